@@ -4,14 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/imageprint/yyprintimageset.h"
 #include "toolkit/output/pagesetup/pagesetupids.h"
+#include "toolkit/output/raster/yyrasterprintersetup.h"
 
 namespace {
 
@@ -231,4 +236,52 @@ FLOW(Output, TurningTheRasterPrintersPageExchangesAnEmptySizeAsZero) {
     p.click(PlotterPageSetup, 2);
     EXPECT_FALSE(p.dialogShown(PlotterPageSetup));
     p.closeDialog(kResults);
+}
+
+// Print Graph into a file for a page printer that packs its rows (a start-up that names that
+// printer and its packing sets them): every row's transfer command gives the packed count in as
+// many digits as it has, and the packed rows make up the page.
+FLOW(Output, AGraphPrintedForAPackingPagePrinterCountsEachRowInItsOwnDigits) {
+    flows::newProjectAndRun(p);
+    p.onGui([] {
+        YYPrinterModelSelect(14);
+        YYImagePrintDefaults(HardcopyDevice::RasterPrinter);
+        YYPrintImageSet(HardcopyOptionCode::DumpOption, 2);
+    });
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    p.click(kResults, kResultsPrint);
+    ASSERT_TRUE(p.dialogShown(pagesetup::PlotterPageSetup));
+    const std::string file = p.path("packed.prn");
+    p.type(pagesetup::PlotterPageSetup, pagesetup::FileField, file);
+    p.click(pagesetup::PlotterPageSetup, 1);
+    EXPECT_FALSE(p.dialogShown(pagesetup::PlotterPageSetup));
+    p.closeDialog(kResults);
+
+    const auto [start, end, compression] = p.read([] {
+        const RasterPrinterStateType& s = RasterPrinterState;
+        return std::tuple<std::string, std::string, int>(s.start, s.end, s.compression);
+    });
+    ASSERT_EQ(compression, 2);
+    const std::string bytes = flows::fileBytes(file);
+    ASSERT_GT(bytes.size(), start.size() + end.size());
+    ASSERT_EQ(bytes.substr(0, start.size()), start);
+    const std::string esc(1, '\x1b');
+    std::size_t at = start.size(), rows = 0, inked = 0, padded = 0;
+    const std::size_t stop = bytes.size() - end.size();
+    while (at < stop) {
+        ASSERT_EQ(bytes.substr(at, 3), esc + "*b") << at;
+        const std::size_t w = bytes.find_first_of("WV", at + 3);
+        ASSERT_NE(w, std::string::npos);
+        const std::string digits = bytes.substr(at + 3, w - at - 3);
+        const int count = std::stoi(digits);
+        padded += digits != std::to_string(count) ? 1 : 0;
+        inked += count > 2 ? 1 : 0;
+        at = w + 1 + static_cast<std::size_t>(count);
+        ++rows;
+    }
+    EXPECT_EQ(at, stop);
+    EXPECT_EQ(padded, 0u);  // no count with leading zeros
+    EXPECT_GT(rows, 100u);
+    EXPECT_GT(inked, 0u);  // the graph's lines are on the page
 }

@@ -375,6 +375,22 @@ TEST_F(CgmDriver, ImagesAsCellArrays) {
     EXPECT_EQ(Bytes(pair.parameters.begin() + 20, pair.parameters.end()), (Bytes{0, 1, 0, 0, 255, 0, 0, 1, 255, 0, 0, 0}));
 }
 
+// Cell counts are 16-bit integers: an image of 32768 columns would wrap to a negative count, so
+// it is refused (27) and no cell array is written.
+TEST_F(CgmDriver, AnImageWiderThanACellCountHoldsIsRefused) {
+    using fixtures::pngImage;
+    Bytes row{0};
+    for (int i = 0; i < 32768; ++i) row.insert(row.end(), {9, 8, 7});
+    fixtures::writeFile("huge.png", pngImage(32768, 1, 8, 2, row));
+    begin("huge.cgm");
+    OutputName() = "huge.png";
+    ElementIX(2) = 32768, ElementIY(2) = 1;
+    YYDriverRequest(38);
+    EXPECT_EQ(ElementReply(), 27);
+    const CgmWalk w = end("huge.cgm");
+    EXPECT_TRUE(w.all(4, 9).empty());
+}
+
 TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
     begin("shapes.cgm");
     GrState.fill.style = 4;

@@ -51,11 +51,12 @@ TEST_F(Output, PlotterCoordinatesTruncateTowardZero) {
         HardcopyState.DeviceScaleX = 2;
         HardcopyState.DeviceScaleY = 0.5f;
         YYPlotterCoord("PA", -10.9f, 7.9f);  // -21.8 and 3.95
+        YYPlotterCoord("PA", 1e12f, -1e12f);  // past any integer: two fields of asterisks, not wrapped numbers
         YYPlotterText("SP1;");
         HardcopyState.PlotterLine = "PU;     ";
         YYPlotterFlush();
     });
-    EXPECT_EQ(text, "PD10 0\r\nPA-21 3\r\nSP1;\r\nPU;\r\n");
+    EXPECT_EQ(text, "PD10 0\r\nPA-21 3\r\nPA************\r\nSP1;\r\nPU;\r\n");
 }
 
 TEST_F(Output, DitherWordsOfTheCurrentColour) {

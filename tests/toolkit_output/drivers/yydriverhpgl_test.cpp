@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <string>
@@ -248,6 +249,20 @@ TEST_F(Hpgl, ColoursChoosePensByPaletteGroupAndAlwaysLeaveAReplayRecord) {
                         "PU;SP2", "SC-1 0 0 32760;SC0 32760 0 32760", "PU0 0", "PD10 10"}));
     const Lines tail(all.end() - 3, all.end());
     EXPECT_EQ(tail, (Lines{"PU;SP0 ;", "SP2", "PD20 20"}));
+}
+
+// A colour given as an RGB value has no palette number: it takes the pen of the palette slot
+// that holds it (or the nearest), never a number outside the pen table.
+TEST_F(Hpgl, AnRgbColourTakesThePenOfItsPaletteSlot) {
+    GrState.colours.palette[40] = 0x0000FF;  // red, pen group 1: pen 3
+    begin("rgbpen.plt");
+    GrState.colours.model = 2;
+    GrState.colours.current = GrColour{-1, 0x0000FF, 0x0000FF, 0};
+    YYDriverRequest(3);
+    end();
+    const Lines b = body("rgbpen.plt");
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.front(), "PU;SP3");
 }
 
 TEST_F(Hpgl, ReplayAndPenWidthLinesOnlyWithTheReplayOption) {
@@ -594,6 +609,32 @@ TEST_F(Hpgl2, AHalfToneOfTwoColoursTakesACheckerOfBothPatternsOnce) {
     EXPECT_EQ(Lines(b.begin(), b.begin() + 5),
               (Lines{"RF2,8,4,", checker, checker.substr(0, 31) + ";", "FT11 2", "CO\" 6 3 2 3\""}));
     EXPECT_EQ(std::count(b.begin(), b.end(), "RF2,8,4,"), 1);
+}
+
+// A half-tone of two colours on a colour device lends a pen of its own; the shape's end selects
+// the pen it found again, also "no pen" when no colour had chosen one yet.
+TEST_F(Hpgl2, AShapesEndSelectsAgainThePenItFound) {
+    GrState.colours.palette[5] = 0x0000FF, GrState.colours.palette[9] = 0xFF0000;
+    GrState.fill.style = 3;
+    ElementShapeKind() = 3;
+    // Straight into the file: no colour has been sent yet.
+    OutputName() = "mixpen.plt";
+    ElementReply() = 1, ElementIX(1) = 0;
+    YYDriverRequest(18);
+    GrState.colours.previous.slot = 5, GrState.colours.current.slot = 9;
+    YYDriverRequest(41);
+    YYDriverRequest(42);
+    YYDriverRequest(3);
+    YYDriverRequest(41);
+    YYDriverRequest(42);
+    YYDriverRequest(19);
+    const Lines l = fileLines("mixpen.plt");
+    Lines pens;
+    std::copy_if(l.begin(), l.end(), std::back_inserter(pens), [](const std::string& line) { return line.rfind("PU;SP", 0) == 0; });
+    // The mix pen 255 - 9 with the mean of both colours, the pen found, the line pen 9, the mix
+    // pen again and back to pen 9.
+    EXPECT_EQ(pens, (Lines{"PU;SP246", "PU;SP", "PU;SP 9", "PU;SP246", "PU;SP 9"}));
+    EXPECT_NE(std::find(l.begin(), l.end(), "PC246 127 0 127"), l.end());
 }
 
 TEST_F(Hpgl2, LineAttributesClipAndWidthByThisDriversTables) {

@@ -26,6 +26,7 @@
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/yydriverprinter.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/drivers/yyhardcopyset.h"
 
 namespace {
 
@@ -109,6 +110,18 @@ TEST_F(Printer, ProbeAndSetUpOfALandscapePageWithInchMargins) {
     YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Printer);
     EXPECT_EQ(HardcopyState.Device.pair2, 1);
     DisplayInfo.ntPlatform = true;
+}
+
+// The set-up derives the picture from the inch margins, and an orientation chosen next keeps to
+// that: the picture is placed again on the upright page instead of running off its side.
+TEST_F(Printer, AnOrientationAfterTheSetUpPlacesThePictureOnTheTurnedPage) {
+    setUpPrinter();
+    ASSERT_EQ(options()(PictureWidth), 792 - 144);
+    YYHardcopySet(Orientation, 0);
+    EXPECT_EQ(options()(PictureWidth), 612 - 144);
+    EXPECT_EQ(options()(PictureHeight), 792 - 144);
+    EXPECT_EQ(options()(PictureX), 72);
+    EXPECT_EQ(options()(PictureY), 72);
 }
 
 TEST_F(Printer, APicturePrintsAsVectorsAtItsMarginsOnTheLandscapePage) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/toolkit_output/raster/rasterfixture.h"
+#include "toolkit/base/colour.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -148,6 +149,20 @@ TEST_F(Writers, RunLengthCodings) {
     }
 }
 
+// A 24-bit PCX row of odd width ends in a pad byte: each plane's lane of the next stored word,
+// the first pixel of the row above, or the spare word (white) after the top row.
+TEST_F(Writers, PcxPadBytesAreTheNextStoredPixel) {
+    begin("pad.pcx", 3, 2, 24, 0);
+    colour(IGrRGB(255, 0, 0));
+    line(0, 1, 0, 1);  // the top row's first pixel
+    endPicture();
+    const std::string file = harness::fileBytes("pad.pcx");
+    ASSERT_GT(file.size(), 128u);
+    const Bytes rows(file.begin() + 128, file.end());
+    // Top row: red, white, white and the spare word's white; bottom row: white and the red above.
+    EXPECT_EQ(rows, (Bytes{196, 255, 0, 195, 255, 0, 195, 255, 196, 255, 195, 255, 0, 195, 255, 0}));
+}
+
 TEST_F(Writers, BmpHeadersAndTheRunLengthSizePatch) {
     begin("h.bmp", 3, 2, 24, 1, 150);
     endPicture();
@@ -224,6 +239,18 @@ TEST_F(Drivers, HugePicturesShrinkInsteadOfWrapping) {
     line(0, 0, 99999, 99999);
     endPicture();
     EXPECT_EQ(harness::commandStatus("pngcheck huge.png"), 0);
+}
+
+// Each refusal shrinks both sides by the root of the words over nine tenths of them in whole
+// words: 11 words over 9 gives 11 / 1.1055 = 9.95, so 9 columns; a side below one pixel stays 1.
+TEST_F(Drivers, ARefusedPictureShrinksByItsWholeWordsOverNineTenthsOfThem) {
+    rasterWordLimit() = 11;
+    begin("narrow.png", 11, 1, 24);
+    EXPECT_EQ(reported().number, 34);
+    EXPECT_EQ(RasterState.Width, 9);
+    EXPECT_EQ(RasterState.Height, 1);
+    endPicture();
+    EXPECT_EQ(harness::commandOutput("identify -format '%w %h' narrow.png"), "9 1");
 }
 
 class RasterPrinter : public RasterOutput {

@@ -559,7 +559,7 @@ TEST_F(RasterPrint, TheDitherFollowsTheColourOptionsAndThePrinter) {
 }
 
 // Packed rows on a printer that takes compression (model 14): each row header holds the packed
-// count in three digits, and the packed bytes unpack (method 1 pairs of repeat and byte, method
+// count in as many digits as it has, and the packed bytes unpack (method 1 pairs of repeat and byte, method
 // 2 runs and literals) into the dithered picture.
 TEST_F(RasterPrint, PackedPagePrinterRowsReadBackAsTheDitheredPicture) {
     for (int method : {1, 2}) {
@@ -579,9 +579,12 @@ TEST_F(RasterPrint, PackedPagePrinterRowsReadBackAsTheDitheredPicture) {
         const std::size_t stop = file.size() - s.end.size();
         while (at < stop) {
             ASSERT_EQ(file.substr(at, 3), ESC + "*b");
-            ASSERT_EQ(file[at + 6], 'W') << "three digits at " << at;
-            const std::size_t count = static_cast<std::size_t>(std::stoi(file.substr(at + 3, 3)));
-            const std::string packed = file.substr(at + 7, count);
+            const std::size_t w = file.find('W', at);
+            ASSERT_NE(w, std::string::npos);
+            const std::string digits = file.substr(at + 3, w - at - 3);
+            const std::size_t count = static_cast<std::size_t>(std::stoi(digits));
+            ASSERT_EQ(digits, std::to_string(count)) << "no leading zeros at " << at;
+            const std::string packed = file.substr(w + 1, count);
             std::string bytes;
             for (std::size_t k = 0; k < packed.size();) {
                 const int c = static_cast<unsigned char>(packed[k]);
@@ -597,7 +600,7 @@ TEST_F(RasterPrint, PackedPagePrinterRowsReadBackAsTheDitheredPicture) {
                 }
             }
             rows.push_back(rowBits(bytes, s.dotsAcross));
-            at += 7 + count;
+            at = w + 1 + count;
         }
         EXPECT_EQ(file.substr(stop), s.end);
         const std::vector<std::vector<bool>> expected = expectedDots(fixturePixels(), kWidth, kHeight);

@@ -57,12 +57,12 @@ TEST(RowPackers, PclPairs) {
     YYPclRowPack(row, count, 1, true, command);
     EXPECT_EQ(row, (Bytes{255, 7, 43, 7}));
     EXPECT_EQ(count, 4);
-    EXPECT_EQ(command, "\x1b*b004W");
+    EXPECT_EQ(command, "\x1b*b4W");
     row = {1, 1, 2};
     count = 3;
     YYPclRowPack(row, count, 1, false, command);
     EXPECT_EQ(row, (Bytes{1, 1, 0, 2}));
-    EXPECT_EQ(command, "\x1b*b004V");
+    EXPECT_EQ(command, "\x1b*b4V");
 }
 
 TEST(RowPackers, PclBlocks) {
@@ -86,8 +86,7 @@ TEST(RowPackers, PclBlocks) {
         YYPclRowPack(row, count, 2, true, command);
         EXPECT_EQ(blockHeads(row), c.heads) << c.row.size();
         EXPECT_EQ(unpackBlocks(row), c.row);
-        const std::string digits = std::to_string(count);
-        EXPECT_EQ(command, "\x1b*b" + std::string(3 - digits.size(), '0') + digits + "W");
+        EXPECT_EQ(command, "\x1b*b" + std::to_string(count) + "W");
     }
     // A packed row longer than 999 bytes writes its count whole.
     Bytes row = distinct(250);

@@ -243,10 +243,9 @@ void shapeBegin() {
             integerField(GrState.fill.angle, 1));
 }
 
+// Back to the pen the shape found: the line pen, or none when no colour has chosen one yet.
 void shapeEnd() {
-    // Back to the line pen; while no colour has chosen one yet, a blank SP would put the pen away.
-    if (Hpgl2.MixPenText != Hpgl2.CurrentPenText && Hpgl2.CurrentPenText != "   ")
-        selectPenText(Hpgl2.CurrentPenText);
+    if (Hpgl2.MixPenText != Hpgl2.CurrentPenText) selectPenText(Hpgl2.CurrentPenText);
 }
 
 void fontSelection() {

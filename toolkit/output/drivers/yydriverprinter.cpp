@@ -52,6 +52,8 @@ void setUp() {
         option(MarginLeft) = option(MarginTop) = option(MarginRight) = option(MarginBottom) = 72;
         HardcopyState.PaperWidth = shortSide;
         HardcopyState.PaperHeight = longSide;
+        // Remembered as the way last used, so that an orientation chosen next places the
+        // picture on the turned page again instead of leaving it off the page's side.
         HardcopyState.MarginMode = 2;
         YYPageMargins(HardcopyState.HardcopyOption, shortSide, longSide, 2, HardcopyState.DriverFlags);
         HardcopyState.ImagePrinterAvailable = Prn.PrnQueryError == 0 ? 1 : 0;

@@ -46,19 +46,21 @@ void setUp() {
     HardcopyState.DriverKind = HardcopyDevice::BitImage;
 }
 
-// Words for the picture; every failure reports 34 and shrinks it to about nine tenths of its
-// words. Sizes are 64-bit, so a huge picture shrinks rather than wrapping to a small block.
+// Words for the picture; every failure reports 34 and shrinks both sides by the root of the
+// words over nine tenths of them (in whole words). Sizes are 64-bit, so a huge picture shrinks
+// rather than wrapping to a small block; a picture of one word has nothing left to give.
 bool allocate(int pixelsPerWord) {
-    const double shrink = std::sqrt(10.0 / 9.0);
     for (;;) {
         R.WordsPerRow = (static_cast<long long>(R.Width) + pixelsPerWord - 1) / pixelsPerWord;
         R.WordsPerPlane = static_cast<long long>(R.Height) * R.WordsPerRow;
         R.TotalWords = R.PlaneCount * R.WordsPerPlane;
         if (rasterAllocate(R.TotalWords)) return true;
         YYErrorReport(ToolkitError::PageTooLargeForRaster, CurrentRoutineName.trimmed());
-        if (R.Width == 1 && R.Height == 1) return false;
-        R.Width = std::max(1, static_cast<int>(R.Width / shrink));
-        R.Height = std::max(1, static_cast<int>(R.Height / shrink));
+        const long long nineTenths = 9 * R.TotalWords / 10;
+        if (nineTenths < 1 || (R.Width == 1 && R.Height == 1)) return false;
+        const double s = std::sqrt(static_cast<double>(R.TotalWords) / static_cast<double>(nineTenths));
+        R.Width = std::max(1, static_cast<int>(R.Width / s));
+        R.Height = std::max(1, static_cast<int>(R.Height / s));
     }
 }
 

@@ -51,9 +51,9 @@ void packBlocks(const Bytes& in, Bytes& out) {
 
 }  // namespace
 
-std::string pclRowHeader(int count, bool lastPlane) {
+std::string pclRowHeader(int count, bool lastPlane, int digits) {
     char field[16];
-    std::snprintf(field, sizeof field, "%03d", count);
+    std::snprintf(field, sizeof field, "%0*d", digits, count);
     return "\x1b*b" + std::string(field) + (lastPlane ? "W" : "V");
 }
 
@@ -65,5 +65,6 @@ void YYPclRowPack(std::vector<unsigned char>& row, int& count, int method, bool 
     else packBlocks(in, out);
     row = std::move(out);
     count = static_cast<int>(row.size());
-    command = pclRowHeader(count, lastPlane);
+    // The count field closes up over its leading blanks: as many digits as the count has.
+    command = pclRowHeader(count, lastPlane, 1);
 }

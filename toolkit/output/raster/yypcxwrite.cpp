@@ -24,6 +24,13 @@ void YYPcxRowEncode(std::vector<std::uint8_t>& buffer, int y, int plane, int byt
         rasterRowRgb(y, false, buffer);
         row.resize(static_cast<std::size_t>(bytesPerLine));
         for (int x = 0; x < r.Width; ++x) row[static_cast<std::size_t>(x)] = buffer[3 * static_cast<std::size_t>(x) + static_cast<std::size_t>(plane)];
+        // The pad byte of an odd row is the plane's lane of the next stored word: the first pixel
+        // of the row above, or the spare word after the top row.
+        if (bytesPerLine > r.Width) {
+            const std::size_t next = static_cast<std::size_t>((static_cast<long long>(y) + 1) * r.WordsPerRow);
+            const std::uint32_t word = next < RasterWords.size() ? RasterWords[next] : 0u;
+            row[static_cast<std::size_t>(r.Width)] = static_cast<std::uint8_t>(word >> (8 * plane));
+        }
     } else {
         rasterRowValues(y, buffer);
         if (r.Depth == 8) {
