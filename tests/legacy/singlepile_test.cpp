@@ -270,6 +270,9 @@ TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillClose
     ASSERT_FALSE(secondary.empty());
     EXPECT_EQ(secondary.front(), ENOENT);
     EXPECT_EQ(countLinesBefore, 0);
+    // The routine's own lines are the ten of the five texts and their counts, nothing more.
+    const auto reported = std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.starts_with("Routine:"); });
+    EXPECT_EQ(debug.size() - static_cast<std::size_t>(reported), 10u);
 }
 
 }  // namespace
