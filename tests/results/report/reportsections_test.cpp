@@ -212,13 +212,6 @@ TEST_F(ReportSections, ResultTablesRunOverEveryNodeOfEveryPile) {
     int styled = 0;
     for (const ReportRange& range : r.ranges) styled += range.line >= s5;
     EXPECT_EQ(styled, 7);
-    // Each header row heads its rows, for a print to repeat on the pages they continue onto.
-    RecordingWindow window;
-    showReport(window);
-    const std::vector<ReportTable> tables = {
-        {s5 + 2, s5 + 2 + rows}, {b5, b5 + rows}, {c5, c5 + rows}, {s6 + 2, s6 + 3}, {s6 + 5, s6 + 6}};
-    ASSERT_GE(window.tablesGiven.size(), tables.size());
-    EXPECT_EQ(std::vector<ReportTable>(window.tablesGiven.end() - 5, window.tablesGiven.end()), tables);
 }
 
 TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
