@@ -18,6 +18,7 @@
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowopening.h"
+#include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditfile.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
@@ -59,7 +60,10 @@ public:
             ToolkitReportWindow editor;  // the routines on the current editor, which is the report's
             style(editor, from, to);
         });
-        YYWindowsPaintNow();  // the first page
+        // The whole file is in and styled before the command returns; each part is let go of
+        // once the editor has it.
+        if (EditorRecord* r = editorRecord(window_)) editorCompleteText(*r);
+        YYWindowsPaintNow();
     }
     void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
     int linePosition(int line) override { return WEditPos(2, line); }

@@ -25,9 +25,8 @@ public:
     virtual void open(int width, int height) = 0;              // the report's child window
     virtual void debugLine(std::string_view text) = 0;         // WDebugText
     // Makes the window a read-only editor of the named file and shows the file's text, given in
-    // parts of whole lines: the first part at once, the others a part at a time while the
-    // program waits; `style` is given an editor and the lines (1-based, inclusive) of each part
-    // once it is in.
+    // parts of whole lines, every part before it returns; `style` is given an editor and the
+    // lines (1-based, inclusive) of each part once it is in.
     using Styling = std::function<void(ReportEditor& editor, int from, int to)>;
     virtual void load(std::string_view fileName, std::vector<std::string> parts, Styling style) = 0;
     virtual void message(std::string_view text) = 0;           // a box telling of a failure
