@@ -1,7 +1,5 @@
 #include "legacy/calcproperty.h"
 
-#include <cmath>
-
 #include "legacy/legacyids.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -21,7 +19,7 @@ void CALCPROPERTY() {
         WDialogGetDouble(FirstDimension, D);
         perimeter = PI * D;
         AB = PI * D * D * 0.25;
-        second = PI * std::pow(D, 4) * 0.015625;
+        second = PI * ((D * D) * (D * D)) * 0.015625;
         break;
     }
     case 2: {
@@ -30,7 +28,7 @@ void CALCPROPERTY() {
         WDialogGetDouble(SecondDimension, H);
         perimeter = 2.0 * (W + H);
         AB = W * H;
-        second = W * std::pow(H, 3) / 12.0;
+        second = W * (H * H * H) / 12.0;
         break;
     }
     case 3: {
@@ -54,7 +52,8 @@ void CALCPROPERTY() {
         WDialogGetDouble(FourthDimension, tw);
         perimeter = 2.0 * (W + H);
         AB = W * H;
-        second = W * std::pow(H, 3) / 12.0 - (W - tw) * std::pow(H - 2.0 * tf, 3) / 12.0;
+        const double h = H - 2.0 * tf;
+        second = W * (H * H * H) / 12.0 - (W - tw) * (h * h * h) / 12.0;
         break;
     }
     case 5: {
@@ -63,7 +62,7 @@ void CALCPROPERTY() {
         WDialogGetDouble(SecondDimension, D2);
         perimeter = PI * D;
         AB = PI * (D * D - D2 * D2) * 0.25;
-        second = PI * (std::pow(D, 4) - std::pow(D2, 4)) * 0.015625;
+        second = PI * ((D * D) * (D * D) - (D2 * D2) * (D2 * D2)) * 0.015625;
         break;
     }
     default:

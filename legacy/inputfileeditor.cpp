@@ -63,6 +63,22 @@ Value textValue(std::string_view text) {
     return {std::string(kept), static_cast<int>(kept.size())};
 }
 
+// A text whose line breaks are each CR, LF: the positions count every line end as two
+// characters, however the text stored it (the Title dialog keeps bare line feeds).
+std::string withCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += CRLF;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string labelField(std::string_view label) {
     std::string field(label.substr(0, LabelWidth));
     field.resize(LabelWidth, ' ');
@@ -164,7 +180,7 @@ void titleSection(Viewer& v) {
 
     // The description may hold line ends of its own: the line that follows it is read back.
     v.advance();
-    const Value description = textValue(PROJECTDESCRIPTION.view());
+    const Value description = textValue(withCrLf(PROJECTDESCRIPTION.view()));
     v.item("Description:", description);
     v.IPOS2 = v.IPOS1 + (78 + description.n) + 1;
     WDebugInteger("IPOS1,", v.IPOS1);

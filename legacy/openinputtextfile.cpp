@@ -408,14 +408,16 @@ std::string inputSummaryText() {
 
 namespace {
 
-// The project's name with its extension (".grp", ".DAT" or any other of four characters)
-// replaced by ".TXT". A name without such an extension keeps all its characters: cutting four
-// off it would name another file, even one in the folder above ("/work/ab" to "/wor.TXT"),
-// which the summary would then replace without a question.
+// The project's name with its last four characters (its extension) given way to ".TXT", the
+// blanks before them dropped. The cut stops at the file's folder: cutting into the folder's name
+// would make the summary another folder's file ("/work/ab" to "/wor.TXT"), replaced without a
+// question; a name of four characters or fewer there gives ".TXT" in its own folder.
 std::string summaryFileName(std::string_view projectFileName) {
-    std::string name(trimmedFileName(projectFileName));
-    if (name.size() > 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
-    return name + ".TXT";
+    const std::string_view name = trimmedFileName(projectFileName);
+    const std::size_t folder = name.rfind('/') + 1;  // 0 without a folder
+    std::string_view stem = name.substr(0, std::max(name.size() >= 4 ? name.size() - 4 : 0, folder));
+    while (stem.size() > folder && stem.back() == ' ') stem.remove_suffix(1);
+    return std::string(stem) + ".TXT";
 }
 
 }  // namespace

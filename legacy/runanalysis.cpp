@@ -18,7 +18,6 @@ namespace {
 // What the solve leaves for the end forces.
 struct SinglePileSolve {
     std::vector<double> DISPT, EI, KSS, PU1, SIGMAV1;
-    int status = 0;
 };
 
 // The older lateral solve prescribes the head displacement; the single pile is loaded by a head
@@ -90,7 +89,6 @@ SinglePileSolve solveSinglePile(int N, std::span<const double> B, int layers, co
     }
 
     SinglePileSolve s;
-    s.status = status;
     for (int i = 1; i <= N + 1; ++i) {
         s.DISPT.push_back(disp(i));
         s.DISPT.push_back(rot(i));
@@ -123,7 +121,6 @@ void RUNANALYSIS() {
     }
 
     const SinglePileSolve solve = solveSinglePile(N, B, layers, LAYERTHK1, PYPARA1, WATERTABLE1, LAYERTYPE1);
-    WDebugInteger("RUNANALYSIS solve status", solve.status);
     WDialogPutProgressBar(singlepile::ProgressBar, 100, 0);
 
     const std::size_t nodes = static_cast<std::size_t>(N) + 1;

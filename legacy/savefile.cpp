@@ -23,7 +23,6 @@ FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
     // Written whole or not at all: an older file of the name stays as it was when the save fails.
     const FileStatus written = writeFileAtomically(INPUTFILENAME, bytes);
     if (!written.ok) {
-        WDebugText(written.message);
         vl::setFileErrorCode(written.systemError, written.systemError != 0 ? 2 : 0);
         if (written.whileWriting) {
             // The file is written whole, not slot by slot: the one failed write is reported once.

@@ -3,8 +3,9 @@
 // the project in five slots of a raw 1024-byte file (128 bytes each for the first four, 512 for
 // the description; the 64 bytes after a 64-character text are blanks), with ten lines in the
 // debug file: each text, then "NWRITTEN=" with the count of the last write (-1 when the file
-// could not be written; the reason follows). The file is written whole or not at all; a failure
-// is reported once, as error 1 of "IFileOpen" or error 2 of "IFileWriteChar".
+// could not be written). The file is written whole or not at all: a file that cannot be made is
+// reported as error 1 of "IFileOpen" and then each write as error 2 of "IFileWriteChar"; a failed
+// write once, as error 2 of "IFileWriteChar".
 #include <string_view>
 
 #include "toolkit/base/filestatus.h"

@@ -52,7 +52,6 @@ void writeReportHeader(ReportWriter& w) {
     w.tab();
     w.column("Layer Name   ", 50);
     w.label(80, RangeFormat::Underlined);
-    w.tableHeading();
     w.endLine();
     const int layers = std::clamp(LAYERNO, 0, MAXLAYERS);
     for (int i = 1; i <= layers; ++i) {

@@ -16,7 +16,6 @@ void writeReportPileLayout(ReportWriter& w) {
         w.column(title, 9);
     }
     w.label(60, RangeFormat::Underlined);
-    w.tableHeading();
     w.endLine();
     const int piles = std::clamp(PILEN, 0, MAXPILES);
     for (int i = 1; i <= piles; ++i) {

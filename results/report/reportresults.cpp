@@ -14,8 +14,7 @@ namespace {
 
 using NodeResult = Array2<double, MAXPILES, MAXNODES>;
 
-// A header row of table columns, underlined over its first `styled` characters, heading the rows
-// that follow it.
+// A header row of table columns, underlined over its first `styled` characters.
 void headerRow(ReportWriter& w, std::initializer_list<std::string_view> titles, std::span<const int> widths,
                int styled) {
     int c = 0;
@@ -24,7 +23,6 @@ void headerRow(ReportWriter& w, std::initializer_list<std::string_view> titles, 
         w.column(title, widths[static_cast<std::size_t>(c++)]);
     }
     w.label(styled, RangeFormat::Underlined);
-    w.tableHeading();
     w.endLine();
 }
 

@@ -66,8 +66,6 @@ int ReportWriter::real(double value, std::string_view format, int length, bool t
 }
 
 void ReportWriter::endLine() {
-    if (used_ == 0 && !tables_.empty() && tables_.back().last == 0 && tables_.back().heading < line_)
-        tables_.back().last = line_ - 1;
     std::memset(buffer_ + used_, ' ', static_cast<std::size_t>(LineLength - used_));
     content_.append(buffer_, LineLength);
     content_ += "\r\n";
@@ -77,14 +75,6 @@ void ReportWriter::endLine() {
 }
 
 void ReportWriter::label(int n, RangeFormat format) { ranges_.push_back({line_, RangeShape::Label, 0, n, format}); }
-
-void ReportWriter::tableHeading() { tables_.push_back({line_, 0}); }
-
-std::vector<ReportTable> ReportWriter::tables() const {
-    std::vector<ReportTable> all = tables_;
-    if (!all.empty() && all.back().last == 0) all.back().last = line_ - 1;
-    return all;
-}
 
 void ReportWriter::heading(int n) { ranges_.push_back({line_, RangeShape::Heading, 0, n, RangeFormat::Bold}); }
 

@@ -17,12 +17,6 @@ enum class RangeShape { Label, Heading, Value, WholeLine };
 // Bold; underlined; a value: underlined and brown.
 enum class RangeFormat { Bold, Underlined, Value };
 
-// A table of the report: its heading line and its last row's line.
-struct ReportTable {
-    int heading = 0, last = 0;
-    bool operator==(const ReportTable&) const = default;
-};
-
 struct ReportRange {
     int line = 0;
     RangeShape shape = RangeShape::Label;
@@ -72,11 +66,6 @@ public:
     void value(int column, int length);
     void wholeLine(RangeFormat format);
 
-    // The line being built heads a table whose rows run to the next blank line.
-    void tableHeading();
-    // The tables so far, the last one up to the last line written.
-    std::vector<ReportTable> tables() const;
-
     const std::string& content() const { return content_; }
     const std::vector<ReportRange>& ranges() const { return ranges_; }
 
@@ -92,5 +81,4 @@ private:
     std::string content_;
     Sink sink_;
     std::vector<ReportRange> ranges_;
-    std::vector<ReportTable> tables_;  // the last one's `last` 0 while its rows are written
 };

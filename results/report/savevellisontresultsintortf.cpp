@@ -18,7 +18,7 @@
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowopening.h"
-#include "toolkit/editor/editorprint.h"
+#include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditfile.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
@@ -51,27 +51,21 @@ public:
         if (n < 0) return;
         window_ = n;
         shownReport = {n, windowOpening(n)};
-        WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
-        YYWindowsPaintNow();
-    }
-    void close() override {
-        if (window_ >= 0) WindowCloseChild(window_);
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
     void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
+        if (window_ < 0) return;  // no window of its own to make an editor of
+        WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
         editorShowFileTextInSlices(fileName, std::move(parts), [style = std::move(style)](int from, int to) {
             ToolkitReportWindow editor;  // the routines on the current editor, which is the report's
             style(editor, from, to);
         });
-        YYWindowsPaintNow();  // the first page
+        // The whole file is in and styled before the command returns; each part is let go of
+        // once the editor has it.
+        if (EditorRecord* r = editorRecord(window_)) editorCompleteText(*r);
+        YYWindowsPaintNow();
     }
     void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
-    void tables(const std::vector<ReportTable>& tables) override {
-        std::vector<EditorTable> all;
-        all.reserve(tables.size());
-        for (const ReportTable& t : tables) all.push_back({t.heading, t.last});
-        editorRepeatHeadings(all);
-    }
     int linePosition(int line) override { return WEditPos(2, line); }
     int lineLength(int line) override { return WEditLineLength(line); }
     void format(const std::vector<StyledStretch>& stretches) override {
@@ -106,16 +100,13 @@ void composeReport(ReportWriter& w) {
 void showReport(ReportWindow& window) {
     std::error_code unnamed;  // a current directory that cannot be named: the name alone
     const std::string reportPath = (std::filesystem::current_path(unnamed) / ReportFileName).string();
-    // A folder that takes no file is known before any window opens.
     AtomicFileWriter file;
     if (const FileStatus opened = file.open(reportPath); !opened.ok) {
         window.message("The results report was not made.\r\n" + opened.message);
         return;
     }
-    window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
-    window.debugLine(reportPath);
-    // The file is written and the editor's text made a part at a time, never the whole file in
-    // memory; each part of the text is let go of once the editor has it.
+    // The file is written a part at a time, never whole in memory; the editor takes the same
+    // parts once the file is there.
     std::vector<std::string> parts;
     ReportWriter w;
     w.setSink([&](std::string_view lines, int firstLine) {
@@ -124,11 +115,11 @@ void showReport(ReportWindow& window) {
     });
     composeReport(w);
     if (const FileStatus status = file.commit(); !status.ok) {
-        window.close();
         window.message("The results report was not made.\r\n" + status.message);
         return;
     }
-    window.tables(w.tables());
+    window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
+    window.debugLine(ReportFileName);
     // Each slice's ranges are styled once its lines are in; they were recorded in line order.
     window.load(reportPath, std::move(parts),
                 [ranges = w.ranges(), next = std::size_t{0}](ReportEditor& editor, int from, int to) mutable {

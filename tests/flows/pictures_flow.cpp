@@ -189,38 +189,15 @@ FLOW(Pictures, TheReportPrintsEveryLineOnceInOrder) {
     if (!std::filesystem::exists(pdf)) flows::confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::stoi(flows::commandOutput("pdfinfo '" + pdf + "' | awk '/^Pages/ {print $2}'")), 3);
-    // Word for word the text saved, none twice at a page break, none lost: but for the column
-    // headers a table running onto a page has again at its top.
-    std::vector<std::string> headers;
-    std::istringstream saved(flows::commandOutput("cat '" + txt + "'"));
-    for (std::string line; std::getline(saved, line);)
-        if (line.find('\t') != std::string::npos) headers.push_back(line);
-    const std::string text = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
+    // Word for word the text saved, none twice at a page break, none lost: a table running onto a
+    // page goes on with its rows.
     std::vector<std::string> printed;
-    int repeated = 0;
-    for (std::size_t start = 0, page = 0; start < text.size(); ++page) {
-        std::size_t end = text.find('\f', start);
-        if (end == std::string::npos) end = text.size();
-        std::istringstream lines(text.substr(start, end - start));
-        bool first = true;
-        for (std::string line; std::getline(lines, line);) {
-            const std::vector<std::string> w = words(line);
-            if (w.empty()) continue;
-            const auto at = written.begin() + static_cast<long>(printed.size());
-            const long room = std::min<long>(static_cast<long>(w.size()), written.end() - at);
-            const bool continues = std::equal(w.begin(), w.end(), at, at + room);
-            const bool header =
-                std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return words(h) == w; });
-            if (std::exchange(first, false) && page > 0 && header && !continues) {
-                ++repeated;
-                continue;
-            }
-            printed.insert(printed.end(), w.begin(), w.end());
-        }
-        start = end + 1;
+    std::istringstream pages(flows::commandOutput("pdftotext -layout '" + pdf + "' -"));
+    for (std::string line; std::getline(pages, line);) {
+        const std::vector<std::string> w = words(line);
+        printed.insert(printed.end(), w.begin(), w.end());
     }
     EXPECT_EQ(printed, written);
-    EXPECT_GT(repeated, 0);
 }
 
 FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {

@@ -1,7 +1,6 @@
 // The report printed from its window's File menu: the page set-up, then a PDF file's name or a
 // cancel. The pages show the report as its window does: a table row on one line, its columns at
-// their tab stops, its headers underlined to the last of them and again at the top of each page
-// the table runs onto.
+// their tab stops, its headers underlined to the last of them, each header row once.
 #include <QImage>
 
 #include <algorithm>
@@ -126,9 +125,9 @@ FLOW(ReportPrint, ACancelledFileNamePrintsNothingAndTheNextPrintWorks) {
     EXPECT_NE(flows::commandOutput("pdftotext '" + pdf + "' -").find("Soil Layers"), std::string::npos);
 }
 
-// A table that runs onto a new page opens that page with its heading again, so that no page
-// starts on rows whose columns it does not name; a heading's underline runs over its stated width.
-FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
+// A table that runs onto a new page goes on there with its rows: the print holds the report's
+// lines as they stand, each header row once; a heading's underline runs over its stated width.
+FLOW(ReportPrint, ATableRunsOntoTheNextPageWithItsRowsAlone) {
     const std::string pdf = printedReportOfANewProject(p);
     ASSERT_TRUE(fs::is_regular_file(pdf));
 
@@ -137,19 +136,22 @@ FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
         if (line.find('\t') != std::string::npos && !isRow(line)) headings.push_back(words(line));
     ASSERT_GE(headings.size(), 7u);
     const std::string printed = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
-    int repeated = 0, pages = 0;
-    for (std::size_t start = 0; start < printed.size(); ++pages) {
+    std::vector<std::string> all;
+    int pagesOnARow = 0;
+    for (std::size_t start = 0; start < printed.size();) {
         std::size_t end = printed.find('\f', start);
         if (end == std::string::npos) end = printed.size();
         std::vector<std::string> page;
         for (const std::string& line : lines(printed.substr(start, end - start)))
             if (!words(line).empty()) page.push_back(words(line));
         start = end + 1;
-        if (page.size() < 2) continue;
-        EXPECT_FALSE(isRow(page[0])) << "page " << pages + 1 << " starts on a row: " << page[0];
-        if (isRow(page[1]) && std::find(headings.begin(), headings.end(), page[0]) != headings.end()) ++repeated;
+        if (!page.empty() && isRow(page[0])) ++pagesOnARow;
+        all.insert(all.end(), page.begin(), page.end());
     }
-    EXPECT_GE(repeated, 3) << "the node tables run over several pages each";
+    for (const std::string& heading : headings)
+        EXPECT_EQ(std::count(all.begin(), all.end(), heading), std::count(headings.begin(), headings.end(), heading))
+            << heading;
+    EXPECT_GE(pagesOnARow, 3) << "the node tables run over several pages each";
 
     // The layer table's heading on the first page: its underline (the row under the words with
     // the most dark pixels) runs over the header's 80 characters, well past "Layer Name" over the

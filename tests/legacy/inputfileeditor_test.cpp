@@ -150,6 +150,28 @@ TEST_F(InputViewerTest, ADescriptionOfThreeParagraphsKeepsTheRuleRightBelowIt) {
             << name;
 }
 
+// The Title dialog's multi-line field keeps its line breaks as bare line feeds; each still
+// counts as a whole line end, so the rule line stands below the description's last paragraph.
+TEST_F(InputViewerTest, ADescriptionAsTheTitleDialogStoresItKeepsTheRuleRightBelowIt) {
+    for (const char* description : {"First\nSecond\nThird", "First\rSecond\r\nThird"}) {
+        PROJECTDESCRIPTION = description;
+        EditorRecord& r = viewer();
+        const Lines text = lines(r);
+        const int d = lineOf(text, "Description:");
+        ASSERT_GT(d, 0);
+        EXPECT_EQ(text[static_cast<std::size_t>(d)].substr(75), "\tFirst");
+        EXPECT_EQ(text[static_cast<std::size_t>(d) + 1], "Second");
+        EXPECT_EQ(text[static_cast<std::size_t>(d) + 2], "Third");
+        EXPECT_EQ(text[static_cast<std::size_t>(d) + 3], std::string(75, '-'));
+        EXPECT_EQ(text[static_cast<std::size_t>(d) + 5], "Option");
+        // The highlight runs to the end of the last paragraph and stops there.
+        const auto at = [&](int line, int column) { return r.edit->formatAt(r.edit->paragraphStart(line) + column); };
+        EXPECT_EQ(at(d + 1, 0).background, Grey);
+        EXPECT_EQ(at(d + 2, 4).background, Grey);
+        EXPECT_NE(at(d + 3, 0).background, Grey);
+    }
+}
+
 struct Case {
     const char* what;
     std::function<void()> change;

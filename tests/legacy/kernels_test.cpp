@@ -192,4 +192,20 @@ TEST(VectorKernels, ProductSumAndRelativeChange) {
     EXPECT_EQ(r, 1.0);
 }
 
+// An output one entry short of its extent: every kernel writes nothing, so the entry past it
+// (here the caller's next value) stays as it was.
+TEST(VectorKernels, OutputsShorterThanTheirExtentsAreLeftAlone) {
+    const int N = 2, n = 3;  // 6 values, a 6 x 6 matrix
+    const Vec EI(2, 1e5), KS(3, 1e3), M(36, 1.0), x(6, 1.0), y(6, 2.0);
+    Vec buffer(37, -7.0);
+    const auto oneShort = [&buffer](std::size_t size) { return std::span<double>(buffer.data(), size - 1); };
+    STIFF_MATRIX(EI, KS, 5.0, N, oneShort(36), 1);
+    INFOR(M, x, oneShort(6), n);
+    UPDISPT(x, y, oneShort(6), n);
+    double r = -1;
+    CONVER(x, y, n, oneShort(6), r);
+    EXPECT_EQ(buffer, Vec(37, -7.0));
+    EXPECT_EQ(r, -1);
+}
+
 }  // namespace

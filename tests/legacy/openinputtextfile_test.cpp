@@ -57,8 +57,9 @@ TEST_F(InputSummaryTest, ANewModelIsListedByteForByte) {
 TEST_F(InputSummaryTest, TheFileStandsBesideTheProjectAndOpensReadOnly) {
     const std::string dir = harness::testDirectory();
     struct Name { std::string project, summary; };
+    // The last four characters give way to ".TXT" whatever they hold, and the blanks before them go.
     for (const Name& n : {Name{dir + "/Pile1.grp", dir + "/Pile1.TXT"}, Name{dir + "/Pile2.DAT", dir + "/Pile2.TXT"},
-                          Name{dir + "/pilecap", dir + "/pilecap.TXT"}}) {
+                          Name{dir + "/quaywall", dir + "/quay.TXT"}, Name{dir + "/Job 7 .grp", dir + "/Job 7.TXT"}}) {
         FILENAME = n.project;
         std::ofstream(n.summary) << "old";
         OPENINPUTTEXTFILE();
@@ -70,6 +71,19 @@ TEST_F(InputSummaryTest, TheFileStandsBesideTheProjectAndOpensReadOnly) {
         EXPECT_EQ(WindowTable.frame(r->window)->title().find("Keldura 2014 Input File Viewer"), 0u);
         EXPECT_NE(r->edit->text().find("Program Title"), std::string::npos);
     }
+}
+
+// A project name of four characters or fewer in its folder: the cut stops at the folder, so the
+// summary is ".TXT" there and the folder above keeps its files.
+TEST_F(InputSummaryTest, AShortNameNeverReachesIntoItsFolder) {
+    const std::string dir = harness::testDirectory();
+    std::filesystem::create_directory(dir + "/sub");
+    std::ofstream(dir + "/su.TXT") << "another file";
+    FILENAME = dir + "/sub/ab";
+    OPENINPUTTEXTFILE();
+    plat::processPendingEvents();
+    EXPECT_EQ(harness::fileBytes(dir + "/su.TXT"), "another file");
+    EXPECT_EQ(harness::fileBytes(dir + "/sub/.TXT"), inputSummaryText());
 }
 
 TEST_F(InputSummaryTest, AFileThatCannotBeWrittenGivesAMessageAndNoWindow) {

@@ -102,6 +102,9 @@ TEST_F(SinglePileTest, TheRunMatchesTheBeamOnAnElasticFoundation) {
     EXPECT_NEAR(r.DISPL(1), H * beta / k, 0.02 * H * beta / k);
     EXPECT_NEAR(std::abs(r.BM(1)), H / (2 * beta), 0.03 * H / (2 * beta));
     EXPECT_NEAR(r.ROT(1), 0.0, 1e-12);
+    // The run reports nothing of its own.
+    const auto debug = harness::debugFileLines();
+    EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.starts_with("RUNANALYSIS"); }), 0);
 }
 
 // In the new project's sand over clay the springs soften with the displacement: the head
@@ -270,6 +273,9 @@ TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillClose
     ASSERT_FALSE(secondary.empty());
     EXPECT_EQ(secondary.front(), ENOENT);
     EXPECT_EQ(countLinesBefore, 0);
+    // The routine's own lines are the ten of the five texts and their counts, nothing more.
+    const auto reported = std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.starts_with("Routine:"); });
+    EXPECT_EQ(debug.size() - static_cast<std::size_t>(reported), 10u);
 }
 
 }  // namespace

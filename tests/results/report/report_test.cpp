@@ -53,8 +53,10 @@ TEST_F(Report, TheFileReplacesAnOldOneAndOpensTheWindowOnIt) {
     composeReport(w);
     EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT"), w.content());
     EXPECT_EQ(window.opened, (std::vector<std::pair<int, int>>{{1536, 648}}));
+    // The file is written and closed before the window opens; the debug line names it.
+    EXPECT_EQ(window.fileWhenOpened, std::vector<std::string>{w.content()});
+    EXPECT_EQ(window.debugLines, std::vector<std::string>{"VellisontOutPut.DAT"});
     const std::string written = std::filesystem::current_path() / "VellisontOutPut.DAT";
-    EXPECT_EQ(window.debugLines, std::vector<std::string>{written});
     EXPECT_EQ(window.loaded, std::vector<std::string>{written});
     EXPECT_TRUE(window.messages.empty());
 }

@@ -48,9 +48,12 @@ public:
     static int position(int line) { return 1 + (line - 1) * 258; }
 
     int screen(int code) override { return code == 1 ? screenWidth : code == 2 ? screenHeight : 0; }
-    int closed = 0;
-    void open(int width, int height) override { opened.emplace_back(width, height); }
-    void close() override { ++closed; }
+    // What the report file held when the window was opened.
+    std::vector<std::string> fileWhenOpened;
+    void open(int width, int height) override {
+        opened.emplace_back(width, height);
+        fileWhenOpened.push_back(harness::fileBytes(std::string(ReportFileName)));
+    }
     void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
     // The parts joined, styled in one slice of all their lines.
     std::string shownText;
@@ -60,8 +63,6 @@ public:
         style(*this, 1, static_cast<int>(std::count(shownText.begin(), shownText.end(), '\n')));
     }
     void message(std::string_view text) override { messages.emplace_back(text); }
-    std::vector<ReportTable> tablesGiven;
-    void tables(const std::vector<ReportTable>& tables) override { tablesGiven = tables; }
     int linePosition(int line) override { return position(line); }
     int lineLength(int line) override {
         lengthAsked.push_back(line);

@@ -1,7 +1,9 @@
 // The report's pile sections, pile layout and result tables, and where every section starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -212,13 +214,6 @@ TEST_F(ReportSections, ResultTablesRunOverEveryNodeOfEveryPile) {
     int styled = 0;
     for (const ReportRange& range : r.ranges) styled += range.line >= s5;
     EXPECT_EQ(styled, 7);
-    // Each header row heads its rows, for a print to repeat on the pages they continue onto.
-    RecordingWindow window;
-    showReport(window);
-    const std::vector<ReportTable> tables = {
-        {s5 + 2, s5 + 2 + rows}, {b5, b5 + rows}, {c5, c5 + rows}, {s6 + 2, s6 + 3}, {s6 + 5, s6 + 6}};
-    ASSERT_GE(window.tablesGiven.size(), tables.size());
-    EXPECT_EQ(std::vector<ReportTable>(window.tablesGiven.end() - 5, window.tablesGiven.end()), tables);
 }
 
 TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
@@ -235,6 +230,36 @@ TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
                                                heading(s6, 36), label(s6 + 2, 71), label(s6 + 4, 71)};
     EXPECT_EQ(std::vector<ReportRange>(r.ranges.end() - 7, r.ranges.end()), expected);
     for (int L : {s5 + 1, s5 + 3, s5 + 5, s5 + 7, s6 + 1, s6 + 3}) EXPECT_EQ(r.line(L), "") << L;
+}
+
+}  // namespace
+
+namespace {
+
+// Counts past the arrays' capacities list what the arrays hold, and a model code that is no
+// number names no model: the report never reads outside its arrays.
+TEST_F(ReportSections, CountsPastTheArraysListWhatTheArraysHold) {
+    LAYERNO = MAXLAYERS + 10;
+    PYPARA(6, 1) = std::numeric_limits<double>::quiet_NaN();
+    PILESECNUM = MAXSECTIONS + 20;
+    PILEN = 1;
+    NE = MAXNODES + 50;
+    ComposedReport r = composed();
+    const auto starting = [&r](std::string_view text) {
+        return std::count_if(r.lines.begin(), r.lines.end(), [&](const std::string& l) { return l.starts_with(text); });
+    };
+    EXPECT_EQ(starting("Soil Layer No: "), MAXLAYERS);
+    EXPECT_EQ(r.line(13 + MAXLAYERS + 2 + 2), "p-y curve model:");
+    EXPECT_EQ(starting("Pile Section No: "), MAXSECTIONS);
+    EXPECT_EQ(starting("1    \t201  \t"), 3);  // the last node the arrays hold, in each table along the pile
+    EXPECT_EQ(starting("1    \t202  \t"), 0);
+
+    PILEN = MAXPILES + 100;
+    NE = 25;
+    r = composed();
+    EXPECT_EQ(starting("500  \t26   \t"), 3);
+    EXPECT_EQ(starting("501  \t"), 0);
+    EXPECT_EQ(starting("500\t"), 2);  // the head tables
 }
 
 }  // namespace

@@ -199,52 +199,24 @@ TEST_F(ReportWindowTest, SavedAsRichTextTheReportKeepsItsStyles) {
 
 namespace {
 
-// A long report: its window shows the first lines, styled, as soon as the command returns, and
-// the rest comes while the program waits, a key served in between; a command of the window
-// first puts in what is still to come. Whole, the text is the file's and every range is styled.
-TEST_F(ReportWindowTest, ALongReportShowsItsFirstPageAtOnceAndTheRestWhileKeysAreServed) {
+// A long report: when the command returns its window holds the whole file, every range styled,
+// the last tables' headers as much as the first lines.
+TEST_F(ReportWindowTest, ALongReportIsWholeAndStyledWhenTheCommandReturns) {
     PILEN = 60;
     NE = 100;
     for (int i = 1; i <= PILEN; ++i) PILELG(i) = 25;
     SAVEVELLISONTRESULTSINTORTF();
     EditorRecord* r = editorRecord(WindowTable.currentWindow);
     ASSERT_NE(r, nullptr);
-    const int n = r->window;
     const ComposedReport c = composed();
     const int all = static_cast<int>(c.lines.size()) + 1;
-    EXPECT_TRUE(WindowTable.frame(n)->isVisible());
-    EXPECT_GT(r->edit->paragraphCount(), 100);
-    EXPECT_LT(r->edit->paragraphCount(), all);
-    EXPECT_EQ(r->edit->formatAt(at(*r, 9, 0)).bold, 1);
-    EXPECT_GT(plat::slicedWorkPending(), 0);
-
-    // The keys go to the report while the rest comes: a page down moves it before the last slice.
-    int linesWhenMoved = 0;
-    plat::runInSlices([&] {
-        if (r->edit->firstVisibleParagraph() == 0) return plat::slicedWorkPending() > 1;
-        linesWhenMoved = r->edit->paragraphCount();
-        return false;
-    });
-    r->edit->setFocus();
-    plat::postKey(*r->edit, plat::key::PageDown);
-    plat::waitEvents([] { return plat::slicedWorkPending() == 0; });
-    EXPECT_GT(linesWhenMoved, 0);
-    EXPECT_LT(linesWhenMoved, all);
+    EXPECT_TRUE(WindowTable.frame(r->window)->isVisible());
     ASSERT_EQ(r->edit->paragraphCount(), all);
+    EXPECT_EQ(r->edit->formatAt(at(*r, 9, 0)).bold, 1);
     EXPECT_EQ(r->edit->text(at(*r, all - 1, 0), at(*r, all - 1, 3)), c.line(all - 1).substr(0, 3));
     const int heads = c.lineOf("6.0 Pile Group Head Analysis Results");
     EXPECT_EQ(r->edit->formatAt(at(*r, heads, 0)).bold, 1);
     EXPECT_EQ(r->edit->formatAt(at(*r, heads + 2, 0)).underline, 1);
-    WindowCloseChild(n);
-    plat::processPendingEvents();
-
-    // Select All straight after the command takes the whole text.
-    SAVEVELLISONTRESULTSINTORTF();
-    r = editorRecord(WindowTable.currentWindow);
-    ASSERT_NE(r, nullptr);
-    YYEditorCommand(r->window, CmdSelectAll);
-    EXPECT_EQ(r->edit->paragraphCount(), all);
-    EXPECT_EQ(r->edit->selectionEnd(), r->edit->length());
     EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT").size(), c.lines.size() * 258);
 }
 
