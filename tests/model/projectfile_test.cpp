@@ -271,6 +271,9 @@ TEST_F(ProjectFile, FailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_NE(s.message.find("read-only"), std::string::npos) << s.message;
     EXPECT_NE(s.message.find(readOnly), std::string::npos);
     EXPECT_EQ(harness::fileBytes(readOnly), "old content");
+    // The date and time are of the last save: a failed one leaves them.
+    EXPECT_EQ(PROJECTDATE.trimmed(), "07 Sep 2021");
+    EXPECT_EQ(PROJECTTIME.trimmed(), "14:05:09");
 
     const std::string missing = dir.file("no such folder/p.grp");
     s = SAVEINPUTBINARYFILE(missing);
