@@ -533,6 +533,38 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     EXPECT_EQ(code, TEXTFILENOTOPENED);
 }
 
+// Without layers the "GUI" line stands right after the last load line; it is passed over as the
+// keyword it is, not read as the count of output nodes that follows it.
+TEST_F(TextFiles, FilesWithoutLayersReadTheirOutputNodes) {
+    std::vector<std::string> reader = readerLayout();
+    reader[42] = " 0";
+    reader.erase(reader.begin() + 58, reader.begin() + 60);  // colour and flags
+    reader.erase(reader.begin() + 56);                        // p-multiplier
+    reader.erase(reader.begin() + 43, reader.begin() + 48);   // the layer
+    ASSERT_EQ(reader[51], "GUI");
+    harness::writeFileBytes(dir.file("bare.txt"), joined(reader));
+    DEFAULTNEWINPUTFILE();
+    ASSERT_TRUE(OPENINPUTTXTFILE(dir.file("bare.txt")).ok) << (boxes.empty() ? "" : boxes.back().text);
+    EXPECT_EQ(LAYERNO, 0);
+    EXPECT_EQ(PYPLOTNODENUM, 2);
+    EXPECT_EQ(PYPLOTNODE(2), 9);
+
+    std::vector<std::string> single = singlePileLayout();
+    single[32] = " 0";
+    single.erase(single.begin() + 47, single.begin() + 49);  // colour and flags
+    single.erase(single.begin() + 45);                        // p-multiplier
+    single.erase(single.begin() + 33, single.begin() + 38);   // the layer
+    ASSERT_EQ(single[40], "GUI");
+    harness::writeFileBytes(dir.file("single.txt"), joined(single));
+    setSinglePileModel();
+    LAYERNO = 0;
+    int code = -1;
+    CHECKINPUTFILECHANGE(dir.file("single.txt"), code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(PYPLOTNODENUM, 2);
+    EXPECT_EQ(PYPLOTNODE(2), 7);
+}
+
 TEST(VerifyInputFile, CodesOfTheSoilChecks) {
     struct Case {
         const char* what;
