@@ -294,6 +294,8 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"too many piles", [](auto& l) { l[17] = "501"; }, "number of piles: 501 is outside 0 to 500"},
         {"no elements", [](auto& l) { l[14] = "  0"; }, "number of pile elements: 0"},
         {"section index", [](auto& l) { l[28] = "2"; }, "Line 29, pile 1, section number: section 2 is not one of the 1 sections"},
+        {"horizontal pile", [](auto& l) { l[31] = es(90.0); }, "Line 32, pile 1, batter angle in XY: a batter angle must lie within -90 and 90 degrees"},
+        {"horizontal pile in ZY", [](auto& l) { l[38] = es(-90.0); }, "Line 39, pile 2, batter angle in ZY: a batter angle must lie"},
         {"shape", [](auto& l) { l[20] = " 9"; }, "Line 21, section 1, shape: 9 is not"},
         {"too many layers", [](auto& l) { l[42] = "51"; }, "number of layers: 51"},
         {"soil class", [](auto& l) { l[46] = " 7"; }, "soil class: 7"},
