@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/checkinputfilechange.h"
+#include "model/clearmodel.h"
 #include "model/openinputtxtfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "model/saveinputtxtfile.h"
@@ -35,6 +36,7 @@ protected:
 };
 
 TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
+    clearModel();  // a program just started: nothing has set the single pile's loads
     DEFAULTNEWINPUTFILE();
     DEFAULTDISTRIBUTEDLOAD = 1;
     DEFAULTGROUPEFFECTS = 1;
