@@ -616,6 +616,21 @@ TEST(VerifyInputFile, CodesOfTheSoilChecks) {
     }
 }
 
+// A layer count past the capacity looks at the layers held, not past them.
+TEST(VerifyInputFile, ALayerCountPastItsCapacityLooksAtTheLayersHeld) {
+    DEFAULTNEWINPUTFILE();
+    for (int l = 1; l <= MAXLAYERS; ++l) {
+        LAYERTYPE(l) = GRANULARSOIL;
+        LAYERTHK(l) = 1.0;
+        WATERTABLE(l) = 1;
+    }
+    LAYERNO = MAXLAYERS + 1;
+    int code = -1;
+    VERIFYINPUTFILE(code);
+    EXPECT_EQ(code, 0);
+    LAYERNO = 2;
+}
+
 // A comparison with a value that is not a number passes; the checks after it still run.
 TEST(VerifyInputFile, AComparisonWithANotANumberPasses) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
