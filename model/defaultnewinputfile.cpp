@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/calculatetotalvellisontforce.h"
-#include "model/clearmodel.h"
 #include "model/defaultpyparameters.h"
 #include "model/inputpara.h"
 #include "model/keptitems.h"
@@ -33,9 +32,8 @@ void setLayer(int k, double thickness, const char* name, int colour, int water, 
 }  // namespace
 
 void DEFAULTNEWINPUTFILE() {
-    // Nothing of an earlier project may leak into the new one.
-    clearModel();
-
+    // Every member a new project holds is set below; what it does not hold (rows above the new
+    // counts, the results, which count as absent with RESULTSFLAG 0) keeps what it held.
     JOBNUMBER = "Job AA0001-2014";
     DESIGNENGINEER = "Engineer Name Put Here";
     CLIENTNAME = "Client Name Put Here";

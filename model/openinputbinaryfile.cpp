@@ -1,5 +1,6 @@
 #include "model/openinputbinaryfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -228,6 +229,30 @@ void readResults(ByteReader& r, ProjectFileData& d) {
         }
 }
 
+// What the layout wizard and the bending-stiffness input hold: no project file keeps it and no
+// analysis reads it, so an opening leaves it as the engineer last left it.
+struct InputTools {
+    Array1<double, MAXPILES> spacingX, spacingZ;
+    int rowsX = 0, rowsZ = 0;
+    int nonlinear = 0, segments = 0;
+    Array1<double, MAXPILESEGMENTS> segmentLength, segmentValue;
+};
+
+InputTools currentInputTools() {
+    return {SPACINGXG, SPACINGZG, NX, NZ, NONLINEARPILE, PILESEGNUM, PILESEGLENGTH, SECTIONYIELDMOMENT};
+}
+
+void restoreInputTools(const InputTools& t) {
+    SPACINGXG = t.spacingX;
+    SPACINGZG = t.spacingZ;
+    NX = t.rowsX;
+    NZ = t.rowsZ;
+    NONLINEARPILE = t.nonlinear;
+    PILESEGNUM = t.segments;
+    PILESEGLENGTH = t.segmentLength;
+    SECTIONYIELDMOMENT = t.segmentValue;
+}
+
 ProjectIdentity projectIdentity(const ProjectFileData& d) {
     ProjectIdentity p;
     p.stamp = d.inputStamp;
@@ -294,10 +319,12 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
 
 void applyProjectFile(const ProjectFileData& d) {
     // What the file does not hold starts as in a new project, apart from the display settings,
-    // which are the program's rather than the project's.
+    // which are the program's rather than the project's, and what the input tools hold.
     const DisplaySettings3D display = currentDisplaySettings3D();
+    const InputTools tools = currentInputTools();
     DEFAULTNEWINPUTFILE();
     restoreDisplaySettings3D(display);
+    restoreInputTools(tools);
 
     // The file keeps 64 characters of the title and the description; the rest is blank.
     PROJECTTITLE = d.title.view();
@@ -313,6 +340,9 @@ void applyProjectFile(const ProjectFileData& d) {
     PILEN = static_cast<int>(d.piles.size());
     for (int i = 1; i <= PILEN; ++i) applyPile(i, d.piles[i - 1]);
     PILETOPRL = d.pileTopLevel;
+    // The pile length the depths along a pile are shown by is the longest pile's, as the ground
+    // profile takes it: not the length of a project open before.
+    for (int i = 1; i <= PILEN; ++i) PL = i == 1 ? PILELG(i) : std::max(PL, PILELG(i));
     // The file's inertias stand.
     PILESECNUM = static_cast<int>(d.sections.size());
     for (int s = 1; s <= PILESECNUM; ++s) applySection(s, d.sections[s - 1]);

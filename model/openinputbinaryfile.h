@@ -1,8 +1,10 @@
 #pragma once
 // Opens a project file. The file is read whole into a staging copy and every count, index, code and
 // number is checked there; only a file that passes replaces the model and results in memory, after
-// the model has been reset to the new-project defaults, so nothing of the previous project survives
-// (the 3D display settings, which are the program's, stay).
+// the model has been reset to the new-project defaults, so no value of the previous project is
+// taken for this one's (the 3D display settings, which are the program's, stay, and so does what
+// the layout wizard and the bending-stiffness input hold, which is no project's; rows above the
+// counts and results the file does not hold are read by nothing and keep what they held).
 // A file that fails is refused with a message that says what is wrong and where, and the program
 // goes on with the model it had.
 #include <cstdint>

@@ -58,6 +58,14 @@ int codeLine(TextReader& r, int width, const char* item, int low, int high, cons
     return value;
 }
 
+// A batter angle on its line, refused there (the message names its line) when the pile would lie
+// flat: its batter would be infinite.
+double batterAngleLine(TextReader& r, const char* item) {
+    const double angle = r.realLine(item);
+    if (r.ok() && std::fabs(angle) >= 90.0) r.fail("a batter angle must lie within -90 and 90 degrees");
+    return angle;
+}
+
 void readModel(TextReader& r, TextModel& m) {
     r.at("title block");
     r.skipLine("version line");
@@ -101,9 +109,8 @@ void readModel(TextReader& r, TextModel& m) {
         p.section = r.indexLine(1, "section number", sections, SECTIONS);
         p.x = r.realLine("head x");
         p.z = r.realLine("head z");
-        p.alpha = r.realLine("batter angle in XY");
-        p.beta = r.realLine("batter angle in ZY");
-        if (r.ok() && (std::fabs(p.alpha) >= 90.0 || std::fabs(p.beta) >= 90.0)) r.fail("a batter angle must lie within -90 and 90 degrees");
+        p.alpha = batterAngleLine(r, "batter angle in XY");
+        p.beta = batterAngleLine(r, "batter angle in ZY");
         // The file carries the angles; the batters follow from them.
         p.xBatter = batterOfAngle(p.alpha);
         p.zBatter = batterOfAngle(p.beta);

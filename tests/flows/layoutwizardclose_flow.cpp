@@ -1,6 +1,8 @@
 // The layout wizard closed without an edit changes nothing: Escape and the close box leave the
 // piles where they were, numbered as they were, and no question about unsaved changes follows;
-// a layout refused for its size puts the wizard away with the counts typed kept.
+// a layout refused for its size puts the wizard away with the counts typed kept; the spacings
+// typed stay when another project opens.
+#include <string>
 #include <vector>
 
 #include "model/inputpara.h"
@@ -64,4 +66,38 @@ FLOW(LayoutWizardClose, ARefusedLayoutPutsTheWizardAwayWithItsCountsKept) {
     ASSERT_TRUE(p.dialogShown(kWizard));
     EXPECT_EQ(p.fieldText(kWizard, kFirstCount), "20");
     EXPECT_EQ(p.fieldText(kWizard, kSecondCount), "26");
+}
+
+// No project file holds the wizard's spacings: another project opened shows the ones typed last.
+FLOW_ARGS(LayoutWizardClose, TheSpacingsTypedStayWhenAnotherProjectOpens,
+          flows::projectsBeforeStart({{"one.grp", nullptr}, {"two.grp", nullptr}})) {
+    constexpr int kSpacing = 187, kFirstSpacing = 1540, kSpacingGrid = 1539, kSpacingColumn = 3, kCancel = 1538;
+    const auto shownSpacing = [&p] {
+        p.menu({"Define", "Pile Length and Layout Wizard"});
+        EXPECT_TRUE(p.dialogShown(kWizard));
+        p.click(kWizard, kFirstSpacing);
+        EXPECT_TRUE(p.dialogShown(kSpacing));
+        return p.cellText(kSpacing, kSpacingGrid, 1, kSpacingColumn);
+    };
+    const auto putAway = [&p] {
+        p.closeDialog(kSpacing);
+        p.click(kWizard, kCancel);
+        EXPECT_FALSE(p.dialogShown(kWizard));
+    };
+    const std::string first = shownSpacing();
+    p.clickCell(kSpacing, kSpacingGrid, 1, kSpacingColumn);
+    p.key(0x41, flows::Control);  // the whole text selected, whatever the caret
+    p.typeText("3.5");
+    putAway();
+    const std::string typed = shownSpacing();
+    EXPECT_NE(typed, first);
+    EXPECT_EQ(p.read([] { return SPACINGXG(1); }), 3.5);
+    putAway();
+
+    p.answers().answerFile(p.path("two.grp"));
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.windowTitle(), "Vellisont 2  -  [" + p.path("two.grp") + "]");
+    EXPECT_EQ(shownSpacing(), typed);
+    putAway();
+    EXPECT_TRUE(p.messages().empty());
 }

@@ -2,9 +2,11 @@
 // and odd files, a save that fails, and numbers typed the wrong way.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -97,16 +99,29 @@ FLOW(LostWork, DamagedAndOddFilesFromTheMenuAreRefused) {
     }
 }
 
+// The save is told, and the Title dialog's date and time stay those of the last save that was made.
 FLOW(LostWork, AFailedSaveIsToldAndTheFileStays) {
+    constexpr int kTitle = 101, kTitleDate = 1073;
+    const auto shownDate = [&p] {
+        p.menu({"Define", "Project Title"});
+        EXPECT_TRUE(p.dialogShown(kTitle));
+        const std::string date = p.fieldText(kTitle, kTitleDate);
+        p.closeDialog(kTitle);
+        return date;
+    };
     p.click(kStartDialog, kStartNew);
     const std::string file = p.path("NewFile.grp");
     const std::string before = flows::fileBytes(file);
+    const std::string date = shownDate();
+    // A second on, a save that took its moment would show another time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     p.answers().answerMessageBox(plat::ButtonOk);
     p.menu({"File", "Save"});
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_NE(p.messages()[0].find(file), std::string::npos) << p.messages()[0];
     EXPECT_EQ(flows::fileBytes(file), before);
+    EXPECT_EQ(shownDate(), date);
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 

@@ -221,11 +221,29 @@ TEST_F(ChangeCheck, MissingFileIsReportedAndWrittenFromTheModel) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("quay.DAT")));  // with its companion, as every write
     EXPECT_EQ(check(), 0);
 
-    // Without an OK nothing is written.
+    // A rewrite that fails is told, not passed over: a folder stands where the file was.
     std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(check(), 111);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].icon, 1);
+    EXPECT_NE(boxes[2].text.find(path), std::string::npos) << boxes[2].text;
+    std::filesystem::remove(path);
+
+    // Without an OK nothing is written.
     vl::setMessageBoxHandler([](int, int, int, std::string_view, std::string_view) { return 2; });
     EXPECT_EQ(check(), 111);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A count past its capacity in memory, matched by the file's, drives no loop over the arrays.
+TEST_F(ChangeCheck, ACountPastItsCapacityIsAChangeAtOnce) {
+    std::string b = harness::fileBytes(path);
+    putInt(b, 759, MAXPILES + 1);
+    harness::writeFileBytes(path, b);
+    PILEN = MAXPILES + 1;
+    EXPECT_EQ(check(), 28);
+    PILEN = FILLEDPILES;
 }
 
 TEST_F(ChangeCheck, WritesTheSecondDimensionToTheDebugFile) {

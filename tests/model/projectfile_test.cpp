@@ -271,6 +271,9 @@ TEST_F(ProjectFile, FailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_NE(s.message.find("read-only"), std::string::npos) << s.message;
     EXPECT_NE(s.message.find(readOnly), std::string::npos);
     EXPECT_EQ(harness::fileBytes(readOnly), "old content");
+    // The date and time are of the last save: a failed one leaves them.
+    EXPECT_EQ(PROJECTDATE.trimmed(), "07 Sep 2021");
+    EXPECT_EQ(PROJECTTIME.trimmed(), "14:05:09");
 
     const std::string missing = dir.file("no such folder/p.grp");
     s = SAVEINPUTBINARYFILE(missing);
@@ -495,6 +498,47 @@ TEST_F(ProjectFile, OpeningKeepsTheDisplaySettings) {
         EXPECT_EQ(PILE3DSELECT(1), 1);
         EXPECT_EQ(VIEW3DQUANTITY, results ? 10 : 4);
     }
+}
+
+// What the file does not hold is no earlier project's: the single head condition and the
+// p-multipliers of another group effect option are a new project's (the companion writes both),
+// and the pile length depths are shown by is the longest pile's. What the layout wizard and the
+// bending-stiffness input hold belongs to no project and stays as it was.
+TEST_F(ProjectFile, AnOpenedProjectTakesNoValueOfTheOneBeforeButTheInputToolsKeepTheirs) {
+    DEFAULTNEWINPUTFILE();
+    PILELG(3) = 31.0;
+    const std::string path = save("plain.grp");  // rigid piles, no group effects
+
+    fillEveryBlock();
+    BOUNDARYOPTION = PINNED;
+    PILEHEADSPRING = 1234.0;
+    PL = 7.0;
+    SPACINGXG(1) = 3.5;
+    SPACINGZG(2) = 4.5;
+    NX = 5;
+    NONLINEARPILE = 1;
+    PILESEGNUM = 2;
+    PILESEGLENGTH(2) = 6.0;
+    SECTIONYIELDMOMENT(2) = 800.0;
+    ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok);
+
+    EXPECT_EQ(BOUNDARYOPTION, RIGID);
+    EXPECT_EQ(PILEHEADSPRING, 5000.0);
+    EXPECT_EQ(PMOPTION, IGNOREGROUPEFFECTS);
+    for (int i = 1; i <= PILEN; ++i) {
+        EXPECT_EQ(PMXC(i), 1.0) << i;
+        EXPECT_EQ(PMZC(i), 1.0) << i;
+    }
+    EXPECT_EQ(PL, 31.0);
+
+    EXPECT_EQ(SPACINGXG(1), 3.5);
+    EXPECT_EQ(SPACINGXG(2), 2.0);
+    EXPECT_EQ(SPACINGZG(2), 4.5);
+    EXPECT_EQ(NX, 5);
+    EXPECT_EQ(NONLINEARPILE, 1);
+    EXPECT_EQ(PILESEGNUM, 2);
+    EXPECT_EQ(PILESEGLENGTH(2), 6.0);
+    EXPECT_EQ(SECTIONYIELDMOMENT(2), 800.0);
 }
 
 TEST_F(ProjectFile, FileCutAtAnyBlockBoundaryIsRefused) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/checkinputfilechange.h"
+#include "model/clearmodel.h"
 #include "model/openinputtxtfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "model/saveinputtxtfile.h"
@@ -35,6 +36,7 @@ protected:
 };
 
 TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
+    clearModel();  // a program just started: nothing has set the single pile's loads
     DEFAULTNEWINPUTFILE();
     DEFAULTDISTRIBUTEDLOAD = 1;
     DEFAULTGROUPEFFECTS = 1;
@@ -294,6 +296,8 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"too many piles", [](auto& l) { l[17] = "501"; }, "number of piles: 501 is outside 0 to 500"},
         {"no elements", [](auto& l) { l[14] = "  0"; }, "number of pile elements: 0"},
         {"section index", [](auto& l) { l[28] = "2"; }, "Line 29, pile 1, section number: section 2 is not one of the 1 sections"},
+        {"horizontal pile", [](auto& l) { l[31] = es(90.0); }, "Line 32, pile 1, batter angle in XY: a batter angle must lie within -90 and 90 degrees"},
+        {"horizontal pile in ZY", [](auto& l) { l[38] = es(-90.0); }, "Line 39, pile 2, batter angle in ZY: a batter angle must lie"},
         {"shape", [](auto& l) { l[20] = " 9"; }, "Line 21, section 1, shape: 9 is not"},
         {"too many layers", [](auto& l) { l[42] = "51"; }, "number of layers: 51"},
         {"soil class", [](auto& l) { l[46] = " 7"; }, "soil class: 7"},
@@ -533,6 +537,38 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     EXPECT_EQ(code, TEXTFILENOTOPENED);
 }
 
+// Without layers the "GUI" line stands right after the last load line; it is passed over as the
+// keyword it is, not read as the count of output nodes that follows it.
+TEST_F(TextFiles, FilesWithoutLayersReadTheirOutputNodes) {
+    std::vector<std::string> reader = readerLayout();
+    reader[42] = " 0";
+    reader.erase(reader.begin() + 58, reader.begin() + 60);  // colour and flags
+    reader.erase(reader.begin() + 56);                        // p-multiplier
+    reader.erase(reader.begin() + 43, reader.begin() + 48);   // the layer
+    ASSERT_EQ(reader[51], "GUI");
+    harness::writeFileBytes(dir.file("bare.txt"), joined(reader));
+    DEFAULTNEWINPUTFILE();
+    ASSERT_TRUE(OPENINPUTTXTFILE(dir.file("bare.txt")).ok) << (boxes.empty() ? "" : boxes.back().text);
+    EXPECT_EQ(LAYERNO, 0);
+    EXPECT_EQ(PYPLOTNODENUM, 2);
+    EXPECT_EQ(PYPLOTNODE(2), 9);
+
+    std::vector<std::string> single = singlePileLayout();
+    single[32] = " 0";
+    single.erase(single.begin() + 47, single.begin() + 49);  // colour and flags
+    single.erase(single.begin() + 45);                        // p-multiplier
+    single.erase(single.begin() + 33, single.begin() + 38);   // the layer
+    ASSERT_EQ(single[40], "GUI");
+    harness::writeFileBytes(dir.file("single.txt"), joined(single));
+    setSinglePileModel();
+    LAYERNO = 0;
+    int code = -1;
+    CHECKINPUTFILECHANGE(dir.file("single.txt"), code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(PYPLOTNODENUM, 2);
+    EXPECT_EQ(PYPLOTNODE(2), 7);
+}
+
 TEST(VerifyInputFile, CodesOfTheSoilChecks) {
     struct Case {
         const char* what;
@@ -578,6 +614,21 @@ TEST(VerifyInputFile, CodesOfTheSoilChecks) {
         VERIFYINPUTFILE(code);
         EXPECT_EQ(code, c.code) << c.what;
     }
+}
+
+// A layer count past the capacity looks at the layers held, not past them.
+TEST(VerifyInputFile, ALayerCountPastItsCapacityLooksAtTheLayersHeld) {
+    DEFAULTNEWINPUTFILE();
+    for (int l = 1; l <= MAXLAYERS; ++l) {
+        LAYERTYPE(l) = GRANULARSOIL;
+        LAYERTHK(l) = 1.0;
+        WATERTABLE(l) = 1;
+    }
+    LAYERNO = MAXLAYERS + 1;
+    int code = -1;
+    VERIFYINPUTFILE(code);
+    EXPECT_EQ(code, 0);
+    LAYERNO = 2;
 }
 
 // A comparison with a value that is not a number passes; the checks after it still run.

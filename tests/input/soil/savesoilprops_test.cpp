@@ -154,13 +154,14 @@ TEST_F(SoilDialog, SaveWithoutAChosenClassKeepsTheLayersClassAndModel) {
 TEST_F(SoilDialog, SaveOfALayerNotInUseStoresNothing) {
     open(1);
     type(121, 1015, "7.5");
+    LAYERTHK(3) = 0.25;  // a row above the count keeps what it holds
     for (int bad : {0, 3, 51}) {
         CURRENTLAYER = 1;
         SAVESOILPROPS(bad);
         EXPECT_EQ(CURRENTLAYER, 1);
     }
     EXPECT_EQ(LAYERTHK(1), 5.0);
-    EXPECT_EQ(LAYERTHK(3), 0.0);
+    EXPECT_EQ(LAYERTHK(3), 0.25);
 }
 
 }  // namespace
