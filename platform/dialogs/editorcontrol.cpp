@@ -320,16 +320,31 @@ Alignment alignmentOf(Qt::Alignment a) {
     return Alignment::Left;
 }
 
-// Formats positions from to to (exclusive) of the document.
+// Automatic colours are no property of the format.
+void clearAutomaticColours(QTextCharFormat& g, const CharFormat& f) {
+    if (f.colour == -1) g.clearForeground();
+    if (f.background == -1) g.clearBackground();
+}
+
+// Formats positions from to to (exclusive) of the document. A range reaching past the text
+// formats up to its end and gives the format to the last paragraph's end too, which is what
+// text put into that paragraph while it is empty takes.
 void applyFormat(QTextDocument* doc, int from, int to, const CharFormat& f) {
     QTextCursor c(doc);
-    const int n = doc->characterCount();  // the last paragraph end takes a format too
-    c.setPosition(std::clamp(from, 0, n - 1));
-    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    const int last = doc->characterCount() - 1;  // the end of the text: the cursor goes no further
+    c.setPosition(std::clamp(from, 0, last));
+    c.setPosition(std::clamp(to, 0, last), QTextCursor::KeepAnchor);
     QTextCharFormat q = qtFormat(f);
-    if (f.colour == -1) q.clearForeground();
-    if (f.background == -1) q.clearBackground();
+    clearAutomaticColours(q, f);
     c.mergeCharFormat(q);
+    if (to > last) {
+        QTextCursor end(doc);
+        end.movePosition(QTextCursor::End);
+        QTextCharFormat g = end.blockCharFormat();
+        g.merge(q);
+        clearAutomaticColours(g, f);
+        end.setBlockCharFormat(g);
+    }
     if (f.colour != -1 && f.background != -1) return;
     // Automatic colours remove the property from each fragment.
     QTextCursor each(doc);
@@ -337,8 +352,7 @@ void applyFormat(QTextDocument* doc, int from, int to, const CharFormat& f) {
         each.setPosition(p);
         each.setPosition(p + 1, QTextCursor::KeepAnchor);
         QTextCharFormat g = each.charFormat();
-        if (f.colour == -1) g.clearForeground();
-        if (f.background == -1) g.clearBackground();
+        clearAutomaticColours(g, f);
         each.setCharFormat(g);
     }
 }

@@ -11,6 +11,7 @@
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/editor/editorbuffers.h"
+#include "toolkit/editor/editorsave.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/weditpos.h"
@@ -65,6 +66,24 @@ TEST_F(EditorBuffers, FilesGoIntoBuffersAndClosingTheMiddleOneShowsTheFormerThir
     YYEditorCommand(n, CmdViewMenu + 1);
     EXPECT_EQ(r.edit->text(), "alpha");
     EXPECT_EQ(r.fileName, a);
+}
+
+// A file that does not load into a new buffer leaves the buffer without a name: a Save asks for
+// one rather than writing the empty text over that file.
+TEST_F(EditorBuffers, AFileThatDoesNotLoadLeavesItsBufferNamelessSoNoSaveEmptiesIt) {
+    EditorRecord& r = editor();
+    const std::string a = file("a.txt", "alpha");
+    const std::string damaged = "{\\rtf1 a{\\pict\\bin900 xyz}}";
+    const std::string bad = file("bad.rtf", damaged);
+    WEditFile({.fileName = a});
+    harness::answers().answerMessageBox(plat::ButtonOk);  // "Read Error"
+    WEditFile({.fileName = bad});
+    EXPECT_EQ(r.bufferCount, 2);
+    EXPECT_EQ(r.fileName, "");
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::File);
+    YYEditorSaveNow(false);
+    std::ifstream in(bad, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), damaged);
 }
 
 TEST_F(EditorBuffers, OpenUsesTheEmptyFirstBufferThenAddsAndSwitchesToAFileAlreadyHeld) {

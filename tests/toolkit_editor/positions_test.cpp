@@ -7,6 +7,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
@@ -192,6 +193,33 @@ TEST_F(Positions, FormatTextWithOnlyAColourKeepsFaceSizeAndEffects) {
     WEditFormatText(2, {.end = 5, .colour = -1});
     EXPECT_EQ(r.edit->formatAt(1).colour, -1);
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+// A format reaching past the end of the text formats up to the end, and text put into an empty
+// last line afterwards takes it, as typed text would.
+TEST_F(Positions, FormatTextPastTheEndReachesTextPutThere) {
+    struct Case {
+        const char* text;
+        int start, end, put;
+        const char* bold;  // per character of the text afterwards
+    } cases[] = {
+        {"abc def", 2, 20, 1, "000111111"},  // "XY" put before the formatted stretch
+        {"", 1, 1, 1, "11"},                 // an empty text
+        {"abc\r\n", 6, 6, 6, "000111"},      // the empty line after a line break
+        {"abc", 4, 4, 4, "00000"},           // after the last letter the letter's format
+    };
+    for (const Case& c : cases) {
+        openChild();
+        EditorRecord& r = edit({.flags = 64});
+        WEditPutText(c.text);
+        WEditFormatText(c.start, {.end = c.end, .bold = 1});
+        WEditPutTextPart("XY", c.put);
+        std::string bold;
+        for (int i = 0; i < r.edit->length(); ++i) bold += r.edit->formatAt(i).bold ? '1' : '0';
+        EXPECT_EQ(bold, c.bold) << c.text << " " << c.start;
+        EXPECT_EQ(WInfoError(1), 0);
+        WindowCloseChild(child);
+    }
 }
 
 // A font number names a face in a format change only where the format table has one; other

@@ -13,6 +13,8 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/accelerators.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -57,6 +59,36 @@ TEST_F(EditorWindow, TheReportEditorHasReadOnlyMenusAndToolbarAndHoldsTheOtherWi
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(n)));
     WindowCloseChild(n);
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
+}
+
+// The editor's own toolbar is one of its window's toolbars: its tips stand in the window's button
+// table, where the toolbar routine changes them, and menu states reach its buttons also when the
+// editor has no menu bar.
+TEST_F(EditorWindow, TheOwnToolbarTakesTipsAndStatesThroughTheToolbarRoutines) {
+    const int n = openChild();
+    edit({.flags = 64 | 1024 | 8388608});  // rich text, Print withheld, no menu bar
+    auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(n)[4].get());
+    ASSERT_NE(bar, nullptr);
+    const auto at = [&](int id) {
+        for (int k = 0; k < bar->buttonCount(); ++k)
+            if (bar->buttonId(k) == id) return k;
+        return -1;
+    };
+    EXPECT_EQ(bar->tipText(at(32141)), "Find");
+    EXPECT_EQ(bar->tipText(at(32164)), "Centre");
+    int error = -1;
+    YYToolbarSetTip(32141, 500, error, "Find a text");
+    EXPECT_EQ(error, 0);
+    int ms = 0;
+    EXPECT_EQ(bar->tipText(at(32141), &ms), "Find a text");
+    EXPECT_EQ(ms, 500);
+    YYToolbarSetTip(32105, -1, error, "Print");  // no Print button
+    EXPECT_EQ(error, 1001);
+    // Copy starts greyed; the menu routine enables it on the editor's own toolbar.
+    ASSERT_FALSE(bar->isButtonEnabled(at(32123)));
+    WMenuSetState(32123, 1, 1);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_TRUE(bar->isButtonEnabled(at(32123)));
 }
 
 TEST_F(EditorWindow, TheContextMenuShowsTheEditItemsWithoutKeyNamesOneLineBelowTheCaret) {

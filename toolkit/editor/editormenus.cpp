@@ -5,6 +5,7 @@
 
 #include "platform/windows/keys.h"
 #include "resources/resources.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -294,19 +295,19 @@ bool editorMakeToolbar(EditorRecord& r) {
     bar->setHandler([](plat::Widget& w, const plat::Event& e) {
         if (e.kind == plat::EventKind::Command) YYEditorCommand(w.tag(), e.id);
     });
-    const EditorRecord* rec = &r;
-    bar->setTipSource([rec](int id, std::string& text, int& ms) {
-        for (const Tip& t : kTips)
-            if (t.id == id && !tipWithheld(*rec, t.bits)) {
-                text = t.text;
-                ms = -1;
-                return true;
-            }
-        return false;
-    });
+    bar->setTipSource([n](int id, std::string& text, int& ms) { return YYToolbarTip(n, id, text, ms); });
     WindowTable.toolbars(n)[4] = std::move(bar);
     WindowTable.toolbarWidths(n)[4] = size + 12;
+    YYToolbarAlloc(n, static_cast<int>(b.size()));
     return true;
+}
+
+void editorRegisterTips(const EditorRecord& r) {
+    for (const Tip& t : kTips) {
+        if (tipWithheld(r, t.bits)) continue;
+        int error = 0;  // a button the toolbar lacks refuses its tip, to no effect
+        YYToolbarSetTip(t.id, -1, error, t.text);
+    }
 }
 
 std::string YYEditorHintText(int id) {

@@ -19,5 +19,8 @@ void editorBuildClipboardKeys(EditorRecord& r);
 int editorKeyCommand(const std::vector<EditorKey>& table, int key, unsigned modifiers);
 // The editor toolbar in window n's fifth toolbar slot; false when none was made.
 bool editorMakeToolbar(EditorRecord& r);
+// The tips of the editor toolbar's buttons into the window's button table (the editor's window
+// is the menu window).
+void editorRegisterTips(const EditorRecord& r);
 // The status hint of a menu item id; empty when it has none.
 std::string YYEditorHintText(int id);

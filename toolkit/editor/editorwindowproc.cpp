@@ -9,6 +9,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -393,6 +394,7 @@ void YYEditorDestroyParts(EditorRecord& r) {
     if (n >= 0 && n <= kMaxChildWindow) {
         plat::releaseAfterHandlers(std::move(WindowTable.toolbars(n)[4]));
         WindowTable.toolbarWidths(n)[4] = 0;
+        YYToolbarFree(n);
     }
     plat::releaseAfterHandlers(std::move(r.findDialog));
     plat::releaseAfterHandlers(std::move(r.commandLine));

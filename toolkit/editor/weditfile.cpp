@@ -219,6 +219,7 @@ void WEditFile(const WEditFileArgs& a) {
         YYEditorCreate(mode, a.menu.value_or(0), flags, font, size, a.filterIndex.value_or(1), a.splitWindow.value_or(-1),
                        a.characterSet.value_or(1), file, std::string(vl::trimmed(a.filters.value_or(""))), fontName);
     if (made.error) error = made.error;
+    if (made.toolbarMade && editorRecord(n)) editorRegisterTips(*editorRecord(n));
     using namespace ToolkitError;
     const bool made_ = !(made.error == NotChildWindow || made.error == EditorStartFailed ||
                          made.error == AlreadyConverted || made.error == InsideParentWindowsExist);

@@ -16,7 +16,7 @@ plat::PopupMenu* menuOf(int n) { return BarTable.menus(n).menu.get(); }
 bool YYWindowHasBars(int n) {
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return false;
     if (menuOf(n)) return true;
-    for (int slot = 0; slot < 4; ++slot)
+    for (int slot = 0; slot < 5; ++slot)  // an editor's or grid window's own toolbar too
         if (toolbarOf(n, slot)) return true;
     return false;
 }

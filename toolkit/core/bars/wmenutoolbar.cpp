@@ -13,7 +13,7 @@
 namespace {
 
 bool hasButton(int n, int commandId) {
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < 5; ++slot) {
         const plat::ToolBar* bar = toolbarOf(n, slot);
         for (int k = 0; bar && k < bar->buttonCount(); ++k)
             if (bar->buttonId(k) == commandId) return true;
