@@ -18,6 +18,7 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridregisterclasses.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/view/gridpaint.h"
 #include "toolkit/dialogs/grid/window/gridprint.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -296,6 +297,35 @@ TEST_F(GridPrinting, ColoursAndChecksAsTheSettingsSay) {
     EXPECT_EQ(std::count_if(coloured.begin(), coloured.end(),
                             [](const std::string& c) { return c.rfind("fill", 0) == 0 && c.ends_with(" 65280"); }),
               1);
+}
+
+// The grid field's own colours stand for every colour a cell leaves unset, also where the
+// column has colours for each cell: in the window's copy of the grid, on the screen and on paper.
+TEST_F(GridPrinting, CellsWithoutColoursTakeTheGridFieldsOwnOnTheScreenAndOnPaper) {
+    open(160, kPiles, 0, [this](GridRecord&) {
+        Field& f = fieldOf(160, kPiles);
+        f.record.foreground = 0x0000FF;
+        f.record.background = 0x00FFFF;
+    });
+    WGridColourCell(0, 1, 1, 0x00FF00, -1);  // a text colour of its own, no background
+    WGridPutCellString(0, 1, 1, "own");
+    WGridPutCellString(0, 1, 2, "field");
+    struct Case { int row, text, back; };
+    for (const Case& c : {Case{0, 0x00FF00, 0x00FFFF}, Case{1, 0x0000FF, 0x00FFFF}}) {
+        int text = -1, back = -1;
+        gridCellColours(grid(), 0, c.row, text, back);
+        EXPECT_EQ(text, c.text) << c.row;
+        EXPECT_EQ(back, c.back) << c.row;
+    }
+    GridPrintSettingsSet& s = page(2, 500, 500, 500, 500);
+    s.printColours = s.printBackgrounds = 1;
+    ASSERT_EQ(print(2, 0, 1, 0, 0), 1);
+    const std::vector<std::string>& calls = recorded.pages[0]->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setTextColour 65280"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setTextColour 255"), 1);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.rfind("fill", 0) == 0 && c.ends_with(" 65535"); }),
+              2);
 }
 
 TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {

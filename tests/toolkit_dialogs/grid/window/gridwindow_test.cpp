@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/desktop.h"
@@ -507,6 +508,26 @@ TEST_F(GridWindow, ReadOnlyCellsAreGreyUnlessTheyKeepTheirColours) {
     YYGridStateCell(g, TextCol, 1, 1);
     g.style &= ~GridLockedColours;
     EXPECT_EQ(background(), 0x00FF00);  // editable
+}
+
+// A colour that a cell's own entry leaves unset is the grid field's, as one its column leaves
+// unset is; only a grid field without colours leaves it to the window's.
+TEST_F(GridWindow, ACellsUnsetColoursAreTheGridFieldsOwn) {
+    GridRecord& g = piles();
+    YYGridColourCell(g, TextCol, 1, 0x00FF00, -1);
+    const auto colours = [&](int row) {
+        int text = -1, back = -1;
+        gridCellColours(g, TextCol, row, text, back);
+        return std::pair(text, back);
+    };
+    const int windowText = plat::systemColour(plat::SystemColour::Text);
+    const int window = plat::systemColour(plat::SystemColour::Base);
+    EXPECT_EQ(colours(1), std::pair(0x00FF00, window));
+    EXPECT_EQ(colours(2), std::pair(windowText, window));
+    field(1484).record.foreground = 0x0000FF;
+    field(1484).record.background = 0x00FFFF;
+    EXPECT_EQ(colours(1), std::pair(0x00FF00, 0x00FFFF));
+    EXPECT_EQ(colours(2), std::pair(0x0000FF, 0x00FFFF));
 }
 
 TEST_F(GridWindow, TabAtTheLastCellBeepsAndStays) {

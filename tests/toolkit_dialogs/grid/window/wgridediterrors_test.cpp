@@ -87,6 +87,10 @@ TEST_F(WGridEditErrors, WhatTheWindowCannotHaveIsLeftOut) {
         ASSERT_NE(gridWindowRecord(c.window), nullptr) << c.error;
         EXPECT_EQ(gridWindowRecord(c.window)->mode, GridWindowModeless) << c.error;
     }
+    // A window inside another asked to be modal and to show a menu is told both.
+    WindowSelect(window(outer));
+    WGridEdit(kPiles, std::nullopt, GridWindowModal, kMenu);
+    EXPECT_EQ(reports.take(), (Reports{{1052, "WGridEdit"}, {1051, "WGridEdit"}}));
     // A modal window takes no menu of the program's; it is built, waited for until closed, and
     // the error told then.
     const int modal = window();

@@ -72,6 +72,9 @@ int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int bac
 int YYGridColourRows(GridRecord& g, int column, int foreground, std::span<const int> backgrounds);
 int YYGridColourColumn(GridRecord& g, int column, int foreground, int background);
 void YYGridGetColours(const GridRecord& g, int column, int row, int& foreground, int& background);
+// The grid field's own colours, -1 where it has none: what a colour a cell leaves unset, its own
+// or its column's, is shown and printed in.
+void gridFieldColours(const GridRecord& g, int& foreground, int& background);
 void YYGridColourLines(GridRecord& g, int colour);
 
 // A row's label; a row shown on the screen shows it in its slot at once.

@@ -5,6 +5,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -28,8 +29,13 @@ int entryColour(const GridColourEntry& e, int bit, int offset) {
            (e[static_cast<std::size_t>(offset) + 2] << 16);
 }
 
-// The grid field's own record: its "[Colours]" line.
+// The grid field's own record: its "[Colours]" line. A grid window's grid has the copy of its
+// dialog field's record.
 const FieldRecord* gridOwnRecord(const GridRecord& g) {
+    if (g.dialogId < 0) {
+        const GridWindowRecord* w = gridWindowRecord(-g.dialogId);
+        return w && w->grid ? &w->grid->record : nullptr;
+    }
     Dialog* d = findDialogById(g.dialogId);
     Field* f = d ? d->field(g.fieldId) : nullptr;
     return f ? &f->record : nullptr;
@@ -119,6 +125,12 @@ void YYGridGetColours(const GridRecord& g, int column, int row, int& foreground,
         if (foreground == -1) foreground = own->foreground;
         if (background == -1) background = own->background;
     }
+}
+
+void gridFieldColours(const GridRecord& g, int& foreground, int& background) {
+    const FieldRecord* own = gridOwnRecord(g);
+    foreground = own ? own->foreground : -1;
+    background = own ? own->background : -1;
 }
 
 void YYGridColourLines(GridRecord& g, int colour) {

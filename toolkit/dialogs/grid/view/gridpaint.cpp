@@ -45,6 +45,10 @@ void cellColours(const GridRecord& g, const Palette& p, int column, int row, int
         text = p.highlightText, back = p.highlight;
     } else if (editable || g.hasStyle(GridLockedColours)) {
         YYGridGetColours(g, column, row, text, back);
+        int fieldText = -1, fieldBack = -1;
+        gridFieldColours(g, fieldText, fieldBack);
+        if (text < 0) text = fieldText;
+        if (back < 0) back = fieldBack;
         if (text < 0) text = p.windowText;
         if (back < 0) back = editable ? p.window : p.face;
     } else {

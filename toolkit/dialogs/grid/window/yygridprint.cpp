@@ -211,7 +211,13 @@ void printColumn(const GridPrintLayout& l, plat::Canvas& c, int col, const Colum
         if (!s.rowLines && k == p.rows - 1) clipHeight += h / 4;
         const plat::Rect cell{x + 1, clipTop, w, clipHeight};
         int fore = -1, back = -1;
-        if (s.printColours) YYGridGetColours(g, col, row, fore, back);
+        if (s.printColours) {
+            YYGridGetColours(g, col, row, fore, back);
+            int fieldFore = -1, fieldBack = -1;
+            gridFieldColours(g, fieldFore, fieldBack);
+            if (fore < 0) fore = fieldFore;
+            if (back < 0) back = fieldBack;
+        }
         c.setClip(cell);
         if (s.printBackgrounds && back >= 0) c.fill(cell, back);
         c.setTextColour(s.printColours && fore >= 0 ? fore : 0);

@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "resources/resources.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
@@ -160,15 +161,20 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
         error = ToolkitError::BadField;
         return;
     }
+    // Each thing the window cannot have is told: one found while another is held is reported at
+    // once, the last by the caller.
+    const auto note = [&error](int e) {
+        if (error) YYErrorReport(error, "WGridEdit");
+        error = e;
+    };
     bool inside = false, menusPossible = true;
     specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != GridWindowModeless) {
         if (mode == GridWindowModal) YYModalSnapshot(0, -1);
-        error = ToolkitError::BadGridMode;
+        note(ToolkitError::BadGridMode);
         mode = GridWindowModeless;
-    } else if (inside && menuId != 0 && !menusPossible) {
-        error = ToolkitError::GridMenuInsideParent;
     }
+    if (inside && menuId != 0 && !menusPossible) note(ToolkitError::GridMenuInsideParent);
     auto owned = std::make_unique<GridWindowRecord>();
     GridWindowRecord& w = *owned;
     WindowTable.record(n) = std::move(owned);
@@ -198,7 +204,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     WindowTable.client(n)->setVisible(false);
     int menuError = 0;
     if (!(options & GridWindowNoMenuBar) && menusPossible) makeMenus(w, menuId, splitWindow, inside, menuError);
-    if (menuError && !error) error = menuError;
+    if (menuError) note(menuError);
     if (mode == GridWindowModal) {
         for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbars(n)[slot].reset();
         for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbarWidths(n)[slot] = 0;
