@@ -124,6 +124,18 @@ TEST_F(ExtraData, TabPagesLoadWhateverFieldTheEntryNames) {
     EXPECT_EQ(field(10).record.textLimit, 9);
 }
 
+// A tab label loses the blank its line ends in, never a letter of a line written without one.
+TEST_F(ExtraData, TabLabelsKeepTheirLastLetter) {
+    WDialogLoad(200);
+    Dialog& d = *currentDialog();
+    applyExtraDataText(d, "[Tabs] \n1010 2 122 \n121 Basic\n122 Advanced \n", 1);
+    const Field& tab = field(1010);
+    ASSERT_EQ(tab.tabItems.size(), 2u);
+    EXPECT_EQ(tab.tabItems[0].text, "Basic");
+    EXPECT_EQ(tab.tabItems[1].text, "Advanced");
+    EXPECT_EQ(tab.current, 2);
+}
+
 // Extra data given as text on the list 1103 of the "Basic" page.
 TEST_F(ExtraData, MenuEntriesStayInStepWhateverTheyHold) {
     struct Case {
