@@ -136,6 +136,20 @@ TEST_F(ExtraData, TabLabelsKeepTheirLastLetter) {
     EXPECT_EQ(tab.current, 2);
 }
 
+// A dialog named as a page of its own tab field is not laid into that field's display area.
+TEST_F(ExtraData, ADialogNamedAsItsOwnPageKeepsItsSize) {
+    WDialogLoad(200);
+    Dialog& d = *currentDialog();
+    const plat::Rect before = d.host->geometry();
+    const int width = d.width, height = d.height;
+    applyExtraDataText(d, "[Tabs] \n1010 1 200 \n200 Itself \n", 1);
+    EXPECT_EQ(d.host->geometry().width, before.width);
+    EXPECT_EQ(d.host->geometry().height, before.height);
+    EXPECT_EQ(d.width, width);
+    EXPECT_EQ(d.height, height);
+    EXPECT_EQ(dialogCount(), 3);  // the dialog and its two pages, none twice
+}
+
 // Extra data given as text on the list 1103 of the "Basic" page.
 TEST_F(ExtraData, MenuEntriesStayInStepWhateverTheyHold) {
     struct Case {
