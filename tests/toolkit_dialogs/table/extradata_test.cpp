@@ -15,6 +15,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialogextradata.h"
 #include "toolkit/dialogs/view/yydialoganchors.h"
+#include "toolkit/dialogs/view/drawingfield.h"
 #include "toolkit/dialogs/view/yydialogattachpages.h"
 
 namespace {
@@ -223,11 +224,20 @@ TEST_F(ExtraData, DialogLineGivesEachFieldItsAnchors) {
     EXPECT_EQ(field(1).record.bottomMargin, d.height - field(1).geometry.bottom());
 }
 
-TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSize) {
+TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSizeOfADialogDrawnOn) {
     WDialogLoad(210);
     WDialogShow();
     plat::processPendingEvents();
     Dialog& d = *currentDialog();
+    // Not drawn on, the dialog lays its fields out and tells nothing.
+    MessageSlot = {};
+    const plat::Rect start = d.host->geometry();
+    d.host->setGeometry({start.x, start.y, start.width + 10, start.height + 10});
+    plat::processPendingEvents();
+    EXPECT_FALSE(MessageSlot.ready);
+    d.host->setGeometry(start);
+    plat::processPendingEvents();
+    YYDialogDrawingField(slotOf(&d), 0);
     std::map<int, plat::Rect> before;
     for (const Field& f : d.fields) before[f.id] = f.geometry;
     MessageSlot = {};
@@ -253,6 +263,16 @@ TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSize) {
     EXPECT_GE(d.host->geometry().width, d.record.minWidth);
     EXPECT_GE(d.host->geometry().height, d.record.minHeight);
     EXPECT_EQ(field(1).geometry.y, before[1].y + d.host->geometry().height - g.height);
+
+    // A dialog of fixed size drawn on and sized by the program tells nothing either.
+    WDialogLoad(100);
+    WDialogShow();
+    plat::processPendingEvents();
+    YYDialogDrawingField(slotOf(currentDialog()), 0);
+    MessageSlot = {};
+    WDialogSize(currentDialog()->width + 20, currentDialog()->height + 20, 1);
+    plat::processPendingEvents();
+    EXPECT_NE(MessageSlot.type, Resize);
 }
 
 // Laid out anew, every field with anchors moves by them, a scroll bar too.
