@@ -122,13 +122,22 @@ TEST_F(ChildDialogFrame, APositionNotGivenCentresItInItsWindowOrKeepsIt) {
         EXPECT_EQ(d.frame->geometry().x, c.px) << "shown at " << c.x.value_or(-1) << ", " << c.y.value_or(-1);
         EXPECT_EQ(d.frame->geometry().y, c.py) << "shown at " << c.x.value_or(-1) << ", " << c.y.value_or(-1);
     }
-    // Sizing and placing keeps what is not given.
-    WDialogSizePos(0, 0, -999999, -999999);
-    EXPECT_EQ(d.frame->geometry().x, cx);
-    EXPECT_EQ(d.frame->geometry().y, 2000 * 399 / 9999);
-    WDialogSizePos(0, 0, 3000, -999999);
-    EXPECT_EQ(d.frame->geometry().x, 3000 * 599 / 9999);
-    EXPECT_EQ(d.frame->geometry().y, 2000 * 399 / 9999);
+    // Sizing moves the dialog only when both coordinates are given; one left out keeps both.
+    const struct {
+        std::optional<int> x, y;
+        int px, py;
+    } places[] = {
+        {-999999, -999999, cx, 2000 * 399 / 9999},
+        {3000, -999999, cx, 2000 * 399 / 9999},
+        {-999999, 3000, cx, 2000 * 399 / 9999},
+        {std::nullopt, 3000, cx, 2000 * 399 / 9999},
+        {3000, 1000, 3000 * 599 / 9999, 1000 * 399 / 9999},
+    };
+    for (const auto& c : places) {
+        WDialogSizePos(0, 0, c.x, c.y);
+        EXPECT_EQ(d.frame->geometry().x, c.px) << "placed at " << c.x.value_or(-1) << ", " << c.y.value_or(-1);
+        EXPECT_EQ(d.frame->geometry().y, c.py) << "placed at " << c.x.value_or(-1) << ", " << c.y.value_or(-1);
+    }
     EXPECT_EQ(WInfoError(1), 0);
 }
 

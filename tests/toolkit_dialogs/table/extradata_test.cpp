@@ -15,6 +15,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialogextradata.h"
 #include "toolkit/dialogs/view/yydialoganchors.h"
+#include "toolkit/dialogs/view/drawingfield.h"
 #include "toolkit/dialogs/view/yydialogattachpages.h"
 
 namespace {
@@ -124,6 +125,32 @@ TEST_F(ExtraData, TabPagesLoadWhateverFieldTheEntryNames) {
     EXPECT_EQ(field(10).record.textLimit, 9);
 }
 
+// A tab label loses the blank its line ends in, never a letter of a line written without one.
+TEST_F(ExtraData, TabLabelsKeepTheirLastLetter) {
+    WDialogLoad(200);
+    Dialog& d = *currentDialog();
+    applyExtraDataText(d, "[Tabs] \n1010 2 122 \n121 Basic\n122 Advanced \n", 1);
+    const Field& tab = field(1010);
+    ASSERT_EQ(tab.tabItems.size(), 2u);
+    EXPECT_EQ(tab.tabItems[0].text, "Basic");
+    EXPECT_EQ(tab.tabItems[1].text, "Advanced");
+    EXPECT_EQ(tab.current, 2);
+}
+
+// A dialog named as a page of its own tab field is not laid into that field's display area.
+TEST_F(ExtraData, ADialogNamedAsItsOwnPageKeepsItsSize) {
+    WDialogLoad(200);
+    Dialog& d = *currentDialog();
+    const plat::Rect before = d.host->geometry();
+    const int width = d.width, height = d.height;
+    applyExtraDataText(d, "[Tabs] \n1010 1 200 \n200 Itself \n", 1);
+    EXPECT_EQ(d.host->geometry().width, before.width);
+    EXPECT_EQ(d.host->geometry().height, before.height);
+    EXPECT_EQ(d.width, width);
+    EXPECT_EQ(d.height, height);
+    EXPECT_EQ(dialogCount(), 3);  // the dialog and its two pages, none twice
+}
+
 // Extra data given as text on the list 1103 of the "Basic" page.
 TEST_F(ExtraData, MenuEntriesStayInStepWhateverTheyHold) {
     struct Case {
@@ -197,11 +224,20 @@ TEST_F(ExtraData, DialogLineGivesEachFieldItsAnchors) {
     EXPECT_EQ(field(1).record.bottomMargin, d.height - field(1).geometry.bottom());
 }
 
-TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSize) {
+TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSizeOfADialogDrawnOn) {
     WDialogLoad(210);
     WDialogShow();
     plat::processPendingEvents();
     Dialog& d = *currentDialog();
+    // Not drawn on, the dialog lays its fields out and tells nothing.
+    MessageSlot = {};
+    const plat::Rect start = d.host->geometry();
+    d.host->setGeometry({start.x, start.y, start.width + 10, start.height + 10});
+    plat::processPendingEvents();
+    EXPECT_FALSE(MessageSlot.ready);
+    d.host->setGeometry(start);
+    plat::processPendingEvents();
+    YYDialogDrawingField(slotOf(&d), 0);
     std::map<int, plat::Rect> before;
     for (const Field& f : d.fields) before[f.id] = f.geometry;
     MessageSlot = {};
@@ -227,6 +263,16 @@ TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSize) {
     EXPECT_GE(d.host->geometry().width, d.record.minWidth);
     EXPECT_GE(d.host->geometry().height, d.record.minHeight);
     EXPECT_EQ(field(1).geometry.y, before[1].y + d.host->geometry().height - g.height);
+
+    // A dialog of fixed size drawn on and sized by the program tells nothing either.
+    WDialogLoad(100);
+    WDialogShow();
+    plat::processPendingEvents();
+    YYDialogDrawingField(slotOf(currentDialog()), 0);
+    MessageSlot = {};
+    WDialogSize(currentDialog()->width + 20, currentDialog()->height + 20, 1);
+    plat::processPendingEvents();
+    EXPECT_NE(MessageSlot.type, Resize);
 }
 
 // Laid out anew, every field with anchors moves by them, a scroll bar too.

@@ -219,6 +219,26 @@ TEST_F(TabPageView, AnInvalidNumberBlocksATabChangeThatLeavesItTheFocus) {
     EXPECT_EQ(thickness.record.value, 2);
 }
 
+// From the keyboard a tab field names the page of its selected tab; without a tab it has no
+// page to name and says nothing.
+TEST_F(TabPageView, TheKeyboardsContextMenuNamesTheSelectedPage) {
+    WMessageEnable(ContextRequest, 1);
+    clickTab(0);  // the keys reach the tabs
+    MessageSlot = {};
+    plat::postContextMenu(*tab().control, 0, 0, true);
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, ContextRequest);
+    EXPECT_EQ(MessageSlot.value1, 121);
+    EXPECT_EQ(MessageSlot.value3, 13);
+    tab().tabItems.clear();
+    tab().current = 0;
+    MessageSlot = {};
+    plat::postContextMenu(*tab().control, 0, 0, true);
+    plat::processPendingEvents();
+    EXPECT_FALSE(MessageSlot.ready);
+}
+
 TEST_F(TabPageView, AChangeFromElsewhereFocusesThePagesFirstFieldAndAClickLeavesTheTabFocused) {
     clickTab(1);
     EXPECT_TRUE(tab().control->hasFocus());

@@ -62,9 +62,9 @@ void YYDialogSizePos(int width, int height, int x, int y, int units, int& error)
     d->host->setMinimumClientSize(d->record.minWidth, d->record.minHeight);
     const plat::Rect g = dialogViewGeometry(*d);
     d->host->setFixedClientSize(w, h);
-    // Each coordinate not given keeps its own value: a given one is never dropped because the
-    // other was left out.
-    placeDialogView(*d, x == kKeep ? g.x : x, y == kKeep ? g.y : y, w, h);
+    // A move needs both coordinates: with either left out the dialog stays where it is.
+    const bool move = x != kKeep && y != kKeep;
+    placeDialogView(*d, move ? x : g.x, move ? y : g.y, w, h);
     d->width = w;
     d->height = h;
     if (fixed)

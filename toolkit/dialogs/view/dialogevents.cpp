@@ -522,9 +522,9 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
             if (d.record.drawnOn) raiseFrom(d, FieldEventKind::Paint, 0, e);
             return;
         case plat::EventKind::Resize:
-            // A resizable dialog lays its fields out first, then reports its new size.
+            // A resizable dialog lays its fields out first; one drawn on then reports its new size.
             if (d.record.stretchField != 0 && e.state != plat::ShowState::Minimized) YYDialogLayout(d, e.width, e.height);
-            if (d.record.drawnOn || d.record.stretchField != 0) raiseFrom(d, FieldEventKind::Resize, 0, e);
+            if (d.record.drawnOn && d.record.stretchField != 0) raiseFrom(d, FieldEventKind::Resize, 0, e);
             return;
         default: return;
     }
