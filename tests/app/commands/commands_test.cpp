@@ -532,15 +532,17 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/other.grp]");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
     EXPECT_EQ(enabledOn(0, 40040), 1);
-    // Its close box (and Escape) ends the program: without a project there is nothing to show.
+    // Its close box (and Escape) only hides it; the bare main window's close box ends the program.
     command(40041);
-    EXPECT_TRUE(endsOn([] {
+    EXPECT_FALSE(endsOn([] {
         MessageRecordType close;
         close.win = 139;
         close.value1 = 2;
         dialogCloseDispatch(close);
     }));
     EXPECT_FALSE(startDialogShown());
+    EXPECT_EQ(title(), "Vellisont 2");
+    EXPECT_TRUE(endsOn([] { plat::postCloseRequest(*WindowTable.frame(0)); }));
 }
 
 }  // namespace
