@@ -345,6 +345,12 @@ TEST_F(Commands, ARecentFileOpensAndMovesToTheTop) {
     command(40011);
     EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+    // An entry with no name opens nothing and asks nothing.
+    ASSERT_TRUE(RECENTFILES(4).trimmed().empty());
+    const std::size_t asked = harness::answers().asked().size();
+    command(40013);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
+    EXPECT_EQ(harness::answers().asked().size(), asked);
 }
 
 // ------------------------------------------------------------------------------------------------
