@@ -283,9 +283,9 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     else
         shellHooks().BUILDDEFORMEDVELLISONT3DVIEW();
     openingView();
+    // The menu was loaded anew, without a mark: the view check group gets one from the next view
+    // command.
     shellHooks().VELLISONT3DVIEW();
-    // The menu was loaded anew, without a mark.
-    markShownView();
     if (RESULTSFLAG == 1)
         LOCKVELLISONTINPUT();
     else

@@ -7,7 +7,6 @@
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/projectdialogs/titleinfo.h"
 #include "app/resid.h"
-#include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/layout/layoutids.h"
@@ -54,12 +53,9 @@ struct InputStep {
 const ShellStep hideClosed{"hide the closed dialog", hideSender};
 
 const std::vector<InputStep> inputSteps = {
-    // The start dialog stands for "no project": closing it without a choice ends the program.
-    {10,
-     {IDD_START},
-     {{"hide 139", hideStep<IDD_START>}, {"end the program", [](int) { requestProgramEnd(); }}},
-     10,
-     false},
+    // Closed without a choice, the start dialog leaves the bare main window, whose close box ends
+    // the program.
+    {10, {IDD_START}, {{"hide 139", hideStep<IDD_START>}}, 10, false},
     {11,
      {projectdialogs::TitleDialog},
      {{"SAVETITLEINFO", routineStep<SAVETITLEINFO>, projectdialogs::TitleDialog},

@@ -1,11 +1,11 @@
 #include "app/projectdialogs/titleinfo.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/projectdialogs/projectdialogids.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -22,11 +22,11 @@ void LOADTITLEINFO() {
     WDialogPutString(EngineerField, DESIGNENGINEER.view());
     WDialogPutString(DescriptionField, PROJECTDESCRIPTION.view());
     WDialogPutString(ClientField, CLIENTNAME.view());
-    // The folder of the project file, not the working folder: that is wherever the program was
-    // started or the last file dialog with a folder change (an export, a saved picture) left it,
-    // so that "File path" would name a folder the project is not in.
-    const std::string path = INPUTFILENAME.trimmed();
-    WDialogPutString(FilePathField, path.substr(0, std::max<std::size_t>(path.rfind('/'), 1)));
+    // The working folder, where a new project and the report go: the folder the file dialogs
+    // chose last, not necessarily the project file's.
+    PathText folder;
+    IOsDirName(folder.chars);
+    WDialogPutString(FilePathField, folder.trimmed());
     WDialogPutString(FileNameField, DISPLAYFILENAME.view());
 }
 

@@ -137,13 +137,23 @@ FLOW_ARGS(ProjectFiles, NewTheCloseBoxAndExitAskTheSameQuestion, projectsBeforeS
 
     p.closeDialog(kStartDialog);
     p.settle();
+    EXPECT_FALSE(p.ended());
+    p.closeMainWindow();
+    p.settle();
     EXPECT_TRUE(p.ended());
     EXPECT_EQ(p.answers().asked().size(), 3u);  // and no question more
 }
 
-FLOW(ProjectFiles, EscapeOnTheStartDialogEndsTheProgram) {
+// Escape on the start dialog leaves the bare main window; its close box ends the program, asking
+// nothing.
+FLOW(ProjectFiles, EscapeOnTheStartDialogLeavesTheBareWindowWhoseCloseBoxEndsTheProgram) {
     ASSERT_TRUE(p.dialogShown(kStartDialog));
     p.key(flows::Escape);
+    p.settle();
+    ASSERT_FALSE(p.ended());
+    EXPECT_FALSE(p.dialogShown(kStartDialog));
+    EXPECT_EQ(p.windowTitle(), "Zozuvovi ver Oruv Arevo ruruz Erodidu Divuved");
+    p.closeMainWindow();
     p.settle();
     EXPECT_TRUE(p.ended());
     EXPECT_TRUE(p.answers().asked().empty());

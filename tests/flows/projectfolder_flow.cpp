@@ -1,6 +1,7 @@
 // The files the program names itself lie in the current directory, the folder the Open and Save
-// As dialogs chose last: the report, and a new project made after File > New. A project opened
-// from the recent files leaves the current directory where it was.
+// As dialogs chose last: the report, and a new project made after File > New, and the Title
+// dialog names it as the file path. A project opened from the recent files leaves the current
+// directory where it was.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,10 @@ FLOW_ARGS(ProjectFolder, TheReportAndANewProjectGoIntoTheFolderTheFileDialogsCho
     p.menu({"File", "Recent Files", *entry});
     EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + one + "]");
     EXPECT_EQ(p.read([] { return fs::current_path().string(); }), p.path("elsewhere"));
+    // The Title dialog's "File path" is that folder, not the project file's.
+    p.menu({"Define", "Project Title"});
+    EXPECT_EQ(p.fieldText(101, 1118), p.path("elsewhere"));
+    p.closeDialog(101);
 
     p.menu({"Analyze", "Run Analysis"});
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);

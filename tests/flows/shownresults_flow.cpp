@@ -88,6 +88,25 @@ FLOW_ARGS(ShownResults, ThePyCurvesOfARectangularPileAreThoseOfItsWidthAcrossX,
     EXPECT_NE(shown[3], shown[5]);
 }
 
+// An opening loads the menu anew: no view entry carries a mark until a view command, the
+// analysis dialog's OK or a change shows a view; a project saved with results and opened again
+// shows its deformed group unmarked.
+FLOW(ShownResults, AProjectOpensWithoutAViewMark) {
+    const std::vector<std::vector<std::string>> views = {
+        {"Deformations 3D", "Deformed Shape"}, {"View", "Display Model Contour"},
+        {"View", "Display Soil Volume - Open"}, {"View", "Display Pile and Pile Cap Only"}};
+    flows::newProject(p);
+    for (const auto& v : views) EXPECT_FALSE(p.menuChecked(v)) << v[1];
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    ASSERT_TRUE(p.menuChecked(views[0]));
+    const std::string name = p.read([] { return INPUTFILENAME.trimmed(); });
+    p.answers().answerFile(name);
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.read([] { return RESULTSDISPLAY; }), 1);
+    for (const auto& v : views) EXPECT_FALSE(p.menuChecked(v)) << v[1];
+}
+
 FLOW(ShownResults, TheViewMarksFollowTheModelShownOnceTheResultsGo) {
     flows::newProjectAndRun(p);
     ASSERT_TRUE(p.menuChecked({"Deformations 3D", "Deformed Shape"}));

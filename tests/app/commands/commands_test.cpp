@@ -345,6 +345,12 @@ TEST_F(Commands, ARecentFileOpensAndMovesToTheTop) {
     command(40011);
     EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+    // An entry with no name opens nothing and asks nothing.
+    ASSERT_TRUE(RECENTFILES(4).trimmed().empty());
+    const std::size_t asked = harness::answers().asked().size();
+    command(40013);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
+    EXPECT_EQ(harness::answers().asked().size(), asked);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -532,15 +538,17 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/other.grp]");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
     EXPECT_EQ(enabledOn(0, 40040), 1);
-    // Its close box (and Escape) ends the program: without a project there is nothing to show.
+    // Its close box (and Escape) only hides it; the bare main window's close box ends the program.
     command(40041);
-    EXPECT_TRUE(endsOn([] {
+    EXPECT_FALSE(endsOn([] {
         MessageRecordType close;
         close.win = 139;
         close.value1 = 2;
         dialogCloseDispatch(close);
     }));
     EXPECT_FALSE(startDialogShown());
+    EXPECT_EQ(title(), "Vellisont 2");
+    EXPECT_TRUE(endsOn([] { plat::postCloseRequest(*WindowTable.frame(0)); }));
 }
 
 }  // namespace

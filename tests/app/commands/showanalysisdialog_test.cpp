@@ -205,6 +205,18 @@ TEST_F(NavigationTree, ABranchOrNoCurrentItemOpensNothing) {
     EXPECT_EQ(INPUTSTEP, 72);
 }
 
+// The close box of the tree only closes it, whatever item is current: activating the item first
+// would open its dialog and let the close act on that dialog's code, the tree left up.
+TEST_F(NavigationTree, ClosingTheTreeWithALeafCurrentOpensNothing) {
+    WDialogSelect(109);
+    ASSERT_EQ(YYTreeviewSelect(1033, 40022), 0);  // "Project Title"
+    INPUTSTEP = 72;
+    close(109);
+    EXPECT_FALSE(shown(109));
+    EXPECT_FALSE(shown(101));
+    EXPECT_EQ(INPUTSTEP, 72);
+}
+
 TEST_F(NavigationTree, ADoubleClickOnALeafArrivesAsItsDefaultButton) {
     Field& tree = fieldOf(109, 1033);
     plat::processPendingEvents();

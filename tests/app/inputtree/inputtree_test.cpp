@@ -274,6 +274,17 @@ TEST_F(InputTree, AModelWithoutSectionsLayersOrLoadsGivesEmptyGroups) {
               3);
 }
 
+// Counts past the model's capacities (a damaged model) list what the arrays hold and no more.
+TEST_F(InputTree, CountsBeyondTheCapacitiesListTheCapacitiesOnly) {
+    PILESECNUM = MAXSECTIONS + 3;
+    LAYERNO = MAXLAYERS + 3;
+    LOADNUM = MAXLOADCASES + 3;
+    LOADVELLISONTINPUTTREEVIEW();
+    EXPECT_EQ(children(2000).size(), static_cast<std::size_t>(MAXSECTIONS));
+    EXPECT_EQ(children(30000).size(), static_cast<std::size_t>(MAXLAYERS));
+    EXPECT_EQ(children(5000).size(), static_cast<std::size_t>(MAXLOADCASES));
+}
+
 TEST_F(InputTree, LongLoadCaseNamesAreShownWhole) {
     LOADCASENAME(1) = std::string(200, 'L') + "X";
     LOADVELLISONTINPUTTREEVIEW();

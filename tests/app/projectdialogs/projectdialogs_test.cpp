@@ -72,7 +72,8 @@ TEST_F(ProjectDialogs, TheTitleIsFilledAndStoredBack) {
     EXPECT_EQ(field(101, 1156).text, "Piles in two rows\r\nunder the deck");
     EXPECT_EQ(field(101, 1073).text, "12/12/2026 10:15:00");
     EXPECT_EQ(field(101, 1098).text, "Wharf.grp");
-    EXPECT_EQ(field(101, 1118).text, "/somewhere");
+    // The working folder, not the project file's.
+    EXPECT_EQ(field(101, 1118).text, std::filesystem::current_path().string());
 
     WDialogPutString(1153, "Wharf extension, stage 2");
     WDialogPutString(1154, std::string(100, 'J'));
