@@ -775,8 +775,7 @@ void EditorControl::clear() {
 std::string EditorControl::defaultFace() const { return doc(*this)->defaultFont().family().toStdString(); }
 double EditorControl::defaultPoints() const { return doc(*this)->defaultFont().pointSizeF(); }
 
-int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to,
-                         std::span<const RepeatedHeading> tables) const {
+int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) const {
     QPainter* painter = job.isOpen() ? job.page().priv().pagePainter : nullptr;
     if (!painter) return 0;
     // A copy cut to the range, laid out on the printer's pixels in one column as wide as the
@@ -785,7 +784,6 @@ int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to,
     const QTextDocument* whole = plat::doc(*this);
     std::unique_ptr<QTextDocument> doc(whole->clone());
     const int n = doc->characterCount() - 1;
-    const int cut = whole->findBlock(std::clamp(from, 0, n)).blockNumber();  // paragraphs left out before
     QTextCursor c(doc.get());
     c.setPosition(std::clamp(to, 0, n));
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -803,12 +801,6 @@ int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to,
     doc->setTextWidth(area.width());
     doc->documentLayout()->documentSize();  // lays the whole copy out
 
-    // The heading paragraph of the table whose rows hold paragraph b of the copy; -1 none.
-    const auto headingOf = [&](int b) {
-        for (const RepeatedHeading& t : tables)
-            if (t.heading >= cut && b > t.heading - cut && b <= t.last - cut) return t.heading - cut;
-        return -1;
-    };
     // Draws a line of a paragraph with the copy's point `top` at the top of the rectangle.
     const auto drawLine = [&](const QTextLayout& l, const QTextLine& line, double top) {
         painter->save();
@@ -819,32 +811,22 @@ int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to,
     painter->save();
     painter->setPen(Qt::black);
     int pages = 1;
-    double pageTop = 0, headingRoom = 0;  // the copy's point at the page's top; the repeated heading's height
+    double pageTop = 0;  // the copy's point at the page's top
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QTextLayout* l = b.layout();
         if (!l) continue;
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine line = l->lineAt(i);
             const double y = l->position().y() + line.y();
-            if (y > pageTop && y + line.height() - pageTop + headingRoom > area.height()) {
+            if (y > pageTop && y + line.height() - pageTop > area.height()) {
                 if (!job.newPage()) {
                     painter->restore();
                     return pages;
                 }
                 ++pages;
                 pageTop = y;
-                headingRoom = 0;
-                if (const int h = headingOf(b.blockNumber()); h >= 0) {
-                    const QTextLayout* hl = doc->findBlockByNumber(h).layout();
-                    if (hl && hl->lineCount() > 0) {
-                        const double top = hl->position().y() + hl->lineAt(0).y();
-                        for (int k = 0; k < hl->lineCount(); ++k) drawLine(*hl, hl->lineAt(k), top);
-                        const QTextLine lastLine = hl->lineAt(hl->lineCount() - 1);
-                        headingRoom = hl->position().y() + lastLine.y() + lastLine.height() - top;
-                    }
-                }
             }
-            drawLine(*l, line, pageTop - headingRoom);
+            drawLine(*l, line, pageTop);
         }
     }
     painter->restore();

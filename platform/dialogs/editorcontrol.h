@@ -35,13 +35,6 @@ struct CharFormat {
     int background = -2;
 };
 
-// A table in the text: its heading paragraph and its last row's (0-based paragraphs, as the
-// text as a whole counts them). A print repeats the heading at the top of every page that the
-// rows after it continue onto.
-struct RepeatedHeading {
-    int heading = 0, last = 0;
-};
-
 // A stretch of a line that the control paints in its own colour (positions from the line's
 // start, end exclusive); colour -1 paints it as selected text.
 struct LineColourRange {
@@ -138,9 +131,9 @@ public:
 
     // Prints positions from to to (exclusive) onto the pages of an open print job, from its
     // current page on: laid out into the rectangle (twips from the paper corner), as many pages
-    // as it takes, a line never split between two; the tables' headings repeated where their
-    // rows run onto a new page. Gives the number of pages used; 0 when the job is not open.
-    int print(PrintJob& job, const Rect& twips, int from, int to, std::span<const RepeatedHeading> tables = {}) const;
+    // as it takes, a line never split between two. Gives the number of pages used; 0 when the
+    // job is not open.
+    int print(PrintJob& job, const Rect& twips, int from, int to) const;
 
     // Keys before the control sees them: true consumes the key.
     void setKeyHook(std::function<bool(int key, unsigned modifiers)> hook);

@@ -407,54 +407,30 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
-// A table whose rows run onto further pages has its heading printed again at the top of each;
-// a page that starts after the table, or a print starting below a heading, repeats none.
-TEST_F(EditorFiles, PrintingRepeatsATablesHeadingOnThePagesItsRowsRunOnto) {
+// A text printed over several pages puts every line once, in order, a page going on with the line
+// after the last one of the page before: nothing is printed again at the top of a page.
+TEST_F(EditorFiles, PrintingRunsTheLinesOnFromPageToPageEachOnce) {
     EditorRecord& r = editor(0, {}, 12);
     std::string text = "Title\r\nHEAD A B\r\n";
     for (int row = 1; row <= 120; ++row) text += "Row " + std::to_string(row) + "\r\n";
-    text += "\r\nAfter the table\r\n";
-    for (int line = 1; line <= 80; ++line) text += "Line " + std::to_string(line) + "\r\n";
     WEditPutText(text);
-    const EditorTable tables[] = {{2, 122}};
-    editorRepeatHeadings(tables);
-    const auto pagesOf = [&](const std::string& name) {
-        std::vector<std::vector<std::string>> pages(1);
-        std::istringstream printed(harness::commandOutput("pdftotext -layout '" + path(name) + "' -"));
-        for (std::string l; std::getline(printed, l);) {
-            for (; !l.empty() && l[0] == '\f'; l.erase(0, 1)) pages.emplace_back();
-            l.erase(0, l.find_first_not_of(' '));
-            if (!l.empty()) pages.back().push_back(l);
-        }
-        while (!pages.empty() && pages.back().empty()) pages.pop_back();
-        return pages;
-    };
     textPrintSlot(0).names.device = path("table.pdf");
     int failed = -1;
     YYEditorPrintRange(-1, 0, failed, "Table");
     ASSERT_EQ(failed, 0);
-    const auto pages = pagesOf("table.pdf");
-    ASSERT_GE(pages.size(), 4u);
-    int rows = 0, repeated = 0;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        SCOPED_TRACE(k + 1);
-        const bool rowsFollow = pages[k].size() > 1 && pages[k][1].rfind("Row ", 0) == 0;
-        // A page goes on with rows under the heading again, and only such a page has it.
-        if (k > 0) {
-            EXPECT_EQ(pages[k][0] == "HEAD A B", rowsFollow) << pages[k][0];
-            repeated += rowsFollow;
-        }
-        for (const std::string& l : pages[k]) rows += l.rfind("Row ", 0) == 0;
+    std::vector<std::string> lines;
+    int pages = 1;
+    std::istringstream printed(harness::commandOutput("pdftotext -layout '" + path("table.pdf") + "' -"));
+    for (std::string l; std::getline(printed, l);) {
+        for (; !l.empty() && l[0] == '\f'; l.erase(0, 1)) ++pages;
+        l.erase(0, l.find_first_not_of(' '));
+        if (!l.empty()) lines.push_back(l);
     }
-    EXPECT_GE(repeated, 1);
-    EXPECT_EQ(rows, 120);  // every row once
-
-    // From row 60 on: the heading stands above the range and is not printed.
-    textPrintSlot(0).names.device = path("rows.pdf");
-    const int row60 = static_cast<int>(text.find("Row 60")) + 1, after = static_cast<int>(text.find("After"));
-    YYEditorPrintRange(row60, after, failed, "Rows");
-    ASSERT_EQ(failed, 0);
-    for (const auto& page : pagesOf("rows.pdf")) EXPECT_EQ(page.front().rfind("Row ", 0), 0u) << page.front();
+    EXPECT_GE(pages, 3);
+    ASSERT_EQ(lines.size(), 122u);
+    EXPECT_EQ(lines[0], "Title");
+    EXPECT_EQ(lines[1], "HEAD A B");
+    for (int row = 1; row <= 120; ++row) EXPECT_EQ(lines[static_cast<std::size_t>(row + 1)], "Row " + std::to_string(row));
     (void)r;
 }
 

@@ -88,21 +88,13 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     else if (rangeFlag == 1) from = start, to = end;
     // The page's origin is the paper corner; the printer's own offset moves what it prints.
     const plat::Rect area{left + twips(offsetLeft), top + twips(offsetTop), right - left, bottom - top};
-    if (from < to) e.print(job, area, from, to, r->tables);
+    if (from < to) e.print(job, area, from, to);
     // A PDF file that could not take the document is told, as a printer that could not start is.
     if (!job.end()) {
         if (slot == 1) editorWarning("Print Error", unableToPrint(job));
         return notPrinted(n, slot);
     }
     return 1;
-}
-
-void editorRepeatHeadings(std::span<const EditorTable> tables) {
-    EditorRecord* r = currentEditor("editorRepeatHeadings");
-    if (!r) return;
-    r->tables.clear();
-    for (const EditorTable& t : tables)
-        if (t.heading >= 1 && t.last > t.heading) r->tables.push_back({t.heading - 1, t.last - 1});
 }
 
 void YYEditorPrintRange(int start, int end, int& failed, const std::string& documentName) {

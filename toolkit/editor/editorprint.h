@@ -1,18 +1,9 @@
 #pragma once
 // Printing an editor's text through the two text-printing slots (textprintslots.h), and the
 // offered routines that read and set their pages.
-#include <span>
 #include <string>
 
 #include "toolkit/core/commondialogs/textprintslots.h"
-
-// The tables of the current editor's text, each its heading line and its last row's line (the
-// text's lines from 1): a print repeats the heading at the top of every page the rows continue
-// onto. Replaces the tables given before.
-struct EditorTable {
-    int heading = 0, last = 0;
-};
-void editorRepeatHeadings(std::span<const EditorTable> tables);
 
 // Prints the whole text (range flag 0) or a range (1: with slot 1 the selection, with slot 0
 // the control positions start to end) of window n's editor, from a new page: 1 printed, 0 not.

@@ -131,7 +131,6 @@ struct EditorRecord : WindowRecord {
     std::array<int, 5> available{};                   // EditorAvailable: 1 available
     std::shared_ptr<void> toolbarStrip;               // the images of the editor toolbar
     std::shared_ptr<EditorTextToCome> textToCome;     // what a text shown in slices still lacks
-    std::vector<plat::RepeatedHeading> tables;        // headings a print repeats (editorRepeatHeadings)
     // Per buffer: the file held open for reading under a shared lock (-1 none), and how its
     // plain text was stored, so a save writes it back the same way.
     std::array<int, kEditorBuffers + 1> openFile;

@@ -95,7 +95,7 @@ std::vector<std::string> thicknessLabels() {
     std::vector<std::pair<float, std::string>> found;
     for (const RecordedElement& e : ElementRecorder::elements()) {
         const std::string t(vl::stripped(e.text.text));
-        if (e.channel != ElementRecorder::Screen || (e.code != 22 && e.code != 25) || t.empty()) continue;
+        if (e.channel != ElementRecorder::Screen || e.code != 22 || t.empty()) continue;  // drawn, not measured
         if (e.text.x > static_cast<float>(middle) && t.find_first_not_of("0123456789.-") == std::string::npos)
             found.emplace_back(e.text.y, t);
     }
