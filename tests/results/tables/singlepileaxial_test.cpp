@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "input/inputstate.h"
 #include "model/inputpara.h"
@@ -96,18 +97,49 @@ TEST_F(SinglePileAxial, TheLoadSettlementTableStartsAtZeroAndStandsBesideTheCurv
     EXPECT_EQ(y, WInfoDialog(7));
 }
 
+// A step count from a damaged run beyond the 500 steps the arrays hold: the table ends at step 500.
+TEST_F(SinglePileAxial, AStepCountPastTheCapacityStopsAtTheLastStep) {
+    LOADVER = 100;
+    LOADFACTORAXLC(500) = 2.5;
+    VDISPHEADC(500) = 0.012;
+    AXIALSTEPNUM = 600;
+    SHOWPSCURVERESULTSTABLE();
+    ASSERT_EQ(tableRows(), 501);
+    EXPECT_EQ(tableCell(1, 501), "12.000");
+    EXPECT_EQ(tableCell(2, 501), "250.00");
+}
+
+// Neither grid-window table may turn the main window into its grid when no child window is free.
 TEST_F(SinglePileAxial, NoWindowFreeLeavesTheOtherWindowsAlone) {
+    PILEN = 1;
+    NE = 10;
+    WDialogLoad(resultsdialog::DialogId);
+    WDialogSelect(resultsdialog::DialogId);
+    WGridRows(resultsdialog::PileGrid, 1);
+    WGridPutCellCheckBox(resultsdialog::PileGrid, 1, 1, 1);
     // Fill every child window number.
     for (int n = 1; n <= 50; ++n) {
         int w = -1;
         WindowOpenChild(w, {.title = "filler"});
         if (w < 1) break;
     }
-    WindowSelect(0);
-    const std::string mainTitle = WindowTable.frame(0)->title();
-    SHOWPSCURVERESULTSTABLE();
-    EXPECT_EQ(gridWindowRecord(), nullptr);
-    EXPECT_EQ(WindowTable.frame(0)->title(), mainTitle);
+    for (auto table : {SHOWPSCURVERESULTSTABLE, SHOWTABULATEDRESULTS}) {
+        WindowSelect(0);
+        const std::string mainTitle = WindowTable.frame(0)->title();
+        const auto frame = [] {
+            int x = 0, y = 0, width = 0, height = 0, child = 0, parent = 0;
+            WindowSelect(0);
+            YYWindowRect(0, x, y, child, parent);
+            YYWindowRect(1, width, height, child, parent);
+            return std::vector{x, y, width, height};
+        };
+        const std::vector<int> before = frame();
+        table();
+        EXPECT_EQ(gridWindowRecord(), nullptr);
+        EXPECT_EQ(gridWindowRecord(0), nullptr);
+        EXPECT_EQ(WindowTable.frame(0)->title(), mainTitle);
+        EXPECT_EQ(frame(), before);
+    }
 }
 
 TEST_F(SinglePileAxial, OnePilesTableTakesTheFirstTickedPileAndColoursRowsByLayer) {
