@@ -75,6 +75,13 @@ TEST_F(ResultsSetUp, TheValueGridListsTheLevelOfEveryNodeOfThePile) {
     EXPECT_EQ(cell(1222, 1, 2), "9.600");
     EXPECT_EQ(cell(1222, 1, 51), "-10.000");
     EXPECT_EQ(gridOf(field(1222))->lineColour, 12632256);
+
+    // A project file may hold 200 elements: the toe is the 201st row.
+    group(1, 20, 10, 200);
+    OPENRESULTSPLOTDIALOG();
+    LOADRESULTSDIALOG(1, 1);
+    EXPECT_EQ(rows(1222), 201);
+    EXPECT_EQ(cell(1222, 1, 201), "-10.000");
 }
 
 TEST_F(ResultsSetUp, EachQuantityTakesItsComponentsAndResultantsAreNeverNegative) {
