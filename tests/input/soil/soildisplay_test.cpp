@@ -47,6 +47,10 @@ TEST_F(SoilDisplay, TheResourcesGiveTheDialogItsExtraData) {
     EXPECT_EQ(fieldOf(121, 1008).check, 1);
     EXPECT_EQ(fieldOf(121, 1003).record.format, "(F5.1)");
     EXPECT_TRUE(fieldOf(121, 1030).readOnly);
+    EXPECT_EQ(fieldOf(121, 1021).record.minimum, 0.1);
+    EXPECT_EQ(fieldOf(121, 1021).record.maximum, 500.0);
+    EXPECT_EQ(fieldOf(121, 1030).record.maximum, 0.179e309);
+    EXPECT_EQ(fieldOf(122, 1030).record.minimum, -99999.0);
     EXPECT_EQ(fieldOf(122, 1009).check, 1);
     EXPECT_EQ(fieldOf(122, 1102).options.size(), 4u);
     EXPECT_EQ(fieldOf(122, 1025).record.format, "(F9.2)");
@@ -106,9 +110,10 @@ TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
         double low, high;                // range of 1021
         bool advanced;
     };
+    setLayer(1, 3, 31);  // opened first as sand: the hidden increment takes its range all the same
     open(1);
-    for (const Case& c : {Case{2, 1, 2, 1, "Undrained Shear Strength", 0.1, 999.0, true},
-                          Case{3, 3, 3, 1, "Effective Friction Angle", 1.0, 60.0, true},
+    for (const Case& c : {Case{3, 3, 3, 1, "Effective Friction Angle", 1.0, 60.0, true},
+                          Case{2, 1, 2, 1, "Undrained Shear Strength", 0.1, 999.0, true},
                           Case{4, 1, 2, 1, "Unconfined Compressive Strength", 0.1, 999.0, true},
                           Case{1, 3, 3, 3, nullptr, 0, 0, false}}) {
         LAYERTYPE(1) = c.soilClass;
@@ -126,6 +131,8 @@ TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
         EXPECT_EQ(trimmedText(121, 1010), c.label);
         EXPECT_EQ(fieldOf(121, 1021).record.minimum, c.low);
         EXPECT_EQ(fieldOf(121, 1021).record.maximum, c.high);
+        EXPECT_EQ(fieldOf(121, 1030).record.minimum, 0.0) << c.soilClass;
+        EXPECT_EQ(fieldOf(121, 1030).record.maximum, 999.0) << c.soilClass;
         if (c.increment == 2) {
             EXPECT_EQ(shown(121, 1030), 1.5);  // the stored increment, read-only
         }
