@@ -139,19 +139,26 @@ TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
     }
 }
 
-// A label reads the same when a layer is shown (after Apply, say) as when its class was chosen.
-TEST_F(SoilDisplay, TheStrengthLabelsReadTheSameShownOrChosen) {
+// A class just chosen words the clay's strength label and both increment labels its own way; a
+// layer shown (after Apply, say) takes the display's texts.
+TEST_F(SoilDisplay, TheStrengthLabelsReadAsTheClassReactionOrTheDisplayWordsThem) {
     struct Case {
         int soilClass;
+        bool chosen;
         const char *label, *unit, *incrementLabel, *incrementUnit;
     };
     open(1);
     for (const Case& c :
-         {Case{2, "Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
-          Case{3, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
-          Case{4, "Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc",
+         {Case{2, true, "Undrained shear strength", "(kPa)", "Strength Increment with Layer Depth,Su-inc", "(kPa/m)"},
+          Case{2, false, "Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
+          Case{3, true, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
+          Case{3, false, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
+          Case{4, true, "Unconfined Compressive Strength", "(MPa)", "Strength Increment with Layer Depth,UCS-inc",
+               "(MPa/m)"},
+          Case{4, false, "Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc",
                "(MPa/m)"}}) {
-        for (const bool chosen : {true, false}) {
+        {
+            const bool chosen = c.chosen;
             if (chosen) {
                 choose(120, 1006, c.soilClass);
                 CLICKSOILTYPEMENU();
@@ -256,7 +263,7 @@ TEST_F(SoilDisplay, ANewClassGivesTheFirstModelWithDefaultsFromTheStrengthShown)
     EXPECT_EQ(DEFAULTSTRENGTH(1), 1);
     EXPECT_EQ(fieldOf(122, 1102).current, 1);
     EXPECT_EQ(fieldOf(122, 1102).options.size(), 7u);
-    EXPECT_EQ(trimmedText(121, 1010), "Undrained Shear Strength");
+    EXPECT_EQ(trimmedText(121, 1010), "Undrained shear strength");
     EXPECT_EQ(trimmedText(121, 1030), "0.0");
     EXPECT_EQ(fieldOf(120, 1001).current, 1);
 }
