@@ -416,6 +416,8 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_EQ(state(PropertyPanel, 1130), 2);
     EXPECT_EQ(state(PropertyPanel, 1083), 1);
     choose(PropertyPanel, 1471, 6);
+    type(PropertyPanel, 1083, "2.5");
+    type(PropertyPanel, 1084, "0.4");
     type(PropertyPanel, 1085, "0.002");
     SAVEPILEINFO();
     CLOSESECTIONPROPERTYDIALOG();
@@ -423,6 +425,9 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(P4SECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(PILEI, 0.002);
+    // The model's current perimeter and area are the typed ones too.
+    EXPECT_DOUBLE_EQ(PILELS, 2.5);
+    EXPECT_DOUBLE_EQ(PILEAS, 0.4);
 }
 
 // The panel refuses an H section that cannot be as the "Define Section" dialog does, on Apply and
