@@ -53,6 +53,22 @@ protected:
     static void pick(int id) { WDialogSelect(Define); WDialogPutRadioButton(id); }
 };
 
+// The dialogs come with the ranges of their resources, before the program sets any.
+TEST_F(SectionInput, TheSectionDialogsLoadWithTheirFieldRanges) {
+    struct Case {
+        int field;
+        double low, high;
+    };
+    for (const int dialog : {Define, PropertyPanel}) {
+        WDialogLoad(dialog);
+        for (const Case& c : {Case{1079, 0.01, 5.0}, Case{1081, 0.005, 10.0}, Case{1083, 1.0e-10, 40.0},
+                              Case{1084, 1.0e-10, 100.0}, Case{1343, 5.0e-10, 1000.0}, Case{1086, 100.0, 9.0e8}}) {
+            EXPECT_EQ(fieldOf(dialog, c.field).record.minimum, c.low) << dialog << " " << c.field;
+            EXPECT_EQ(fieldOf(dialog, c.field).record.maximum, c.high) << dialog << " " << c.field;
+        }
+    }
+}
+
 TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
     struct Case {
         int type, entry, direction, code;
