@@ -91,9 +91,12 @@ void CLOSESECTIONPROPERTYDIALOG() {
     double d[5];
     if (!readSectionDimensions(n, code, d)) return;
     // A user-defined section keeps the properties SAVEPILEINFO took from the panel.
+    // A user-defined section also gives the model's current dimension, perimeter and area.
     if (code == UserDefined) {
         userDefinedValues(n, d);
         P1 = d[0];
+        PILELS = d[1];
+        PILEAS = d[2];
     }
     storeSectionShape(n, code, d);
     if (code != UserDefined) showSectionProperties(n);

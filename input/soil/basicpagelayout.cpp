@@ -31,8 +31,10 @@ bool layOutBasicPageRows(int soilClass, int incrementState) {
     WDialogRangeDouble(UnitWeight, UNITWEIGHTRANGE.low, UNITWEIGHTRANGE.high);
     const SoilValueRange& strengthField = *strengthRange(soilClass);
     WDialogRangeDouble(Strength, strengthField.low, strengthField.high);
-    if (const SoilValueRange* increment = strengthIncrementRange(soilClass))
-        WDialogRangeDouble(StrengthIncrement, increment->low, increment->high);
+    // Granular soils hide the increment; the field still takes the range the other classes give it.
+    const SoilValueRange* increment = strengthIncrementRange(soilClass);
+    if (!increment) increment = &SUINCREMENTRANGE;
+    WDialogRangeDouble(StrengthIncrement, increment->low, increment->high);
     return true;
 }
 

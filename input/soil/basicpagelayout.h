@@ -1,6 +1,7 @@
 #pragma once
 // The "Basic" page laid out for a soil class: which strength rows it shows, their ranges and
-// their texts. The dialog display and the class reaction lay it out alike.
+// their texts. The dialog display and the class reaction lay it out alike but for two texts,
+// which the class reaction words its own way.
 
 // Selects page 121 and sets, for classes 1 to 4, the states of the strength rows (the increment
 // field takes `incrementState` where the class has one) and the range of the thickness and, for
@@ -8,5 +9,4 @@
 // model/soilvalueranges.h. Other classes change nothing; returns whether the class was laid out.
 bool layOutBasicPageRows(int soilClass, int incrementState);
 // Puts the class's strength texts (page 121 selected); the increment texts for classes 2 and 4.
-// A label reads the same whether the layer was shown or its class was just chosen.
 void putBasicPageTexts(int soilClass);

@@ -84,6 +84,17 @@ SoilDefaults pageDefaults(int soilClass, int layer) {
     return soilDefaults(soilClass, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING);
 }
 
+// A class just chosen words two strength texts its own way; a layer shown takes those of
+// model/soilvalueranges.h (page 121 selected).
+void putChosenClassTexts(int soilClass) {
+    if (soilClass == CohesiveSoil) {
+        WDialogPutString(StrengthLabel, "Undrained shear strength");
+        WDialogPutString(StrengthIncrementLabel, "Strength Increment with Layer Depth,Su-inc");
+    } else if (soilClass == RockSoil) {
+        WDialogPutString(StrengthIncrementLabel, "Strength Increment with Layer Depth,UCS-inc");
+    }
+}
+
 }  // namespace
 
 void CLICKSOILTYPEMENU() {
@@ -99,6 +110,7 @@ void CLICKSOILTYPEMENU() {
             WDialogPutDouble(StrengthIncrement, 0.0, "(F8.1)");
         }
         putBasicPageTexts(c);
+        putChosenClassTexts(c);
         WDialogSelect(SoilLayerDialog);
         WDialogTabState(Tabs, AdvancedPage, c == NullSoil ? 0 : 1);
     }

@@ -1,5 +1,6 @@
 // The engineer in the Soil Layer dialog: it holds the program until it is left, and the strength
-// rows of the "Basic" page read the same whether a layer is shown, applied or given a new class.
+// rows of the "Basic" page read as the layer display words them when a layer is shown or applied,
+// and as the class reaction words them when a class is chosen.
 #include "tests/flows/flowdriver.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -11,17 +12,20 @@ constexpr int kBasic = 121, kStrengthLabel = 1010, kStrengthUnit = 1025, kIncrem
 
 }  // namespace
 
-FLOW(SoilLayerDialog, ItHoldsTheProgramAndItsStrengthRowsReadTheSameEveryWay) {
+FLOW(SoilLayerDialog, ItHoldsTheProgramAndItsStrengthRowsReadAsTheDisplayOrTheClassReactionWordsThem) {
     p.click(kStartDialog, kStartNew);
     p.menu({"Define", "Soil Layers and Properties"});
     ASSERT_TRUE(p.dialogShown(kSoilLayer));
     // Shown semi-modeless, as every input dialog: the main window waits until it is left.
     EXPECT_EQ(p.read([] { return findDialogById(kSoilLayer)->record.showType; }), 3);
 
-    const auto expectClayRows = [&p](const char* when) {
-        EXPECT_EQ(p.fieldText(kBasic, kStrengthLabel), "Undrained Shear Strength") << when;
+    const auto expectClayRows = [&p](const char* when, bool chosen = false) {
+        EXPECT_EQ(p.fieldText(kBasic, kStrengthLabel), chosen ? "Undrained shear strength" : "Undrained Shear Strength")
+            << when;
         EXPECT_EQ(p.fieldText(kBasic, kStrengthUnit), "(kPa)") << when;
-        EXPECT_EQ(p.fieldText(kBasic, kIncrementLabel), "Strength increment with layer depth,Su-inc") << when;
+        EXPECT_EQ(p.fieldText(kBasic, kIncrementLabel), chosen ? "Strength Increment with Layer Depth,Su-inc"
+                                                               : "Strength increment with layer depth,Su-inc")
+            << when;
     };
     // The new project's second layer is a clay.
     p.clickItem(kSoilLayer, kLayerList, "2     New Second Layer - Clay");
@@ -32,7 +36,7 @@ FLOW(SoilLayerDialog, ItHoldsTheProgramAndItsStrengthRowsReadTheSameEveryWay) {
     p.clickItem(kSoilLayer, kLayerList, "1     New First Layer - Sand");
     EXPECT_EQ(p.fieldText(kBasic, kStrengthLabel), "Effective Friction Angle");
     p.choose(kSoilLayer, kClassMenu, "Cohesive Soils");
-    expectClayRows("chosen");
+    expectClayRows("chosen", true);
     p.click(kSoilLayer, kApply);
     expectClayRows("chosen and applied");
 }

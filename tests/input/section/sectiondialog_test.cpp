@@ -53,6 +53,22 @@ protected:
     static void pick(int id) { WDialogSelect(Define); WDialogPutRadioButton(id); }
 };
 
+// The dialogs come with the ranges of their resources, before the program sets any.
+TEST_F(SectionInput, TheSectionDialogsLoadWithTheirFieldRanges) {
+    struct Case {
+        int field;
+        double low, high;
+    };
+    for (const int dialog : {Define, PropertyPanel}) {
+        WDialogLoad(dialog);
+        for (const Case& c : {Case{1079, 0.01, 5.0}, Case{1081, 0.005, 10.0}, Case{1083, 1.0e-10, 40.0},
+                              Case{1084, 1.0e-10, 100.0}, Case{1343, 5.0e-10, 1000.0}, Case{1086, 100.0, 9.0e8}}) {
+            EXPECT_EQ(fieldOf(dialog, c.field).record.minimum, c.low) << dialog << " " << c.field;
+            EXPECT_EQ(fieldOf(dialog, c.field).record.maximum, c.high) << dialog << " " << c.field;
+        }
+    }
+}
+
 TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
     struct Case {
         int type, entry, direction, code;
@@ -416,6 +432,8 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_EQ(state(PropertyPanel, 1130), 2);
     EXPECT_EQ(state(PropertyPanel, 1083), 1);
     choose(PropertyPanel, 1471, 6);
+    type(PropertyPanel, 1083, "2.5");
+    type(PropertyPanel, 1084, "0.4");
     type(PropertyPanel, 1085, "0.002");
     SAVEPILEINFO();
     CLOSESECTIONPROPERTYDIALOG();
@@ -423,6 +441,9 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(P4SECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(PILEI, 0.002);
+    // The model's current perimeter and area are the typed ones too.
+    EXPECT_DOUBLE_EQ(PILELS, 2.5);
+    EXPECT_DOUBLE_EQ(PILEAS, 0.4);
 }
 
 // The panel refuses an H section that cannot be as the "Define Section" dialog does, on Apply and

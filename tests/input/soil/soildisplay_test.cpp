@@ -47,6 +47,10 @@ TEST_F(SoilDisplay, TheResourcesGiveTheDialogItsExtraData) {
     EXPECT_EQ(fieldOf(121, 1008).check, 1);
     EXPECT_EQ(fieldOf(121, 1003).record.format, "(F5.1)");
     EXPECT_TRUE(fieldOf(121, 1030).readOnly);
+    EXPECT_EQ(fieldOf(121, 1021).record.minimum, 0.1);
+    EXPECT_EQ(fieldOf(121, 1021).record.maximum, 500.0);
+    EXPECT_EQ(fieldOf(121, 1030).record.maximum, 0.179e309);
+    EXPECT_EQ(fieldOf(122, 1030).record.minimum, -99999.0);
     EXPECT_EQ(fieldOf(122, 1009).check, 1);
     EXPECT_EQ(fieldOf(122, 1102).options.size(), 4u);
     EXPECT_EQ(fieldOf(122, 1025).record.format, "(F9.2)");
@@ -106,9 +110,10 @@ TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
         double low, high;                // range of 1021
         bool advanced;
     };
+    setLayer(1, 3, 31);  // opened first as sand: the hidden increment takes its range all the same
     open(1);
-    for (const Case& c : {Case{2, 1, 2, 1, "Undrained Shear Strength", 0.1, 999.0, true},
-                          Case{3, 3, 3, 1, "Effective Friction Angle", 1.0, 60.0, true},
+    for (const Case& c : {Case{3, 3, 3, 1, "Effective Friction Angle", 1.0, 60.0, true},
+                          Case{2, 1, 2, 1, "Undrained Shear Strength", 0.1, 999.0, true},
                           Case{4, 1, 2, 1, "Unconfined Compressive Strength", 0.1, 999.0, true},
                           Case{1, 3, 3, 3, nullptr, 0, 0, false}}) {
         LAYERTYPE(1) = c.soilClass;
@@ -126,25 +131,34 @@ TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
         EXPECT_EQ(trimmedText(121, 1010), c.label);
         EXPECT_EQ(fieldOf(121, 1021).record.minimum, c.low);
         EXPECT_EQ(fieldOf(121, 1021).record.maximum, c.high);
+        EXPECT_EQ(fieldOf(121, 1030).record.minimum, 0.0) << c.soilClass;
+        EXPECT_EQ(fieldOf(121, 1030).record.maximum, 999.0) << c.soilClass;
         if (c.increment == 2) {
             EXPECT_EQ(shown(121, 1030), 1.5);  // the stored increment, read-only
         }
     }
 }
 
-// A label reads the same when a layer is shown (after Apply, say) as when its class was chosen.
-TEST_F(SoilDisplay, TheStrengthLabelsReadTheSameShownOrChosen) {
+// A class just chosen words the clay's strength label and both increment labels its own way; a
+// layer shown (after Apply, say) takes the display's texts.
+TEST_F(SoilDisplay, TheStrengthLabelsReadAsTheClassReactionOrTheDisplayWordsThem) {
     struct Case {
         int soilClass;
+        bool chosen;
         const char *label, *unit, *incrementLabel, *incrementUnit;
     };
     open(1);
     for (const Case& c :
-         {Case{2, "Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
-          Case{3, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
-          Case{4, "Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc",
+         {Case{2, true, "Undrained shear strength", "(kPa)", "Strength Increment with Layer Depth,Su-inc", "(kPa/m)"},
+          Case{2, false, "Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
+          Case{3, true, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
+          Case{3, false, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
+          Case{4, true, "Unconfined Compressive Strength", "(MPa)", "Strength Increment with Layer Depth,UCS-inc",
+               "(MPa/m)"},
+          Case{4, false, "Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc",
                "(MPa/m)"}}) {
-        for (const bool chosen : {true, false}) {
+        {
+            const bool chosen = c.chosen;
             if (chosen) {
                 choose(120, 1006, c.soilClass);
                 CLICKSOILTYPEMENU();
@@ -249,7 +263,7 @@ TEST_F(SoilDisplay, ANewClassGivesTheFirstModelWithDefaultsFromTheStrengthShown)
     EXPECT_EQ(DEFAULTSTRENGTH(1), 1);
     EXPECT_EQ(fieldOf(122, 1102).current, 1);
     EXPECT_EQ(fieldOf(122, 1102).options.size(), 7u);
-    EXPECT_EQ(trimmedText(121, 1010), "Undrained Shear Strength");
+    EXPECT_EQ(trimmedText(121, 1010), "Undrained shear strength");
     EXPECT_EQ(trimmedText(121, 1030), "0.0");
     EXPECT_EQ(fieldOf(120, 1001).current, 1);
 }
