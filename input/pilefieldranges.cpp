@@ -30,7 +30,6 @@ constexpr PileField Fields[] = {
     {pilelayout::PileLayoutDialog, pilelayout::XBatter, &PILEXBATTERRANGE},
     {pilelayout::PileLayoutDialog, pilelayout::ZBatter, &PILEZBATTERRANGE},
     {pilelayout::PileLayoutDialog, pilelayout::TopLevel, &PILETOPLEVELRANGE},
-    {pilelayout::LayoutWizardDialog, pilelayout::WizardLength, &PILELENGTHRANGE},
     {pilelayout::ConnectionDialog, pilelayout::SpringField, &HEADSPRINGRANGE},
     {ConnectionColumnsDialog, 5, &HEADSPRINGRANGE},
     {section::DefineSectionDialog, section::DimensionField1, &SECTIONDIMENSIONRANGES[0]},
