@@ -4,8 +4,6 @@
 #include "input/section/sectionids.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/grid/model/gridcells.h"
-#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -14,8 +12,6 @@ struct PileField {
     int dialog, field;
     const PileValueRange* range;
 };
-
-using pilelayout::ConnectionColumnsDialog;
 
 constexpr PileField Fields[] = {
     {pilelayout::PilePositionDialog, pilelayout::XPosition, &PILEXRANGE},
@@ -30,9 +26,7 @@ constexpr PileField Fields[] = {
     {pilelayout::PileLayoutDialog, pilelayout::XBatter, &PILEXBATTERRANGE},
     {pilelayout::PileLayoutDialog, pilelayout::ZBatter, &PILEZBATTERRANGE},
     {pilelayout::PileLayoutDialog, pilelayout::TopLevel, &PILETOPLEVELRANGE},
-    {pilelayout::LayoutWizardDialog, pilelayout::WizardLength, &PILELENGTHRANGE},
     {pilelayout::ConnectionDialog, pilelayout::SpringField, &HEADSPRINGRANGE},
-    {ConnectionColumnsDialog, 5, &HEADSPRINGRANGE},
     {section::DefineSectionDialog, section::DimensionField1, &SECTIONDIMENSIONRANGES[0]},
     {section::DefineSectionDialog, section::DimensionField1 + 1, &SECTIONDIMENSIONRANGES[1]},
     {section::DefineSectionDialog, section::DimensionField1 + 2, &SECTIONDIMENSIONRANGES[2]},
@@ -67,11 +61,3 @@ void setPileFieldRanges() {
         if (f.dialog == dialog) WDialogRangeDouble(f.field, f.range->low, f.range->high);
 }
 
-void setPileGridRanges(int grid, int columnsDialog) {
-    int status = 0;
-    GridRecord* g = currentDialog() && DialogTable.currentDialogId != 0 ? gridOfPublicField(grid, status) : nullptr;
-    if (!g) return;
-    for (const PileField& f : Fields)
-        if (f.dialog == columnsDialog && f.field >= 1 && f.field <= static_cast<int>(g->columns.size()))
-            YYGridRangeColumn(*g, f.field - 1, f.range->low, f.range->high);
-}

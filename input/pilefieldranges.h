@@ -4,11 +4,8 @@
 // when they are filled, and the run's model check holds the stored values to the same ranges.
 #include "model/pilevalueranges.h"
 
-// The range of a field, or for a grid's column template dialog (171 the connections) of a
-// column; nullptr when the field takes no pile or section value.
+// The range of a field; nullptr when the field takes no pile or section value.
 const PileValueRange* pileFieldRange(int dialog, int field);
 
 // Sets the ranges of the current dialog's fields that take pile or section values.
 void setPileFieldRanges();
-// Sets the ranges of grid `grid` of the current dialog, whose columns are those of `columnsDialog`.
-void setPileGridRanges(int grid, int columnsDialog);

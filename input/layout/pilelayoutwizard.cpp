@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "input/layout/calculatevellisontlayout.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
-#include "input/pilefieldranges.h"
 #include "model/inputpara.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -24,9 +24,7 @@ using namespace pilelayout;
 namespace {
 
 constexpr int RectangularGrid = 1, CircularGrid = 2;
-// The counts' range, which is also the spacing table's capacity: either count at its largest
-// with the other at 2 makes 500 piles.
-constexpr int MinimumCount = 2, MaximumCount = 250;
+constexpr int MinimumCount = 2, MaximumCount = std::numeric_limits<int>::max();
 
 // A count field of dialog 186 into its count; a blank field or one outside the range keeps the
 // count as it was.
@@ -59,7 +57,9 @@ SpacingTable spacingTable(int direction, int kind) {
     if (direction == 1 && kind == RectangularGrid) t = {"Defining the pile spacing in X direction", GRIDXNUM - 1, 1, &SPACINGXG};
     else if (direction == 1) t = {"Defining the pile spacing in radial direction", GRIDXNUM, 0, &SPACINGXG};
     else if (direction == 2) t = {"Defining the pile spacing in Z direction", GRIDZNUM - 1, 1, &SPACINGZG};
-    t.rows = std::clamp(t.rows, 0, MaximumCount);
+    // A count past the group's capacity has more gaps than there are spacings: the table shows
+    // those there are, and the layout is refused for its size anyway.
+    t.rows = std::clamp(t.rows, 0, MAXPILES);
     return t;
 }
 
@@ -98,7 +98,6 @@ void LOADWIZARDPILELAYOUTINPUT() {
     WDialogLoad(LayoutWizardDialog);
     WDialogSelect(LayoutWizardDialog);
     WDialogTitle(std::nullopt, DialogIcon);
-    setPileFieldRanges();
     WDialogPutMenu(WizardSectionMenu, sectionEntries(), PILESECNUM, num ? PILETYPEG(num) : 1);
     WDialogPutInteger(FirstCount, GRIDXNUM);
     WDialogPutInteger(SecondCount, GRIDZNUM);

@@ -54,7 +54,6 @@ void LOADPILETOPCONNECTIONINPUT() {
     WGridRows(ConnectionGrid, PILEN);
     WGridColourLines(ConnectionGrid, GridLineGrey);
     setPileFieldRanges();
-    setPileGridRanges(ConnectionGrid, ConnectionColumnsDialog);
     std::vector<int> choices;
     for (int i = 1; i <= PILEN; ++i) {
         WGridPutCellInteger(ConnectionGrid, 1, i, i);
@@ -72,8 +71,6 @@ void LOADPILETOPCONNECTIONINPUT() {
     }
     const std::vector<std::string> texts(std::begin(TOPCONNECTIONTEXT), std::end(TOPCONNECTIONTEXT));
     WGridPutMenu(ConnectionGrid, ConnectionColumn, texts, 3, choices, PILEN);
-    // The grid opens on the first choice the user can make, not on a read-only column.
-    WGridSetCell(ConnectionGrid, ConnectionColumn, 1);
     putGroupCondition();
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }

@@ -146,8 +146,21 @@ void DELETEDISTRIBUTEDLOADS() {
 
 void readDistributedLoadRows(bool displacements) {
     WDialogSelect(DistributedTable);
+    // A row naming a node beyond the pile (kept from a project of more elements) has no choice in
+    // the node menu, and the sort moves such rows together in no order of their own: they keep
+    // their nodes, in node order, instead of taking the node of the row they land on.
+    const int rows = d::rowCount();
+    std::vector<int> beyond;
+    for (int r = 1; r <= rows; ++r)
+        if (rowNode(r) == 0) beyond.push_back(d::nodeOfRow(r));
+    std::sort(beyond.begin(), beyond.end());
     WGridSort(DistributedGrid, NodeColumn);
-    for (int r = 1; r <= d::rowCount(); ++r) readRow(r, displacements);
+    std::size_t next = 0;
+    for (int r = 1; r <= rows; ++r) {
+        if (readRow(r, displacements) != 0 || next == beyond.size()) continue;
+        d::setNodeOfRow(r, beyond[next++]);
+        putRow(r);
+    }
 }
 
 void UPDATEDISTRILOADS() {

@@ -1,9 +1,11 @@
 // The engineer giving a pile a rotational head spring: the spring column of Pile to Cap
-// Connection takes only a positive stiffness, as the group's own spring field does, and a
-// refused spring leaves the stored one.
+// Connection stores the number typed, and Run Analysis refuses a spring below the least it takes,
+// naming the pile.
 #include <string>
 
+#include "app/resid.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 
@@ -20,18 +22,23 @@ void replaceSpring(flows::Program& p, int row, const std::string& text) {
 
 }  // namespace
 
-FLOW_ARGS(HeadSpring, ANegativeOrZeroSpringIsRefused, flows::projectsBeforeStart({{"spring.grp", [] {
+FLOW_ARGS(HeadSpring, ANegativeOrZeroSpringIsStoredAndRefusedAtRun, flows::projectsBeforeStart({{"spring.grp", [] {
               for (int pile : {1, 2}) BOUNDARYOPTIONARRAY(pile) = 2;  // partially restrained, 5000
           }}})) {
     p.menu({"Define", "Pile To Cap Connection"});
     ASSERT_TRUE(p.dialogShown(kConnection));
     replaceSpring(p, 1, "-500");
     p.key(flows::Down);
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 0.1 to 1.79E+308");
     replaceSpring(p, 2, "0");
     p.key(flows::Up);
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 0.1 to 1.79E+308");
     p.click(kConnection, kOk);
-    EXPECT_EQ(p.read([] { return PILEHEADSPRINGARRAY(1); }), 5000.0);
-    EXPECT_EQ(p.read([] { return PILEHEADSPRINGARRAY(2); }), 5000.0);
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_EQ(p.read([] { return PILEHEADSPRINGARRAY(1); }), -500.0);
+    EXPECT_EQ(p.read([] { return PILEHEADSPRINGARRAY(2); }), 0.0);
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    EXPECT_EQ(p.fieldText(IDD_ANALYZE, IDC_ANALYZESTEP),
+              "Warning:\tThe model cannot be analysed as it stands.\nSolution:\tPile 1, Rot Spring (kN.m/rad): "
+              "-500. Enter a number from 0.1 to 1.79E+308.");
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
 }

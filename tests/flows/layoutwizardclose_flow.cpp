@@ -47,25 +47,50 @@ FLOW(LayoutWizardClose, EscapeAndTheCloseBoxOnAnUneditedWizardKeepTheLayout) {
 
 // Too many piles asked for: OK says so, the wizard is put away with the layout unchanged, and
 // opened again it shows the counts as they were typed, to be mended.
+// A count of 300 is the wizard's to take: its size, not the field, refuses it.
 FLOW(LayoutWizardClose, ARefusedLayoutPutsTheWizardAwayWithItsCountsKept) {
     constexpr int kFirstCount = 1533, kSecondCount = 1534, kOk = 1537;
     flows::newProject(p);
     const std::vector<double> before = pileCoordinates(p);
+    const struct {
+        const char *first, *second;
+    } counts[] = {{"20", "26"}, {"300", "2"}};
+    for (const auto& c : counts) {
+        p.menu({"Define", "Pile Length and Layout Wizard"});
+        ASSERT_TRUE(p.dialogShown(kWizard));
+        p.type(kWizard, kFirstCount, c.first);
+        p.type(kWizard, kSecondCount, c.second);
+        const size_t seen = p.messages().size();
+        p.answers().answerMessageBox(plat::ButtonOk);
+        p.click(kWizard, kOk);
+        ASSERT_EQ(p.messages().size(), seen + 1) << c.first;
+        EXPECT_EQ(p.messages()[seen],
+                  "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
+        EXPECT_FALSE(p.dialogShown(kWizard));
+        EXPECT_EQ(pileCoordinates(p), before);
+        p.menu({"Define", "Pile Length and Layout Wizard"});
+        ASSERT_TRUE(p.dialogShown(kWizard));
+        EXPECT_EQ(p.fieldText(kWizard, kFirstCount), c.first);
+        EXPECT_EQ(p.fieldText(kWizard, kSecondCount), c.second);
+        p.click(kWizard, 1538);
+    }
+}
+
+// The wizard's length has no upper bound of its own: piles longer than the pile dialogs take
+// come from it as typed.
+FLOW(LayoutWizardClose, ALengthBeyondThePileDialogsRangeIsGenerated) {
+    constexpr int kFirstCount = 1533, kSecondCount = 1534, kLength = 1528, kOk = 1537;
+    flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout Wizard"});
     ASSERT_TRUE(p.dialogShown(kWizard));
-    p.type(kWizard, kFirstCount, "20");
-    p.type(kWizard, kSecondCount, "26");
-    p.answers().answerMessageBox(plat::ButtonOk);
+    p.type(kWizard, kFirstCount, "3");
+    p.type(kWizard, kSecondCount, "2");
+    p.type(kWizard, kLength, "250");
     p.click(kWizard, kOk);
-    ASSERT_EQ(p.messages().size(), 1u);
-    EXPECT_EQ(p.messages()[0],
-              "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
+    EXPECT_TRUE(p.messages().empty());
     EXPECT_FALSE(p.dialogShown(kWizard));
-    EXPECT_EQ(pileCoordinates(p), before);
-    p.menu({"Define", "Pile Length and Layout Wizard"});
-    ASSERT_TRUE(p.dialogShown(kWizard));
-    EXPECT_EQ(p.fieldText(kWizard, kFirstCount), "20");
-    EXPECT_EQ(p.fieldText(kWizard, kSecondCount), "26");
+    EXPECT_EQ(p.read([] { return PILEN; }), 6);
+    EXPECT_EQ(p.read([] { return PILELG(6); }), 250.0);
 }
 
 // No project file holds the wizard's spacings: another project opened shows the ones typed last.

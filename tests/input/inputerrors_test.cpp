@@ -265,10 +265,10 @@ const Case Cases[] = {
     {"SpacingTableOfTheLargestCount", 0, "",
      [] {
          LOADWIZARDPILELAYOUTINPUT();
-         WDialogPutInteger(pilelayout::FirstCount, 250);
+         WDialogPutInteger(pilelayout::FirstCount, 2147483647);
      },
      [] { LOADPILELAYOUTSPACING(1); },
-     [] { return gridRows(pilelayout::SpacingDialog, pilelayout::SpacingGrid) == 249; }},
+     [] { return gridRows(pilelayout::SpacingDialog, pilelayout::SpacingGrid) == MAXPILES; }},
     // No section chosen in the list: nothing is stored.
     {"NoSectionChosenStoresNothing", 0, "",
      [] {

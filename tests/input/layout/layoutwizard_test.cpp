@@ -141,11 +141,11 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardKeepsItsEntries) {
     EXPECT_EQ(PILEN, 500);
 }
 
-// A blank length would give every pile the toolkit's undefined number: it is refused and the
-// layout stays.
+// A blank length would give every pile the toolkit's undefined number, and a zero one piles
+// without length: both are refused and the layout stays.
 TEST_F(LayoutWizard, ABlankLengthIsRefused) {
     const double x1 = PILEXG(1), l1 = PILELG(1);
-    for (const char* length : {"", "   "}) {
+    for (const char* length : {"", "   ", "0"}) {
         open();
         type(Wizard, XCount, "3");
         type(Wizard, ZCount, "3");

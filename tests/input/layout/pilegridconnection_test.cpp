@@ -37,6 +37,18 @@ protected:
     }
 };
 
+// Opening refills the table without moving its current cell: the column the user left stays
+// current (the row is the grid's own business when the rows are refilled).
+TEST_F(PileConnections, OpeningLeavesTheCurrentColumnWhereItWas) {
+    open();
+    WDialogSelect(Dialog);
+    WGridSetCell(Grid, 2, 3);
+    pileGridButton(Dialog, Ok);
+    open();
+    WDialogSelect(Dialog);
+    EXPECT_EQ(WInfoGrid(Grid, 4), 2);
+}
+
 TEST_F(PileConnections, ANewModelShowsRigidHeadsWithLockedEmptySprings) {
     open();
     ASSERT_EQ(rows(Dialog, Grid), 4);

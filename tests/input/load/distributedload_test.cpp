@@ -244,6 +244,24 @@ TEST_F(DistributedLoads, ARowBeyondThePileShowsItsValuesAndAddFollowsIt) {
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(51), 600);
 }
 
+// Rows beyond the pile have no choice in the node menu, so the sort moves them together: each
+// keeps a node of its own, and every row shows the values of the node it names.
+TEST_F(DistributedLoads, ApplyKeepsTheNodesOfRowsBeyondThePile) {
+    rows({60, 4, 55, 2});
+    openTable();
+    UPDATEDISTRILOADS();
+    std::vector<int> onPile, offPile;
+    for (int r = 1; r <= 4; ++r) {
+        const int n = DISTRILOADNODEARRAY(r);
+        (node(r) == 0 ? offPile : onPile).push_back(n);
+        if (node(r) != 0) EXPECT_EQ(n, node(r)) << r;
+        EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, r), 10.0 * n) << r;
+    }
+    EXPECT_EQ(onPile, (std::vector<int>{2, 4}));
+    EXPECT_EQ(offPile, (std::vector<int>{55, 60}));
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(60), 600);
+}
+
 TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
     rows({12, 7, 3, 5, 1});
     DISTRIDISPARRAY(3) = -1.5;

@@ -170,6 +170,20 @@ TEST_F(LoadCaseInput, TypedValuesReachTheModelOnlyThroughSave) {
     EXPECT_EQ(chosen(), 3);
 }
 
+// An emptied field is no number: the case keeps what it held, not the toolkit's undefined value.
+TEST_F(LoadCaseInput, AnEmptiedFieldKeepsTheCasesValue) {
+    lettered(3);
+    openLoadCasePage();
+    pickCase(2);
+    DISPLAYVELLISONTLOADCASE();
+    const double fy = FY(2);
+    type(LoadCasePage, CaseInputs[0], "");
+    type(LoadCasePage, CaseInputs[2], "7.5");
+    SAVEVELLISONTLOADCASE();
+    EXPECT_DOUBLE_EQ(FY(2), fy);
+    EXPECT_DOUBLE_EQ(MX(2), 7.5);
+}
+
 TEST_F(LoadCaseInput, NoCaseLeavesAnEmptyListAndIndexesNothing) {
     LOADNUM = 0;
     openLoadCasePage();
