@@ -254,7 +254,9 @@ TEST_F(DistributedLoads, ApplyKeepsTheNodesOfRowsBeyondThePile) {
     for (int r = 1; r <= 4; ++r) {
         const int n = DISTRILOADNODEARRAY(r);
         (node(r) == 0 ? offPile : onPile).push_back(n);
-        if (node(r) != 0) EXPECT_EQ(n, node(r)) << r;
+        if (node(r) != 0) {
+            EXPECT_EQ(n, node(r)) << r;
+        }
         EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, r), 10.0 * n) << r;
     }
     EXPECT_EQ(onPile, (std::vector<int>{2, 4}));
