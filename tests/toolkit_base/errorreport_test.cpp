@@ -132,6 +132,21 @@ TEST_F(ErrorReport, LibraryErrorBoxContinuesOnOkAndEndsOnCancel) {
     EXPECT_EQ(WInfoError(4), 4);
 }
 
+// A box that cannot be shown has no answer: the Cancel of the box before it must not end the
+// process.
+TEST_F(ErrorReport, ALibraryErrorBoxThatCannotBeShownLeavesTheProcessRunning) {
+    vl::setLastAnswer(AnswerCancel);
+    vl::setMessageBoxHandler([](int, int, int, std::string_view, std::string_view) { return 0; });
+    WErrorReportMode(4);
+    try {
+        YYErrorReport(1008, "WDialogSelect");
+    } catch (const ProcessExit&) {
+        FAIL() << "the process ended on a box that was never shown";
+    }
+    EXPECT_EQ(WInfoError(1), 1008);
+    EXPECT_EQ(vl::lastAnswer(), AnswerCancel);
+}
+
 TEST_F(ErrorReport, ErrorsRaisedWhileReportingAreNeitherReportedNorKept) {
     // The box fails: WMessageBox reports 1004 while the mode is 0, and the reported number stays.
     // A box that was never shown was not cancelled, so the program goes on.

@@ -15,6 +15,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -321,6 +322,19 @@ TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges
     EXPECT_EQ(m.type, CloseRequest);
     EXPECT_EQ(m.window, n);
     EXPECT_TRUE(WindowTable.frame(n));  // the program closes it
+}
+
+// The event of the focus reaching an editor window's client may be handled only after the focus
+// went on into the editor's text: the window is then marked active, and its text keeps the focus.
+TEST_F(EditorWindow, AHeldBackFocusEventOfItsClientLeavesTheTextTheFocus) {
+    const int n = openChild();
+    EditorRecord& r = edit({});
+    r.edit->setFocus();
+    plat::processPendingEvents();
+    ASSERT_TRUE(r.edit->hasFocus());
+    YYClientWindowProc(*WindowTable.client(n), plat::Event{.kind = plat::EventKind::FocusIn});
+    plat::processPendingEvents();
+    EXPECT_TRUE(r.edit->hasFocus());
 }
 
 TEST_F(EditorWindow, CommandLineHistory) {

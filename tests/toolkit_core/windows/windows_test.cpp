@@ -64,6 +64,32 @@ TEST_F(Windows, AStatusBarGrowsTheFrameAndKeepsItCentred) {
     EXPECT_EQ(WindowTable.statusBar(0)->geometry().y, clientOf(0).bottom());
 }
 
+// A centred frame that its bars enlarge moves up by half of each bar, each half rounded down on
+// its own; opened maximised, its normal rectangle stays where the centring put it and only grows.
+class FixtureWindows : public FixtureToolkit {};
+
+TEST_F(FixtureWindows, BarsKeepACentredChildCentredUnlessItOpensMaximised) {
+    openMain();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        int n = 0;
+        WindowOpenChild(n, {.flags = 7 | FlagStatusBar | (maximised ? FlagMaximized : 0), .width = 300, .height = 200,
+                            .toolbars = std::array<int, 4>{700, 0, 0, 701}});
+        ASSERT_GT(n, 0);
+        const plat::Frame& f = *WindowTable.frame(n);
+        const plat::Rect normal = maximised ? f.normalGeometry() : f.geometry();
+        const int top = WindowTable.toolbarWidths(n)[0], bottom = WindowTable.toolbarWidths(n)[3];
+        const int bar = WindowTable.statusBar(n)->geometry().height;
+        ASSERT_GT(top, 0);
+        ASSERT_GT(bottom, 0);
+        const int before = normal.height - top - bottom - bar;  // the frame the centring placed
+        const int centred = (768 - before) / 2;
+        EXPECT_EQ(normal.y, maximised ? centred : centred - top / 2 - bottom / 2 - bar / 2);
+        EXPECT_EQ(normal.x, (1366 - normal.width) / 2);
+        WindowCloseChild(n);
+    }
+}
+
 TEST_F(Windows, ASecondWindowOpenChangesNothingAndAfterCloseAllItOpensAgain) {
     WindowOpen({.width = 600, .height = 400, .title = "First"});
     WMessageEnable(MouseButtonUp, 1);

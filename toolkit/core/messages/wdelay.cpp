@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/windows/eventloop.h"
-#include "toolkit/base/debugfile.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -23,11 +22,8 @@ void YYWaitHundredths(int hundredths) {
         // The wait needs the main window: its client receives the timer.
         if (!WindowTable.client(0)) return;
         const int period = static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()));
-        if (!WindowTable.client(0)->startTimer(kWaitTimer, period)) {
-            // No tick would ever end the loop.
-            YYDebugWriteLine("WDelay: the wait timer could not be started");
-            return;
-        }
+        // No tick would ever end the loop.
+        if (!WindowTable.client(0)->startTimer(kWaitTimer, period)) return;
         WaitFlag = true;
         plat::runEventsUntil([] { return !WaitFlag; });
         left -= period;

@@ -21,9 +21,8 @@ int RichEditLevel = 0;
 int WindowColourTable[18] = {};
 int WindowColourIndex = 15;
 
-void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, int& growWidth, int& growHeight,
-                        int& error) {
-    growWidth = growHeight = 0;
+FrameGrowth YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, int& error) {
+    FrameGrowth g;
     for (int slot = 0; slot < 4; ++slot) {
         if (toolbars[static_cast<std::size_t>(slot)] == 0) continue;
         int e = 0;
@@ -32,13 +31,21 @@ void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, in
         if (e) error = e;
         if (!WindowTable.toolbars(n)[static_cast<std::size_t>(slot)]) continue;
         const int t = WindowTable.toolbarWidths(n)[static_cast<std::size_t>(slot)];
-        if (slot == 0 || slot == 3) growHeight += t;
-        else growWidth += t;
+        if (slot == 0 || slot == 3) {
+            g.height += t;
+            g.up += t / 2;
+        } else {
+            g.width += t;
+            g.left += t / 2;
+        }
     }
     if (flags & FlagStatusBar) {
         YYStatusBarCreate(n, !(flags & FlagFixedSize));
-        growHeight += YYStatusBarHeight(n);
+        const int bar = YYStatusBarHeight(n);
+        g.height += bar;
+        g.up += bar / 2;
     }
+    return g;
 }
 
 void YYCreateClient(int n) {
@@ -112,14 +119,13 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
     if (centreX) x = screen.left + (screen.width - outerW) / 2;
     if (centreY) y = screen.top + (screen.height - outerH) / 2;
     f.setGeometry({x, y, outerW, outerH});
-    int growW = 0, growH = 0;
-    YYCreateWindowBars(0, toolbars, flags, growW, growH, error);
-    if (growW || growH) {
+    const FrameGrowth grow = YYCreateWindowBars(0, toolbars, flags, error);
+    if (grow.width || grow.height) {
         const bool maximised = flags & FlagMaximized;
-        if (centreX && !maximised) x -= growW / 2;
-        if (centreY && !maximised) y -= growH / 2;
-        outerW += growW;
-        outerH += growH;
+        if (centreX && !maximised) x -= grow.left;
+        if (centreY && !maximised) y -= grow.up;
+        outerW += grow.width;
+        outerH += grow.height;
         f.setGeometry({x, y, outerW, outerH});
     }
     YYCreateClient(0);

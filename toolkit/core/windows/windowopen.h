@@ -33,10 +33,14 @@ extern int RichEditLevel;
 extern int WindowColourTable[18];
 extern int WindowColourIndex;
 
-// Shared by the opening routines: creates window n's toolbars (the frame grows by their sizes,
-// returned in growWidth and growHeight) and its status bar (flag 32).
-void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, int& growWidth, int& growHeight,
-                        int& error);
+// What window n's bars add to its frame: their widths and heights, and how far a centred frame
+// moves to stay centred (half of each bar, each half rounded down on its own).
+struct FrameGrowth {
+    int width = 0, height = 0;
+    int left = 0, up = 0;
+};
+// Shared by the opening routines: creates window n's toolbars and its status bar (flag 32).
+FrameGrowth YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, int& error);
 // Creates window n's client in the frame and gives frame and client their procedures.
 void YYCreateClient(int n);
 // The frame the window flags ask for: system menu, minimise and maximise boxes, sizing border,

@@ -120,12 +120,13 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
         if (centreY) y = s.top + (s.height - outerH) / 2;
     }
     f.setGeometry({x, y, outerW, outerH});
-    int growW = 0, growH = 0;
-    YYCreateWindowBars(n, toolbars, flags, growW, growH, error);
-    if (growW || growH) {
-        if (centreX) x -= growW / 2;
-        if (centreY) y -= growH / 2;
-        f.setGeometry({x, y, outerW + growW, outerH + growH});
+    const FrameGrowth grow = YYCreateWindowBars(n, toolbars, flags, error);
+    if (grow.width || grow.height) {
+        // As for the main window: a maximised window's normal rectangle is not moved.
+        const bool maximised = flags & FlagMaximized;
+        if (centreX && !maximised) x -= grow.left;
+        if (centreY && !maximised) y -= grow.up;
+        f.setGeometry({x, y, outerW + grow.width, outerH + grow.height});
     }
     YYCreateClient(n);
     if (dialogId > 0) YYWindowAttachDialog(dialogId, dialogId, n, flags & (FlagMaximized | FlagHidden), 1, 1, 0);

@@ -337,8 +337,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         }
         std::array<int, 4> bars{};
         for (int b = 0; b < 4; ++b) bars[static_cast<std::size_t>(b)] = toolbars[static_cast<std::size_t>(4 * k + b)];
-        int gw = 0, gh = 0;
-        YYCreateWindowBars(pane, bars, pf, gw, gh, error);
+        YYCreateWindowBars(pane, bars, pf, error);
         YYCreateClient(pane);
     }
     YYHighestWindowNumber();
