@@ -10,6 +10,7 @@
 
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "tests/harness/pageprinterrows.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -266,22 +267,13 @@ FLOW(Output, AGraphPrintedForAPackingPagePrinterCountsEachRowInItsOwnDigits) {
     const std::string bytes = flows::fileBytes(file);
     ASSERT_GT(bytes.size(), start.size() + end.size());
     ASSERT_EQ(bytes.substr(0, start.size()), start);
-    const std::string esc(1, '\x1b');
-    std::size_t at = start.size(), rows = 0, inked = 0, padded = 0;
-    const std::size_t stop = bytes.size() - end.size();
-    while (at < stop) {
-        ASSERT_EQ(bytes.substr(at, 3), esc + "*b") << at;
-        const std::size_t w = bytes.find_first_of("WV", at + 3);
-        ASSERT_NE(w, std::string::npos);
-        const std::string digits = bytes.substr(at + 3, w - at - 3);
-        const int count = std::stoi(digits);
-        padded += digits != std::to_string(count) ? 1 : 0;
-        inked += count > 2 ? 1 : 0;
-        at = w + 1 + static_cast<std::size_t>(count);
-        ++rows;
+    std::size_t padded = 0, inked = 0;
+    const std::vector<harness::PagePrinterRow> rows = harness::pagePrinterRows(bytes, start.size(), bytes.size() - end.size());
+    for (const harness::PagePrinterRow& row : rows) {
+        padded += row.digits != std::to_string(row.bytes.size()) ? 1 : 0;
+        inked += row.bytes.size() > 2 ? 1 : 0;
     }
-    EXPECT_EQ(at, stop);
     EXPECT_EQ(padded, 0u);  // no count with leading zeros
-    EXPECT_GT(rows, 100u);
+    EXPECT_GT(rows.size(), 100u);
     EXPECT_GT(inked, 0u);  // the graph's lines are on the page
 }

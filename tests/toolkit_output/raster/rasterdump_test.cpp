@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/harness/pageprinterrows.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
@@ -519,17 +520,9 @@ TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
     ASSERT_GE(file.size(), s.start.size() + s.end.size());
     EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
     const std::vector<int> pixels = fixturePixels();
-    // Decode the rows: ESC * b nnn W and the bytes.
     std::vector<std::vector<bool>> rows;
-    std::size_t at = s.start.size();
-    const std::size_t stop = file.size() - s.end.size();
-    while (at < stop) {
-        ASSERT_EQ(file.substr(at, 3), ESC + "*b");
-        const std::size_t w = file.find('W', at);
-        const int count = std::stoi(file.substr(at + 3, w - at - 3));
-        rows.push_back(rowBits(file.substr(w + 1, static_cast<std::size_t>(count)), s.dotsAcross));
-        at = w + 1 + static_cast<std::size_t>(count);
-    }
+    for (const harness::PagePrinterRow& row : harness::pagePrinterRows(file, s.start.size(), file.size() - s.end.size()))
+        rows.push_back(rowBits(row.bytes, s.dotsAcross));
     const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
     ASSERT_EQ(rows.size(), expected.size());
     EXPECT_TRUE(rows == expected);
@@ -574,17 +567,11 @@ TEST_F(RasterPrint, PackedPagePrinterRowsReadBackAsTheDitheredPicture) {
         ASSERT_EQ(s.compression, method);
         ASSERT_EQ(file.substr(0, s.start.size()), s.start);
         EXPECT_NE(s.start.find(ESC + "*b" + std::to_string(method) + "M"), std::string::npos);
-        std::vector<std::vector<bool>> rows;
-        std::size_t at = s.start.size();
         const std::size_t stop = file.size() - s.end.size();
-        while (at < stop) {
-            ASSERT_EQ(file.substr(at, 3), ESC + "*b");
-            const std::size_t w = file.find('W', at);
-            ASSERT_NE(w, std::string::npos);
-            const std::string digits = file.substr(at + 3, w - at - 3);
-            const std::size_t count = static_cast<std::size_t>(std::stoi(digits));
-            ASSERT_EQ(digits, std::to_string(count)) << "no leading zeros at " << at;
-            const std::string packed = file.substr(w + 1, count);
+        std::vector<std::vector<bool>> rows;
+        for (const harness::PagePrinterRow& row : harness::pagePrinterRows(file, s.start.size(), stop)) {
+            const std::string& packed = row.bytes;
+            ASSERT_EQ(row.digits, std::to_string(packed.size())) << "no leading zeros";
             std::string bytes;
             for (std::size_t k = 0; k < packed.size();) {
                 const int c = static_cast<unsigned char>(packed[k]);
@@ -600,7 +587,6 @@ TEST_F(RasterPrint, PackedPagePrinterRowsReadBackAsTheDitheredPicture) {
                 }
             }
             rows.push_back(rowBits(bytes, s.dotsAcross));
-            at = w + 1 + count;
         }
         EXPECT_EQ(file.substr(stop), s.end);
         const std::vector<std::vector<bool>> expected = expectedDots(fixturePixels(), kWidth, kHeight);
