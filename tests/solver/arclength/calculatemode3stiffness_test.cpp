@@ -61,6 +61,13 @@ TEST(ProbeStiffness, AxialProbePointsAndCurves) {
     EXPECT_EQ(p.axial(std::nan(""), s0, t0), AxialStatus::BadDisplacement);
     EXPECT_EQ(s0, 0.0);
     EXPECT_EQ(t0, 0.0);
+    // A pile without soil has no head curve: its zero stiffness is not passed off as one.
+    s0 = t0 = -1.0;
+    EXPECT_EQ(CALCULATEMODE3STIFFNESS(40, 10, 50, 2, 20.0, 1.0, 2.5e7, 1.0, 0, 0, 0, 0, p.LT, 1, p.LW, p.THK, p.PYPARA,
+                                      0.002, s0, t0),
+              AxialStatus::BadLayerCount);
+    EXPECT_EQ(s0, 0.0);
+    EXPECT_EQ(t0, 0.0);
 }
 
 // The stiffnesses read off the pile's own head curve: the secant F(X0) / X0 and the tangent

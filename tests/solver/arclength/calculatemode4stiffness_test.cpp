@@ -34,6 +34,12 @@ TEST(ProbeStiffness, TorsionProbeTakesTheMagnitudeAndItsFloor) {
     EXPECT_EQ(p.torsion(std::nan(""), s0, t0), AxialStatus::BadDisplacement);
     EXPECT_EQ(s0, 0.0);
     EXPECT_EQ(t0, 0.0);
+    // Nor has a pile without soil: the refusal of the torsion rule comes back with it.
+    s0 = t0 = -1.0;
+    EXPECT_EQ(CALCULATEMODE4STIFFNESS(40, 1.0, 20.0, 2, 1, 0, p.LT, p.LW, p.THK, p.PYPARA, 0.01, s0, t0),
+              AxialStatus::BadLayerCount);
+    EXPECT_EQ(s0, 0.0);
+    EXPECT_EQ(t0, 0.0);
 }
 
 // The head torque by hand: in uniform clay every node's spring is the same hyperbola per metre,
