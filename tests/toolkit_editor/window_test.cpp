@@ -332,7 +332,9 @@ TEST_F(EditorWindow, AHeldBackFocusEventOfItsClientLeavesTheTextTheFocus) {
     r.edit->setFocus();
     plat::processPendingEvents();
     ASSERT_TRUE(r.edit->hasFocus());
-    YYClientWindowProc(*WindowTable.client(n), plat::Event{.kind = plat::EventKind::FocusIn});
+    plat::Event focusIn;
+    focusIn.kind = plat::EventKind::FocusIn;
+    YYClientWindowProc(*WindowTable.client(n), focusIn);
     plat::processPendingEvents();
     EXPECT_TRUE(r.edit->hasFocus());
 }
