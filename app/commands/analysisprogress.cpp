@@ -1,7 +1,6 @@
 #include "app/commands/analysisprogress.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -143,37 +142,6 @@ void paintAnalysisStep() {
     }
 }
 
-// The engine reports a step per pile and per tangent column, thousands a run, faster than
-// anyone reads them: a step is shown when the last showing is 50 ms old, and the step left
-// unshown is shown before the next summary or outcome, so the last state always shows.
-class StepPacer {
-public:
-    void step(int pile, int stage, int column) {
-        INPUTSTEP = 50;
-        noteAnalysisStep(pile, stage, column);
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < Interval) {
-            pending_ = true;
-            return;
-        }
-        show(now);
-    }
-    void flush() {
-        if (pending_) show(std::chrono::steady_clock::now());
-    }
-
-private:
-    static constexpr std::chrono::milliseconds Interval{50};
-    void show(std::chrono::steady_clock::time_point now) {
-        paintAnalysisStep();
-        pending_ = false;
-        last_ = now;
-    }
-    std::chrono::steady_clock::time_point last_{};
-    bool pending_ = false;
-};
-StepPacer pacer;
-
 }  // namespace
 
 void showAnalysisStep(int pile, int stage, int column) {
@@ -182,15 +150,15 @@ void showAnalysisStep(int pile, int stage, int column) {
     paintAnalysisStep();
 }
 
+// Every step the engine reports is shown as it comes: the dialog is the one sign of life while
+// the run holds the program.
 void AnalysisDialogProgress::stepInfo(int pile, int iteration, int column, double, double) {
-    pacer.step(pile, iteration, column);
+    showAnalysisStep(pile, iteration, column);
 }
 void AnalysisDialogProgress::resultsInfo(double maxDisplacement, double forceError) {
-    pacer.flush();
     showRunningSummary(maxDisplacement, forceError);
 }
 void AnalysisDialogProgress::summaryInfo(int inputCheckCode, int outcome) {
-    pacer.flush();
     showAnalysisOutcome(inputCheckCode, outcome);
 }
 
@@ -210,7 +178,6 @@ void showRunningSummary(double maxDisplacement, double forceError) {
 }
 
 void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
-    pacer.flush();
     shown = Shown{};
     WDialogSelect(IDD_ANALYZE);
     WDialogTitle(std::nullopt, IDI_ANALYZE);
@@ -271,5 +238,4 @@ void DISPLAYSUMMARYINFO(int inputCheckCode, int status, int axialStatus) {
 void resetAnalysisDisplay() {
     kept = Kept{};
     shown = Shown{};
-    pacer = StepPacer{};
 }

@@ -79,29 +79,33 @@ TEST_F(AnalyzeDialog, StepTextsAndTheBarFollowTheRun) {
     EXPECT_EQ(field(1225).record.foreground, 16711680);
 }
 
-// The engine's steps come faster than they are shown; whatever was left unshown shows before
-// the running summary, so the dialog holds the last pile and then the last column, and the
-// outcome after them.
-TEST_F(AnalyzeDialog, TheEnginesStepsEndOnTheLastPileAndColumnAndThenTheOutcome) {
+// Through the sink the engine reports to, every step is on the dialog as soon as it is
+// reported, however fast the steps come: each pile, then each column, then the outcome, and the
+// next run's first step brings the bar back.
+TEST_F(AnalyzeDialog, EveryStepOfTheEngineShowsAsItComes) {
     EngineProgress& sink = analysisDisplay();
-    for (int pile = 1; pile <= PILEN; ++pile) sink.stepInfo(pile, -1, -1, 0, 0);
-    sink.resultsInfo(0.01, 0.001);
-    EXPECT_EQ(text(1225), "Extracting Soil Resistance Information for Pile No: 4");
-    EXPECT_EQ(field(1223).position, 100);
+    for (int pile = 1; pile <= PILEN; ++pile) {
+        sink.stepInfo(pile, -1, -1, 0.1, 0.1);
+        EXPECT_EQ(text(1225), "Extracting Soil Resistance Information for Pile No: " + std::to_string(pile));
+        EXPECT_EQ(field(1223).position, 25 * pile);
+    }
     EXPECT_EQ(field(1225).record.foreground, 16711680);
-    for (int column = 0; column <= 6; ++column) sink.stepInfo(4, 2, column, 0, 0);
-    sink.resultsInfo(0.01, 0.001);
+    const int bars[] = {0, 16, 33, 50, 66, 83, 100};
+    for (int column = 1; column <= 6; ++column) {
+        sink.stepInfo(PILEN, 2, column, 0.1, 0.1);
+        EXPECT_EQ(text(1225), "Pile Group Analysis Iteration 2  Updating Stiffness Matrix   " +
+                                  std::to_string(column) + " of 6");
+        EXPECT_EQ(field(1223).position, bars[column]);
+    }
+    // Column 0 composes nothing: the last text again, the bar back to 0.
+    sink.stepInfo(PILEN, 3, 0, 0.1, 0.1);
     EXPECT_EQ(text(1225), "Pile Group Analysis Iteration 2  Updating Stiffness Matrix   6 of 6");
-    EXPECT_EQ(field(1223).position, 100);
+    EXPECT_EQ(field(1223).position, 0);
     EXPECT_TRUE(field(1223).visible);
-    // The last step is still unshown when the outcome comes: the outcome replaces it.
-    sink.stepInfo(4, 3, 0, 0, 0);
     sink.summaryInfo(20, 101);
     EXPECT_EQ(text(1225).substr(0, 10), "Analysis:\t");
     EXPECT_FALSE(field(1223).visible);
-    // A following run shows its steps in full again: the bar back, its text, in blue.
-    sink.stepInfo(1, -1, -1, 0, 0);
-    sink.resultsInfo(0.01, 0.001);
+    sink.stepInfo(1, -1, -1, 0.1, 0.1);
     EXPECT_TRUE(field(1223).visible);
     EXPECT_EQ(text(1225), "Extracting Soil Resistance Information for Pile No: 1");
     EXPECT_EQ(field(1223).position, 25);
