@@ -26,7 +26,8 @@ AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& P
     if (s == AxialStatus::Ok && PL == 0.0) s = AxialStatus::BadLength;
     for (int j = 0; s == AxialStatus::Ok && j < LAYERNO; ++j)
         if (LAYERTYPE[j] < 1 || LAYERTYPE[j] > 4) s = AxialStatus::BadSoilClass;
-    if (s == AxialStatus::Ok && !isPositiveFinite(D)) s = AxialStatus::BadWidth;
+    // A zero width gives every spring neither stiffness nor strength (0/0 at zero twist).
+    if (s == AxialStatus::Ok && !(std::isfinite(D) && D != 0.0)) s = AxialStatus::BadWidth;
     if (s == AxialStatus::Ok && !(twist >= 0.0 && std::isfinite(twist))) s = AxialStatus::BadDisplacement;
     if (s != AxialStatus::Ok) return refuse(s);
 
