@@ -112,6 +112,16 @@ TEST(PileTorsion, RefusesBadInput) {
     EXPECT_EQ(T[0], 0.0);
     type[0] = 9;
     EXPECT_EQ(run(50, 0.6, 25, 1, 0.1), AxialStatus::BadSoilClass);
+    // A layer of no known class below the toe holds no node: the pile turns as without it.
+    {
+        int types[2] = {2, 9}, waters[2] = {0, 0};
+        double thks[2] = {30, 10}, rows[16] = {20, 50, 0, 0, 0, 21, 0, 0, 20, 50, 0, 0, 0, 21, 0, 0};
+        double withLayer[MAXNODES], alone[MAXNODES];
+        ASSERT_EQ(CALCULATEPILETORSION(50, 0.6, 25.0, 1, 1, 2, types, waters, thks, rows, 0.1, withLayer),
+                  AxialStatus::Ok);
+        ASSERT_EQ(CALCULATEPILETORSION(50, 0.6, 25.0, 1, 1, 1, types, waters, thks, rows, 0.1, alone), AxialStatus::Ok);
+        for (int i = 0; i <= 50; ++i) EXPECT_EQ(withLayer[i], alone[i]) << i;
+    }
     EXPECT_EQ(run(0, 0.6, 25, 1, 0.1), AxialStatus::BadElementCount);
     EXPECT_EQ(T[0], 4.0);
 }
