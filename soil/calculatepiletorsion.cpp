@@ -24,9 +24,8 @@ AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& P
     AxialStatus s = checkPileInSoil(NE, PL, LAYERNO);
     // A node's spring stands on the stretch of pile it stands for: none on a pile of no length.
     if (s == AxialStatus::Ok && PL == 0.0) s = AxialStatus::BadLength;
-    for (int j = 0; s == AxialStatus::Ok && j < LAYERNO; ++j)
-        if (LAYERTYPE[j] < 1 || LAYERTYPE[j] > 4) s = AxialStatus::BadSoilClass;
-    if (s == AxialStatus::Ok && !isPositiveFinite(D)) s = AxialStatus::BadWidth;
+    // A zero width gives every spring neither stiffness nor strength (0/0 at zero twist).
+    if (s == AxialStatus::Ok && !(std::isfinite(D) && D != 0.0)) s = AxialStatus::BadWidth;
     if (s == AxialStatus::Ok && !(twist >= 0.0 && std::isfinite(twist))) s = AxialStatus::BadDisplacement;
     if (s != AxialStatus::Ok) return refuse(s);
 
@@ -36,6 +35,8 @@ AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& P
 
     for (int i = 1; i <= nodes; ++i) {
         const int nodeClass = profile.NODEM(i);
+        // A node of no known class has no rule for its spring; a layer no node reaches is no matter.
+        if (nodeClass < 1 || nodeClass > 4) return refuse(AxialStatus::BadSoilClass);
         const double strength = strengthAtNode(profile, i);
         if (!(strength >= 0.0) || !std::isfinite(strength)) return refuse(AxialStatus::BadStrength);
         const double z = profile.DEPTH(i);

@@ -14,9 +14,11 @@
 // value bored); sectionShape (not read); LAYERNO; LAYERTYPE, WATERTABLE, LAYERTHK (m) from
 // layer 1; PYPARA (8 rows per layer, row fastest); twist (rad, not negative); out TORQUE,
 // NE + 1 entries from the head. The pile's head torque is the sum of TORQUE.
+// Only the square of the radius D/2 enters, so a negative width acts as its magnitude.
 // Refuses (torques zero) an element count outside 1..MAXNODES - 1 (then nothing is written), a
-// width or length that is not positive, no or too many layers, a soil class outside 1..4, a
-// negative strength at a node and a twist that is negative or not finite.
+// width that is zero or not finite, a length that is not positive, no or too many layers, a
+// soil class outside 1..4 at a node, a negative strength at a node and a twist that is negative or not
+// finite.
 AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& PL,
                                  const int& installationType, const int& sectionShape,
                                  const int& LAYERNO, const int* LAYERTYPE, const int* WATERTABLE,

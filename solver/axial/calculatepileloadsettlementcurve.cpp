@@ -10,19 +10,19 @@ void CALCULATEPILELOADSETTLEMENTCURVE(int NE, int NSTEP, int stepLimit, double l
                                       double P1, double P2, double P3, double P4, int LAYERNO,
                                       const int* LAYERTYPE, int sectionShape, const int* WATERTABLE,
                                       const double* LAYERTHK, const double* PYPARA, double direction,
-                                      std::span<double> LOADHEAD, std::span<double> VDISPHEAD, int& steps,
+                                      std::span<double> LOADFACTOR, std::span<double> VDISPHEAD, int& steps,
                                       int& status) {
     // A step limit below 1 makes no step: the status keeps its cleared value and the count of
     // steps is not written.
     const bool noStep = stepLimit < 1;
     auto clear = [&] {
-        for (double& x : LOADHEAD) x = 0.0;
+        for (double& x : LOADFACTOR) x = 0.0;
         for (double& x : VDISPHEAD) x = 0.0;
         if (!noStep) steps = 0;
     };
     clear();
     status = AXIALSOLVE_REFUSED;
-    if (!noStep && !axialRunLimitsAcceptable(stepLimit, firstStep, LOADHEAD, VDISPHEAD)) return;
+    if (!noStep && !axialRunLimitsAcceptable(stepLimit, firstStep, LOADFACTOR, VDISPHEAD)) return;
 
     auto pile = std::make_unique<AxialPileModel>();
     if (prepareAxialPile(NE, installationType, PL, D, E, P1, P2, P3, P4, LAYERNO, LAYERTYPE, sectionShape,
@@ -43,6 +43,6 @@ void CALCULATEPILELOADSETTLEMENTCURVE(int NE, int NSTEP, int stepLimit, double l
 
     auto work = std::make_unique<AxialSolveWork>();
     status = axialArcLengthRun(*pile, MAXPILELOAD, direction, NSTEP, stepLimit, loadTolerance, dispLimit,
-                               firstStep, MAXPILELOAD, LOADHEAD, VDISPHEAD, steps, *work);
+                               firstStep, MAXPILELOAD, LOADFACTOR, VDISPHEAD, steps, *work);
     if (status == AXIALSOLVE_NOCAPACITY || status == AXIALSOLVE_REFUSED) clear();
 }

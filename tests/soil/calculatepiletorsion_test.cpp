@@ -80,6 +80,19 @@ TEST(PileTorsion, NodeTorques) {
     }
 }
 
+// The spring stands on a cylinder of radius D/2, of which only the square enters: a negative
+// width turns the pile as its magnitude does.
+TEST(PileTorsion, NegativeWidthActsAsItsMagnitude) {
+    int type[2] = {3, 2}, water[2] = {0, 1};
+    double thk[2] = {4, 30}, pypara[16] = {18, 30, 0, 0, 0, 31, 0, 0, 20, 50, 0, 0, 0, 21, 1, 0};
+    double plus[MAXNODES], minus[MAXNODES];
+    ASSERT_EQ(CALCULATEPILETORSION(50, 0.6, 25.0, 2, 1, 2, type, water, thk, pypara, 0.05, plus), AxialStatus::Ok);
+    ASSERT_EQ(CALCULATEPILETORSION(50, -0.6, 25.0, 2, 1, 2, type, water, thk, pypara, 0.05, minus), AxialStatus::Ok);
+    for (int i = 0; i <= 50; ++i) EXPECT_EQ(minus[i], plus[i]) << i;
+    // Node 11 (5 m, 1 m into the clay below water): su 51, σ' 4·18 + 1·10 = 82, bored α 0.55.
+    EXPECT_NEAR(minus[10], hyperbola(50 * 51 / 1.3, 0.55 * 51, 0.5, 0.05), 1e-9);
+}
+
 TEST(PileTorsion, RefusesBadInput) {
     int type[1] = {2}, water[1] = {0};
     double thk[1] = {30}, pypara[8] = {20, 50, 0, 0, 0, 21, 0, 0}, T[MAXNODES];
@@ -89,6 +102,7 @@ TEST(PileTorsion, RefusesBadInput) {
     };
     EXPECT_EQ(run(50, 0.0, 25, 1, 0.1), AxialStatus::BadWidth);
     EXPECT_EQ(T[10], 0.0);
+    EXPECT_EQ(run(50, NAN, 25, 1, 0.1), AxialStatus::BadWidth);
     EXPECT_EQ(run(50, 0.6, 0.0, 1, 0.1), AxialStatus::BadLength);
     EXPECT_EQ(run(50, 0.6, 25, 0, 0.1), AxialStatus::BadLayerCount);
     EXPECT_EQ(run(50, 0.6, 25, 1, -0.1), AxialStatus::BadDisplacement);
@@ -98,6 +112,16 @@ TEST(PileTorsion, RefusesBadInput) {
     EXPECT_EQ(T[0], 0.0);
     type[0] = 9;
     EXPECT_EQ(run(50, 0.6, 25, 1, 0.1), AxialStatus::BadSoilClass);
+    // A layer of no known class below the toe holds no node: the pile turns as without it.
+    {
+        int types[2] = {2, 9}, waters[2] = {0, 0};
+        double thks[2] = {30, 10}, rows[16] = {20, 50, 0, 0, 0, 21, 0, 0, 20, 50, 0, 0, 0, 21, 0, 0};
+        double withLayer[MAXNODES], alone[MAXNODES];
+        ASSERT_EQ(CALCULATEPILETORSION(50, 0.6, 25.0, 1, 1, 2, types, waters, thks, rows, 0.1, withLayer),
+                  AxialStatus::Ok);
+        ASSERT_EQ(CALCULATEPILETORSION(50, 0.6, 25.0, 1, 1, 1, types, waters, thks, rows, 0.1, alone), AxialStatus::Ok);
+        for (int i = 0; i <= 50; ++i) EXPECT_EQ(withLayer[i], alone[i]) << i;
+    }
     EXPECT_EQ(run(0, 0.6, 25, 1, 0.1), AxialStatus::BadElementCount);
     EXPECT_EQ(T[0], 4.0);
 }
