@@ -691,6 +691,20 @@ TEST_F(Presentation, ObliqueLayoutCentresTheBox) {
     EXPECT_NEAR(o[5], (1 - 0.5f - 0.5f) * 0.5f, 1e-4f);  // w1 + w2 = 1 fills the range
 }
 
+// A graph of one value has no interval along x (n - 1 = 0): one interval stands in, so the box
+// keeps its place and its scale draws. By hand, units 0..1, m = 2: dx = 0.5 x 1.4142 x 0.70710677
+// / 1 = 0.5 and f = 0.5, w1 + w2 = 1 fills the range.
+TEST_F(Presentation, ObliqueLayoutOfOneValueStaysFinite) {
+    IPgNewGraph(7, 1, 1, 1, 1);
+    float o[7];
+    YYPgObliqueLayout(o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    for (float v : o) EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_NEAR(o[0], 0.5f, 1e-4f);
+    EXPECT_NEAR(o[5], 0, 1e-4f);
+    IPgXScale("T");
+    EXPECT_FALSE(lines().empty());
+}
+
 TEST_F(Presentation, LayoutPlanDrawsIntoPixels) {
     useBackEnd();
     int n = 0;
