@@ -638,6 +638,14 @@ TEST_F(NumericFieldView, EnterPressesTheDefaultButton) {
     WDialogFieldState(1, 0);
     YYDialogPressDefault(*d);
     EXPECT_EQ(eventsOf(FieldEventKind::Clicked).size(), 1u);
+    // One that is enabled but not shown (as a template may leave it) is.
+    Field& ok = *d->field(1);
+    ok.enabled = true;
+    ok.visible = false;
+    mirrorField(*d, ok);
+    YYDialogPressDefault(*d);
+    ASSERT_EQ(eventsOf(FieldEventKind::Clicked).size(), 2u);
+    EXPECT_EQ(eventsOf(FieldEventKind::Clicked)[1].field, 1);
 }
 
 }  // namespace

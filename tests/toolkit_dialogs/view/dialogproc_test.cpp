@@ -22,6 +22,7 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yybeep.h"
@@ -340,6 +341,30 @@ TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne
     EXPECT_EQ(m.value1, 0);
     EXPECT_EQ(m.value3, 12);
     EXPECT_EQ(m.value4, 33);
+}
+
+// Every report of a grid's cell moves the field pair as any field change does: the field that
+// was current before it, then the grid itself.
+TEST_F(DialogProcedure, GridCellEventsMoveTheFieldPairEachTime) {
+    WDialogLoad(160);
+    findDialogById(160)->record.currentField = 7;
+    take();
+    FieldEvent e;
+    e.kind = FieldEventKind::GridCell;
+    e.dialogId = 160;
+    e.field = 1484;
+    const int expectedLeft[] = {7, 1484, 1484};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        e.x = k == 0 ? 0 : 1;  // the focus into a cell, then two new values
+        e.value = gridCellCode(0, k);
+        YYDialogProc(e);
+        const SlotRecord m = take();
+        EXPECT_EQ(m.type, FieldChanged);
+        EXPECT_EQ(m.value1, expectedLeft[k]);
+        EXPECT_EQ(m.value2, 1484);
+        EXPECT_EQ(m.value3, e.x);
+    }
 }
 
 TEST_F(DialogProcedure, ShowPlacesAtTheDefaultsAndCentresOnlyWhatIsNotGiven) {

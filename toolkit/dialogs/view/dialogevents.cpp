@@ -119,10 +119,10 @@ void press(Dialog& d, Field& f) {
 
 }  // namespace
 
-void pressButtonId(Dialog& d, int id) {
+void pressButtonId(Dialog& d, int id, bool hiddenToo) {
     Field* f = d.field(id);
     if (f && f->cls == FieldClass::Button) {
-        if (f->enabled && f->visible) press(d, *f);
+        if (f->enabled && (f->visible || hiddenToo)) press(d, *f);
         return;
     }
     raise(d, FieldEventKind::Clicked, id);  // ids 1 and 2 are pressed even without a button

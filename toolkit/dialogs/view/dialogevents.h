@@ -50,9 +50,9 @@ void sendFieldEvent(const FieldEvent& e);
 void handleControlEvent(Dialog& d, Field& f, const plat::Event& e);
 void handleHostEvent(Dialog& d, const plat::Event& e);
 
-// A press of the button with the id, as a click would make it (nothing for a disabled or
-// hidden button; ids without a button are pressed all the same).
-void pressButtonId(Dialog& d, int id);
+// A press of the button with the id, as a click would make it (nothing for a disabled button,
+// nor for a hidden one unless hiddenToo; ids without a button are pressed all the same).
+void pressButtonId(Dialog& d, int id, bool hiddenToo = false);
 // The character typed into an edit-like field becomes (0: refused).
 int typedChar(Dialog& d, Field& f, int ch);
 

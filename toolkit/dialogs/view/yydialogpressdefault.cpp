@@ -12,5 +12,7 @@ void YYDialogPressDefault(Dialog& d) {
         if (!up) break;
         top = up;
     }
-    pressButtonId(*top, id);
+    // Only a disabled default button holds the press back: one the template leaves hidden is
+    // pressed all the same.
+    pressButtonId(*top, id, true);
 }

@@ -370,7 +370,7 @@ void YYDialogProc(const FieldEvent& e) {
             fieldChanged(*d, e.field, 1);
             return;
         case FieldEventKind::GridCell:
-            if (d->record.currentField != e.field) moveCurrent(*d, e.field);
+            moveCurrent(*d, e.field);
             fieldChanged(*d, e.field, e.x, -1, e.value);
             return;
         case FieldEventKind::FocusIn:  // the pair is moved already

@@ -93,16 +93,19 @@ TEST_F(Grids, TemplateControlsChosenByNumberGiveLockedAndTypeless) {
     GridRecord& g = piles();
     std::unique_ptr<Dialog> templ = loadGridTemplate(165);
     templ->field(1)->record.textLimit = 20;
-    g.columnCount = 3;
-    const int controls[] = {9, 8, 1};
-    const int widths[] = {40, 40, 40};
+    g.columnCount = 5;
+    const int controls[] = {9, 8, 1, 12, 6};
+    const int widths[] = {40, 40, 40, 40, 40};
     ASSERT_EQ(YYGridBuildColumns(g, *templ, controls, widths), 1);
     // A read-only integer template: every row locked from the start.
     EXPECT_EQ(g.columns[0].type, GridCellInteger);
     for (std::uint8_t flag : g.columns[0].flags) ASSERT_TRUE(flag & GridCellLocked);
-    // A radio button: a column no cell routine takes.
+    // A radio button, and a check box that is not an automatic one: columns no cell routine
+    // takes. Only an automatic check box gives check-box cells.
     EXPECT_EQ(g.columns[1].type, GridCellNone);
     EXPECT_EQ(YYGridStoreCell(g, 1, 0, 1, "1", {}), 1111);
+    EXPECT_EQ(g.columns[3].type, GridCellNone);
+    EXPECT_EQ(g.columns[4].type, GridCellCheckBox);
     // A text limit of the template's becomes the column's.
     EXPECT_EQ(g.columns[2].textLength, 20);
     // Widths in dialog units of the current dialog.
@@ -112,7 +115,7 @@ TEST_F(Grids, TemplateControlsChosenByNumberGiveLockedAndTypeless) {
 
 TEST_F(Grids, AGridThatCannotBeBuiltIsNoGridAfterwards) {
     // One control short of the columns; a template missing from the resources; no rows.
-    for (const char* line : {"12 5 165 \n", "2 5 999 \n", "2 0 165 \n"}) {
+    for (const char* line : {"13 5 165 \n", "2 5 999 \n", "2 0 165 \n"}) {
         GridRecord* g = build(160, 1484, line);
         EXPECT_EQ(g, nullptr) << line;
         EXPECT_FALSE(field(1484).visible) << line;

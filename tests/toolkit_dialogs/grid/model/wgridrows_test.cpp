@@ -91,6 +91,17 @@ TEST_F(Grids, InsertingRowsNeverWritesPastTheRowsInUse) {
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridInsertRows"}, {1113, "WGridInsertRows"}}));
 }
 
+// A range narrowed after the cells were filled refuses no value that moves down with its row:
+// every row shows the content of the row it came from, never what was left in its place.
+TEST_F(Grids, InsertedRowsMoveValuesARangeNowRefuses) {
+    GridRecord& g = piles();
+    fill(g, 5);
+    ASSERT_EQ(YYGridRangeColumn(g, IntegerCol, 1, 3), 0);
+    WGridInsertRows(kPiles, 2);
+    EXPECT_EQ(column(g, IntegerCol), (std::vector<std::string>{"1", "", "2", "3", "4"}));
+    EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "", "r2", "r3", "r4"}));
+}
+
 TEST_F(Grids, LabelsMoveWithInsertedAndDeletedRowsOnlyWhenAsked) {
     GridRecord* g = build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
     ASSERT_NE(g, nullptr);

@@ -64,6 +64,11 @@ std::unique_ptr<Dialog> loadGridTemplate(int id) {
     d->templ = t;
     d->record.dialogId = id;
     YYDialogInitFields(*d);
+    // The template is no dialog of the program's: its buttons keep the styles the resource gives
+    // them (a plain check box is no automatic one, and gives a column without cells).
+    const auto& items = t->items();
+    for (std::size_t k = 0; k < d->fields.size() && k < items.size(); ++k)
+        if (d->fields[k].cls == FieldClass::Button) d->fields[k].style = items[k].style;
     YYGridTemplateProc(*d, GridTemplateEvent::Init);
     return d;
 }
