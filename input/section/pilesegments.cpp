@@ -73,7 +73,8 @@ void DISPLAYPILESEGMENT(int segment) {
     if (!isSegment(segment)) return;
     WDialogFieldState(DeleteSegmentButton, PILESEGNUM < 2 ? ReadOnly : Enabled);
     WDialogFieldState(AddSegmentButton, PILESEGNUM < MaxSegments ? Enabled : ReadOnly);
-    showStoredNumber(SegmentLength, PILESEGLENGTH(segment));
+    // Two decimals, as the length is put; a length of 100 m or more takes the width it needs.
+    showStoredNumber(SegmentLength, PILESEGLENGTH(segment), "(F5.2)");
     if (NONLINEARPILE == 1) {
         WDialogPutString(StiffnessCaption, "Nonlinear Bending Stiffness");
         showFields({StiffnessField, StiffnessUnit, DefaultStiffnessButton}, Hidden);

@@ -17,19 +17,19 @@ using namespace section;
 
 namespace {
 
-// The shape named by the chosen entry of the panel's shape menu, which keeps the list it got
-// when the panel opened whatever the type menu says since. Taken by the entry's name, not its
-// number: by number a "User Defined" of the bored list would be stored as an octagon once the
-// type is driven, a shape the panel never showed.
+// The shape of the chosen entry of the panel's shape menu, which keeps the list it got when the
+// panel opened whatever the type menu says since; 0 leaves the stored shape. A bored pile reads
+// the entry by its number in the bored list. A driven pile reads it by its name: by number a
+// "User Defined" of the bored list would be stored as an octagon, a shape the panel never showed,
+// and the typed properties replaced by an octagon's.
 int shapeOfMenu(int installationType) {
     const int entry = chosenItemNumber(ShapeMenu);
     const Field* f = YYDialogFindField(ShapeMenu);
     if (entry == 0 || !f) return 0;
     int direction = 1;
     WDialogGetRadioButton(Dir1Radio, &direction);
-    const int code = sectionShapeCodeOfText(f->options[static_cast<std::size_t>(entry - 1)], direction);
-    // A bored pile takes no octagon, H section or pipe.
-    return code != 0 && shownShapeCode(installationType, code) == code ? code : 0;
+    if (installationType != Driven) return sectionShapeCode(Bored, entry, direction);
+    return sectionShapeCodeOfText(f->options[static_cast<std::size_t>(entry - 1)], direction);
 }
 
 }  // namespace

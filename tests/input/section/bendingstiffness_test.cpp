@@ -60,6 +60,28 @@ TEST_F(BendingStiffness, ANewModelHasOneElasticSegmentThatCannotBeDeleted) {
     EXPECT_EQ(PILESEGNUM, 1);
 }
 
+// The length of the segment shown reads with two decimals.
+TEST_F(BendingStiffness, TheSegmentLengthShowsWithTwoDecimals) {
+    segments({12.5, 2});
+    open();
+    EXPECT_EQ(trimmedText(Input, Length), "12.50");
+    WDialogPutOption(List, 2);
+    bendingStiffnessFieldChanged(List);
+    EXPECT_EQ(trimmedText(Input, Length), "2.00");
+}
+
+// A field left blank stores nothing: the segment keeps its length and value, and PL its sum.
+TEST_F(BendingStiffness, ABlankFieldStoresNothing) {
+    segments({4, 5});
+    open();
+    type(Input, Length, "");
+    type(Input, Stiffness, "");
+    bendingStiffnessButton(Save);
+    EXPECT_DOUBLE_EQ(PILESEGLENGTH(1), 4);
+    EXPECT_DOUBLE_EQ(SECTIONYIELDMOMENT(1), 1000);
+    EXPECT_DOUBLE_EQ(PL, 9);
+}
+
 TEST_F(BendingStiffness, AddCopiesTheLastSegmentUpToTen) {
     segments({5, 7});
     open();

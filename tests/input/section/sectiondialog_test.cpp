@@ -294,6 +294,36 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(state(Panel, 1262), 2);
     DELETEPILESECTION(1);
     EXPECT_EQ(PILESECNUM, 1);
+    // A project of a hundred sections lists the last by its number, not by asterisks.
+    PILESECNUM = 100;
+    LOADPILESECTIONLIST();
+    EXPECT_EQ(fieldOf(Panel, 1260).options[99], "Section    100");
+}
+
+// A field left blank stores nothing: the section keeps that dimension or modulus.
+TEST_F(SectionInput, ABlankDimensionOrModulusStoresNothing) {
+    edit(1);
+    const double diameter = P1SECTION(1), modulus = PILEESECTION(1);
+    type(Define, 1079, "");
+    type(Define, 1086, "");
+    sectionButton(Define, 1521);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), diameter);
+    EXPECT_DOUBLE_EQ(PILEESECTION(1), modulus);
+}
+
+// The closing of a property panel that was never loaded stores nothing: the panel would hold only
+// its resource's samples (a circle of 1.2 m, a driven pile, 3.5E+07 kPa).
+TEST_F(SectionInput, APropertyPanelNeverLoadedStoresNothing) {
+    ASSERT_EQ(findDialogById(PropertyPanel), nullptr);
+    PTSECTION(1) = 1;
+    const double d[5] = {0.4, 0.7, 0.02, 0.03, 0};
+    section::storeSectionShape(1, 4, d);
+    PILEESECTION(1) = 2.0e7;
+    EXPECT_TRUE(SAVEPILEINFO());
+    CLOSESECTIONPROPERTYDIALOG();
+    EXPECT_EQ(STSECTION(1), 4);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), 0.4);
+    EXPECT_DOUBLE_EQ(PILEESECTION(1), 2.0e7);
 }
 
 TEST_F(SectionInput, DeleteMovesLaterSectionsAndTheirPilesDown) {
@@ -421,12 +451,19 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     CLOSESECTIONPROPERTYDIALOG();
     EXPECT_DOUBLE_EQ(PILELSSECTION(1), perimeter);
 
-    // The menu keeps its six driven shapes when the type turns bored: "Octagonal" is no bored
-    // shape and leaves the code; "User Defined" is stored as such.
+    // The menu keeps its six driven shapes when the type turns bored, and a bored pile reads the
+    // entry by its number in the bored list: entry 3 ("Octagonal" here) is user defined, entries
+    // 4 to 6 leave the code.
     choose(PropertyPanel, 1124, 2);
-    choose(PropertyPanel, 1471, 3);
+    choose(PropertyPanel, 1471, 4);
     SAVEPILEINFO();
     EXPECT_EQ(STSECTION(1), 5);
+    choose(PropertyPanel, 1471, 6);
+    SAVEPILEINFO();
+    EXPECT_EQ(STSECTION(1), 5);
+    choose(PropertyPanel, 1471, 3);
+    SAVEPILEINFO();
+    EXPECT_EQ(STSECTION(1), 6);
     APPLYPILEINFO();
     EXPECT_EQ(fieldOf(PropertyPanel, 1131).check, 1);
     EXPECT_EQ(state(PropertyPanel, 1130), 2);
@@ -444,6 +481,17 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     // The model's current perimeter and area are the typed ones too.
     EXPECT_DOUBLE_EQ(PILELS, 2.5);
     EXPECT_DOUBLE_EQ(PILEAS, 0.4);
+
+    // The bored list's "User Defined" stays user defined when the type turns driven: by its
+    // number it would be an octagon, and the typed properties an octagon's.
+    PTSECTION(1) = 2;
+    LOADPILEINFO();
+    choose(PropertyPanel, 1124, 1);
+    choose(PropertyPanel, 1471, 3);
+    SAVEPILEINFO();
+    CLOSESECTIONPROPERTYDIALOG();
+    EXPECT_EQ(STSECTION(1), 6);
+    EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
 }
 
 // The panel refuses an H section that cannot be as the "Define Section" dialog does, on Apply and

@@ -8,6 +8,7 @@
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/grarea.h"
 
 namespace {
@@ -102,6 +103,22 @@ TEST_F(SectionSketches, ASecondDrawingReplacesTheFirst) {
     EXPECT_EQ(picture(*drawn(1)), circle);
     // The general section is the circle with other texts.
     EXPECT_NE(picture(*drawn(6)), circle);
+}
+
+// A current dialog without field 1140 gets no sketch: the failed selection would leave the
+// current window to draw on.
+TEST_F(SectionSketches, WithoutItsFieldNothingIsDrawnOnTheWindowInstead) {
+    show(223);
+    ElementRecorder::start();
+    drawSectionSketch(1);
+    EXPECT_EQ(WInfoError(1), 1019);
+    // Lines, clears, shapes and texts.
+    int drawnElements = 0;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        drawnElements += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 ||
+                         e.code == 17 || e.code == 22;
+    ElementRecorder::stop();
+    EXPECT_EQ(drawnElements, 0);
 }
 
 TEST_F(SectionSketches, TurnedSketchesDifferOnlyInTheirAxes) {
