@@ -266,6 +266,31 @@ TEST_F(Windows, AMaximisedChildReturnsToItsRectangleAfterTheParentWasResized) {
     EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
 }
 
+// Restored by WindowSizePos without a size, a minimised window takes back the size it had, inside
+// a parent and top-level alike: a minimised window's own client is no size to keep.
+TEST_F(Windows, AMinimisedWindowRestoredWithoutASizeTakesBackItsSize) {
+    openMain();
+    for (const int inside : {static_cast<int>(FlagInsideParent), 0}) {
+        SCOPED_TRACE(inside);
+        int n = 0;
+        WindowOpenChild(n, {.flags = 7 | inside, .x = 100, .y = 100, .width = inside ? 3000 : 300,
+                            .height = inside ? 3000 : 200});
+        settle();
+        const plat::Rect normal = WindowTable.frame(n)->geometry();
+        const plat::Rect client = clientOf(n);
+        WindowSizePos({.state = 0});
+        settle();
+        ASSERT_EQ(WindowTable.frame(n)->showState(), plat::ShowState::Minimized);
+        WindowSizePos({.state = 1});
+        settle();
+        EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
+        EXPECT_EQ(clientOf(n).width, client.width);
+        EXPECT_EQ(clientOf(n).height, client.height);
+        EXPECT_EQ(CurrentDrawable.width, client.width);
+        WindowCloseChild(n);
+    }
+}
+
 // Opened hidden and maximised, a window is maximised all the same: its frame, status bar and
 // client take the maximised size while it stays hidden; shown later it shows maximised, and
 // restored it takes the size it was opened with. Inside a parent the maximised size is the
