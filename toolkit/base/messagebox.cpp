@@ -41,7 +41,7 @@ int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_v
 
 void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view text, std::string_view title) {
     const int result = YYMessageBoxShow(buttonSet, icon, defaultPosition(buttonSet, defaultButton),
-                                        vl::trimmed(text), vl::trimmed(title));
+                                        vl::platformText(text), vl::platformText(title));
     if (result == -1) {
         YYErrorReport(ToolkitError::CommonDialogFailed, "WMessageBox");
         return;

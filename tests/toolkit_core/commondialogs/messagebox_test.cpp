@@ -93,6 +93,12 @@ TEST_F(MessageBoxes, ButtonSetIconAndDefaultMakeTheBox) {
     boxes.answerMessageBox(ButtonOk);
     WMessageBox(0, 0, 0, "Done", "    ");
     EXPECT_EQ(boxes.requests.back().title, "");
+    // A text ends at its first zero character, as the fixed-length texts of the callers do.
+    using namespace std::string_literals;
+    boxes.answerMessageBox(ButtonOk);
+    WMessageBox(0, 0, 0, "Done\0old text  "s, "Soil\0Layer   "s);
+    EXPECT_EQ(boxes.requests.back().text, "Done");
+    EXPECT_EQ(boxes.requests.back().title, "Soil");
 }
 
 TEST_F(MessageBoxes, TheAnswerIsReadBackRawAndReduced) {
