@@ -5,6 +5,7 @@
 
 namespace {
 vl::MessageBoxHandler boxHandler;
+vl::MessageBoxHandler unownedBoxHandler;
 std::function<int(int)> infoDialogHandler;
 int answer = 0;
 
@@ -28,6 +29,7 @@ int defaultPosition(int buttonSet, int defaultButton) {
 
 namespace vl {
 void setMessageBoxHandler(MessageBoxHandler handler) { boxHandler = std::move(handler); }
+void setUnownedMessageBoxHandler(MessageBoxHandler handler) { unownedBoxHandler = std::move(handler); }
 int lastAnswer() { return answer; }
 void setLastAnswer(int value) { answer = value; }
 void setInfoDialogHandler(std::function<int(int)> handler) { infoDialogHandler = std::move(handler); }
@@ -36,6 +38,12 @@ void setInfoDialogHandler(std::function<int(int)> handler) { infoDialogHandler =
 int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
     if (!boxHandler) return buttonAt(buttonSet, defaultPosition);
     const int result = boxHandler(buttonSet, icon, defaultPosition, text, title);
+    return result == 0 ? -1 : result;
+}
+
+int YYMessageBoxShowUnowned(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
+    if (!unownedBoxHandler) return YYMessageBoxShow(buttonSet, icon, defaultPosition, text, title);
+    const int result = unownedBoxHandler(buttonSet, icon, defaultPosition, text, title);
     return result == 0 ? -1 : result;
 }
 

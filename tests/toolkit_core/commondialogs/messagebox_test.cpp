@@ -150,6 +150,23 @@ TEST_F(MessageBoxes, TheBoxIsOwnedAndBracketedByTheModalRefreshAndDisabling) {
 // A box raised from a window that holds the others (the report over the main window) gives back
 // what it found: the held window stays held and a disabled one disabled, under a modal dialog
 // too; the others take input again.
+// The box of an abnormal exit belongs to no window: every window is held while it is up.
+TEST_F(MessageBoxes, TheAbnormalExitBoxHasNoOwner) {
+    openMain();
+    DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
+    std::vector<plat::Widget*> disabledAllBut;
+    DialogHooks h = dialogHooks();
+    h.modalDisable = [&](plat::Widget* w, int) { disabledAllBut.push_back(w); };
+    setDialogHooks(h);
+    boxes.answerMessageBox(ButtonOk);
+    EXPECT_THROW(WAbnormalExit("Error in opening the input file", 0), std::runtime_error);
+    ASSERT_EQ(boxes.owners.size(), 1u);
+    EXPECT_EQ(boxes.owners[0], nullptr);
+    EXPECT_EQ(boxes.requests[0].icon, Icon::Stop);
+    EXPECT_EQ(boxes.requests[0].buttons, std::vector<int>{ButtonOk});
+    EXPECT_EQ(disabledAllBut, std::vector<plat::Widget*>{nullptr});
+}
+
 TEST_F(MessageBoxes, TheBoxGivesBackTheInputStateItFound) {
     openMain();
     int held = 0, holding = 0, disabled = 0;
