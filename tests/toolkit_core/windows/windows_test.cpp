@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/desktop/desktop.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
@@ -36,6 +37,14 @@ TEST_F(Windows, WindowOpenWithoutArgumentsTakesEightTenthsOfTheScreenCentred) {
     EXPECT_EQ(WindowTable.windowFlags(0), 7);
     EXPECT_EQ(WindowTable.currentWindow, 0);
     EXPECT_TRUE(CurrentDrawable.mainWindowOpen);
+    // The colour table: the 16 basic colours, then the desktop's text and window colours;
+    // white is current.
+    const int basic[16] = {0x000000, 0x0000BF, 0x00BFBF, 0x00BF00, 0xBFBF00, 0xBF0000, 0xBF00BF, 0xBFBFBF,
+                           0x404040, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(WindowColourTable[k], basic[k]) << k;
+    EXPECT_EQ(WindowColourTable[16], plat::systemColour(plat::SystemColour::Text));
+    EXPECT_EQ(WindowColourTable[17], plat::systemColour(plat::SystemColour::Base));
+    EXPECT_EQ(WindowColourIndex, 15);
     // The message types on at start.
     for (int t = 1; t <= 19; ++t)
         EXPECT_EQ(MessageEnabled[t] != 0, t == 1 || t == 2 || t == 3 || t == 4 || t == 7 || t == 8 || t == 9 || t == 13 ||
