@@ -162,6 +162,34 @@ TEST_F(Windows, ClosingTheCurrentChildMakesWindowZeroCurrent) {
     EXPECT_EQ(WInfoError(1), 1003);
 }
 
+// A top-level child without a size or place takes 8/10 of its owner's monitor, centred on it:
+// while the active dialog is visible, the dialog's monitor when it stands alone; else the main
+// window's. The second monitor lies right of the first.
+TEST_F(Windows, ATopLevelChildOpensOnTheMonitorOfTheActiveDialog) {
+    openMain();
+    const MonitorTableType kept = MonitorTable;
+    MonitorTable.count = 2;
+    MonitorTable.entries[1] = {2000, 0, 1000, 500};
+    std::unique_ptr<plat::Frame> dialog = plat::Frame::createTopLevel({});
+    dialog->setGeometry({2100, 100, 200, 100});
+    dialog->show(plat::ShowState::Normal, false);
+    for (const bool dialogUp : {true, false}) {
+        SCOPED_TRACE(dialogUp);
+        DialogTable.activeModeless = dialogUp ? dialog.get() : nullptr;
+        const MonitorEntry& m = MonitorTable.entries[dialogUp ? 1 : 0];
+        int n = 0;
+        WindowOpenChild(n, {});
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(clientOf(n).width, m.width * 80 / 100);
+        EXPECT_EQ(clientOf(n).height, m.height * 80 / 100);
+        const plat::Rect f = WindowTable.frame(n)->geometry();
+        EXPECT_EQ(f.x, m.left + (m.width - f.width) / 2);
+        WindowCloseChild(n);
+    }
+    DialogTable.activeModeless = nullptr;
+    MonitorTable = kept;
+}
+
 TEST_F(Windows, AChildInsideAParentTakesEightThousandUnitsCentred) {
     openMain();
     int n = 0;
