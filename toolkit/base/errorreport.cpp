@@ -179,7 +179,7 @@ void WAbnormalExit(std::string_view message, int exitCode, std::optional<std::st
         IStringJustify(std::span<char>(header.data() + 20, 7), "L");
         const std::string text = std::string(vl::trimmed(header)) + " " + std::string(message);
         const std::string caption = title ? std::string(vl::trimmed(*title)) : std::string("Dorvaskelle");
-        YYMessageBoxShow(0, 1, 1, text, caption);
+        YYMessageBoxShowUnowned(0, 1, 1, text, caption);
     }
     vl::endProcess(exitCode);
 }

@@ -5,6 +5,7 @@
 
 namespace {
 vl::MessageBoxHandler boxHandler;
+vl::MessageBoxHandler unownedBoxHandler;
 std::function<int(int)> infoDialogHandler;
 int answer = 0;
 
@@ -28,6 +29,7 @@ int defaultPosition(int buttonSet, int defaultButton) {
 
 namespace vl {
 void setMessageBoxHandler(MessageBoxHandler handler) { boxHandler = std::move(handler); }
+void setUnownedMessageBoxHandler(MessageBoxHandler handler) { unownedBoxHandler = std::move(handler); }
 int lastAnswer() { return answer; }
 void setLastAnswer(int value) { answer = value; }
 void setInfoDialogHandler(std::function<int(int)> handler) { infoDialogHandler = std::move(handler); }
@@ -39,9 +41,15 @@ int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_v
     return result == 0 ? -1 : result;
 }
 
+int YYMessageBoxShowUnowned(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
+    if (!unownedBoxHandler) return YYMessageBoxShow(buttonSet, icon, defaultPosition, text, title);
+    const int result = unownedBoxHandler(buttonSet, icon, defaultPosition, text, title);
+    return result == 0 ? -1 : result;
+}
+
 void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view text, std::string_view title) {
     const int result = YYMessageBoxShow(buttonSet, icon, defaultPosition(buttonSet, defaultButton),
-                                        vl::trimmed(text), vl::trimmed(title));
+                                        vl::platformText(text), vl::platformText(title));
     if (result == -1) {
         YYErrorReport(ToolkitError::CommonDialogFailed, "WMessageBox");
         return;

@@ -15,6 +15,9 @@ namespace vl {
 using MessageBoxHandler =
     std::function<int(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title)>;
 void setMessageBoxHandler(MessageBoxHandler handler);
+// The box of the toolkit's abnormal exit: owned by no window, every window held while it is up.
+// Unbound, the abnormal exit uses the ordinary handler.
+void setUnownedMessageBoxHandler(MessageBoxHandler handler);
 
 // The answer of the last message box or common dialog (the selection dialogs write it too).
 int lastAnswer();
@@ -32,6 +35,8 @@ enum MessageBoxAnswer : int {
 
 // Shows the box with the default position 1 to 3 and returns the answer (-1: not shown).
 int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);
+// The same box owned by no window.
+int YYMessageBoxShowUnowned(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);
 // Asks the user; the answer becomes the last answer. A box that cannot be shown reports
 // CommonDialogFailed.
 void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view text, std::string_view title);

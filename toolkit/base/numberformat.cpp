@@ -182,7 +182,6 @@ std::optional<std::string> exponentialField(double value, int w, int d, int e, i
     const std::string exponent = exponentText(written, e);
     if (exponent.empty()) return stars(w);
     const std::string sign = (value < 0 && !allZeroDigits(digits)) ? "-" : "";
-    if (k <= 0 && static_cast<int>(sign.size() + body.size() + exponent.size()) > w) body.erase(0, 1);
     return rightJustified(sign + body + exponent, w);
 }
 

@@ -299,6 +299,7 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
     if (StartupSettings.started) return;
     StartupSettings.started = true;
     vl::setMessageBoxHandler(showMessageBoxModal);
+    vl::setUnownedMessageBoxHandler(showMessageBoxUnowned);
     vl::setInfoDialogHandler(YYInfoDialogCodes);
     // While a command is waited for, windows are still painted.
     vl::setCommandWaitHook(plat::servePaintRequests);

@@ -93,6 +93,12 @@ TEST_F(MessageBoxes, ButtonSetIconAndDefaultMakeTheBox) {
     boxes.answerMessageBox(ButtonOk);
     WMessageBox(0, 0, 0, "Done", "    ");
     EXPECT_EQ(boxes.requests.back().title, "");
+    // A text ends at its first zero character, as the fixed-length texts of the callers do.
+    using namespace std::string_literals;
+    boxes.answerMessageBox(ButtonOk);
+    WMessageBox(0, 0, 0, "Done\0old text  "s, "Soil\0Layer   "s);
+    EXPECT_EQ(boxes.requests.back().text, "Done");
+    EXPECT_EQ(boxes.requests.back().title, "Soil");
 }
 
 TEST_F(MessageBoxes, TheAnswerIsReadBackRawAndReduced) {
@@ -144,6 +150,23 @@ TEST_F(MessageBoxes, TheBoxIsOwnedAndBracketedByTheModalRefreshAndDisabling) {
 // A box raised from a window that holds the others (the report over the main window) gives back
 // what it found: the held window stays held and a disabled one disabled, under a modal dialog
 // too; the others take input again.
+// The box of an abnormal exit belongs to no window: every window is held while it is up.
+TEST_F(MessageBoxes, TheAbnormalExitBoxHasNoOwner) {
+    openMain();
+    DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
+    std::vector<plat::Widget*> disabledAllBut;
+    DialogHooks h = dialogHooks();
+    h.modalDisable = [&](plat::Widget* w, int) { disabledAllBut.push_back(w); };
+    setDialogHooks(h);
+    boxes.answerMessageBox(ButtonOk);
+    EXPECT_THROW(WAbnormalExit("Error in opening the input file", 0), std::runtime_error);
+    ASSERT_EQ(boxes.owners.size(), 1u);
+    EXPECT_EQ(boxes.owners[0], nullptr);
+    EXPECT_EQ(boxes.requests[0].icon, Icon::Stop);
+    EXPECT_EQ(boxes.requests[0].buttons, std::vector<int>{ButtonOk});
+    EXPECT_EQ(disabledAllBut, std::vector<plat::Widget*>{nullptr});
+}
+
 TEST_F(MessageBoxes, TheBoxGivesBackTheInputStateItFound) {
     openMain();
     int held = 0, holding = 0, disabled = 0;

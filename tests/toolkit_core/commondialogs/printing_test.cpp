@@ -202,9 +202,9 @@ TEST_F(Printing, UnitCodes0And1AreThousandthsOfAnInch) {
     }
 }
 
-// The printer chosen for image printing lasts until the toolkit closes, and a start begins
-// without one.
-TEST_F(Printing, ClosingAndStartingForgetTheImagePrinter) {
+// The printer chosen for image printing lasts to the end of the run, past the closing of every
+// window; a new start begins without one.
+TEST_F(Printing, TheImagePrinterOutlivesTheWindowsAndAStartBeginsWithoutIt) {
     for (int restart : {0, 1}) {
         SCOPED_TRACE(restart);
         int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
@@ -220,7 +220,9 @@ TEST_F(Printing, ClosingAndStartingForgetTheImagePrinter) {
         else WindowCloseAll();
         user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
         YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
-        EXPECT_NE(user.pages.back().printer, pdf);
+        if (restart) EXPECT_NE(user.pages.back().printer, pdf);
+        else EXPECT_EQ(user.pages.back().printer, pdf);
+        YYPageSetupImageReset();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/desktop/desktop.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
@@ -36,6 +37,14 @@ TEST_F(Windows, WindowOpenWithoutArgumentsTakesEightTenthsOfTheScreenCentred) {
     EXPECT_EQ(WindowTable.windowFlags(0), 7);
     EXPECT_EQ(WindowTable.currentWindow, 0);
     EXPECT_TRUE(CurrentDrawable.mainWindowOpen);
+    // The colour table: the 16 basic colours, then the desktop's text and window colours;
+    // white is current.
+    const int basic[16] = {0x000000, 0x0000BF, 0x00BFBF, 0x00BF00, 0xBFBF00, 0xBF0000, 0xBF00BF, 0xBFBFBF,
+                           0x404040, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0xFFFFFF};
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(WindowColourTable[k], basic[k]) << k;
+    EXPECT_EQ(WindowColourTable[16], plat::systemColour(plat::SystemColour::Text));
+    EXPECT_EQ(WindowColourTable[17], plat::systemColour(plat::SystemColour::Base));
+    EXPECT_EQ(WindowColourIndex, 15);
     // The message types on at start.
     for (int t = 1; t <= 19; ++t)
         EXPECT_EQ(MessageEnabled[t] != 0, t == 1 || t == 2 || t == 3 || t == 4 || t == 7 || t == 8 || t == 9 || t == 13 ||
@@ -153,6 +162,34 @@ TEST_F(Windows, ClosingTheCurrentChildMakesWindowZeroCurrent) {
     EXPECT_EQ(WInfoError(1), 1003);
 }
 
+// A top-level child without a size or place takes 8/10 of its owner's monitor, centred on it:
+// while the active dialog is visible, the dialog's monitor when it stands alone; else the main
+// window's. The second monitor lies right of the first.
+TEST_F(Windows, ATopLevelChildOpensOnTheMonitorOfTheActiveDialog) {
+    openMain();
+    const MonitorTableType kept = MonitorTable;
+    MonitorTable.count = 2;
+    MonitorTable.entries[1] = {2000, 0, 1000, 500};
+    std::unique_ptr<plat::Frame> dialog = plat::Frame::createTopLevel({});
+    dialog->setGeometry({2100, 100, 200, 100});
+    dialog->show(plat::ShowState::Normal, false);
+    for (const bool dialogUp : {true, false}) {
+        SCOPED_TRACE(dialogUp);
+        DialogTable.activeModeless = dialogUp ? dialog.get() : nullptr;
+        const MonitorEntry& m = MonitorTable.entries[dialogUp ? 1 : 0];
+        int n = 0;
+        WindowOpenChild(n, {});
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(clientOf(n).width, m.width * 80 / 100);
+        EXPECT_EQ(clientOf(n).height, m.height * 80 / 100);
+        const plat::Rect f = WindowTable.frame(n)->geometry();
+        EXPECT_EQ(f.x, m.left + (m.width - f.width) / 2);
+        WindowCloseChild(n);
+    }
+    DialogTable.activeModeless = nullptr;
+    MonitorTable = kept;
+}
+
 TEST_F(Windows, AChildInsideAParentTakesEightThousandUnitsCentred) {
     openMain();
     int n = 0;
@@ -264,6 +301,31 @@ TEST_F(Windows, AMaximisedChildReturnsToItsRectangleAfterTheParentWasResized) {
     WindowSelect(n);
     WindowSizePos({.state = 1});
     EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
+}
+
+// Restored by WindowSizePos without a size, a minimised window takes back the size it had, inside
+// a parent and top-level alike: a minimised window's own client is no size to keep.
+TEST_F(Windows, AMinimisedWindowRestoredWithoutASizeTakesBackItsSize) {
+    openMain();
+    for (const int inside : {static_cast<int>(FlagInsideParent), 0}) {
+        SCOPED_TRACE(inside);
+        int n = 0;
+        WindowOpenChild(n, {.flags = 7 | inside, .x = 100, .y = 100, .width = inside ? 3000 : 300,
+                            .height = inside ? 3000 : 200});
+        settle();
+        const plat::Rect normal = WindowTable.frame(n)->geometry();
+        const plat::Rect client = clientOf(n);
+        WindowSizePos({.state = 0});
+        settle();
+        ASSERT_EQ(WindowTable.frame(n)->showState(), plat::ShowState::Minimized);
+        WindowSizePos({.state = 1});
+        settle();
+        EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
+        EXPECT_EQ(clientOf(n).width, client.width);
+        EXPECT_EQ(clientOf(n).height, client.height);
+        EXPECT_EQ(CurrentDrawable.width, client.width);
+        WindowCloseChild(n);
+    }
 }
 
 // Opened hidden and maximised, a window is maximised all the same: its frame, status bar and

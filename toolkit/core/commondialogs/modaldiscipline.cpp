@@ -23,8 +23,8 @@ void InputStateFound::giveBack() const {
             f->setEnabled(enabled);
 }
 
-void runModal(const std::function<void()>& dialog) {
-    plat::Widget* owner = dialogHooks().owner();
+void runModal(const std::function<void()>& dialog, bool owned) {
+    plat::Widget* owner = owned ? dialogHooks().owner() : nullptr;
     plat::FocusKeeper focus;
     const InputStateFound found;
     dialogHooks().modalDisable(owner, 1);
@@ -42,7 +42,10 @@ void runModal(const std::function<void()>& dialog) {
 void modalRefreshBegin() { dialogHooks().modalSnapshot(1, -1); }
 void modalRefreshEnd() { dialogHooks().modalSnapshot(0, -1); }
 
-int showMessageBoxModal(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
+namespace {
+
+int showMessageBox(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title,
+                   bool owned) {
     plat::MessageBoxRequest r;
     r.text = std::string(text);
     r.title = std::string(title);
@@ -65,7 +68,17 @@ int showMessageBoxModal(int buttonSet, int icon, int defaultPosition, std::strin
     }
     int answer = -1;
     modalRefreshBegin();
-    runModal([&] { answer = plat::answers().messageBox(r); });
+    runModal([&] { answer = plat::answers().messageBox(r); }, owned);
     modalRefreshEnd();
     return answer > 0 ? answer : -1;
+}
+
+}  // namespace
+
+int showMessageBoxModal(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
+    return showMessageBox(buttonSet, icon, defaultPosition, text, title, true);
+}
+
+int showMessageBoxUnowned(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
+    return showMessageBox(buttonSet, icon, defaultPosition, text, title, false);
 }

@@ -26,8 +26,9 @@ private:
     std::vector<std::pair<plat::Frame*, bool>> frames_;  // by window number
 };
 
-// Runs the dialog under the discipline; the owner is set for the platform while it runs.
-void runModal(const std::function<void()>& dialog);
+// Runs the dialog under the discipline; the owner is set for the platform while it runs. An
+// unowned dialog has no owner and holds every window.
+void runModal(const std::function<void()>& dialog, bool owned = true);
 
 // The modal refresh around a system dialog: the other dialogs and windows keep their contents
 // on screen (YYModalSnapshot begin and end, no window left out).
@@ -37,3 +38,5 @@ void modalRefreshEnd();
 // The window half of a message box (the handler the window layer binds for WMessageBox): the
 // refresh, the box under the discipline; the button pressed, -1 when it was not shown.
 int showMessageBoxModal(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);
+// The same box owned by no window (the abnormal exit's).
+int showMessageBoxUnowned(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);

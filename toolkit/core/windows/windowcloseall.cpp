@@ -2,7 +2,6 @@
 
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
-#include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/core/desktop/media.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -84,5 +83,4 @@ void WindowCloseAll() {
     CurrentDrawable.mainWindowOpen = false;
     selectDialogOnBothSides(0);
     for (int n = 1; n <= kMaxChildWindow; ++n) YYEditorBuffersRelease(n);
-    YYPageSetupImageReset();
 }

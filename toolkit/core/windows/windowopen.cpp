@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/desktop/desktop.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
@@ -145,8 +146,8 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
                            IGrRGB(64, 64, 64),    IGrRGB(255, 0, 0),   IGrRGB(255, 255, 0), IGrRGB(0, 255, 0),
                            IGrRGB(0, 255, 255),   IGrRGB(0, 0, 255),   IGrRGB(255, 0, 255), IGrRGB(255, 255, 255)};
     for (int k = 0; k < 16; ++k) WindowColourTable[k] = basic[k];
-    WindowColourTable[16] = IGrRGB(0, 0, 0);        // window text
-    WindowColourTable[17] = IGrRGB(255, 255, 255);  // window
+    WindowColourTable[16] = plat::systemColour(plat::SystemColour::Text);
+    WindowColourTable[17] = plat::systemColour(plat::SystemColour::Base);
     WindowColourIndex = 15;
     CurrentDrawable.contextKind = 1;
     CurrentDrawable.context = &WindowTable.client(0)->surface();

@@ -16,21 +16,18 @@
 
 namespace {
 
-// The window that holds the active dialog (while that dialog is visible), else the main window.
-int ownerWindow() {
-    plat::Widget* d = DialogTable.activeModeless;
-    if (d && d->isVisible())
-        for (int n = 0; n <= WindowTable.highestWindow; ++n)
-            if (DialogWindowRecord* r = dialogRecord(n); r && r->mainControl == d) return n;
-    return 0;
-}
-
-// The monitor (from 1) of the owner window, where a top-level child takes its default size and
-// is centred.
+// The owner's monitor (from 1), where a top-level child takes its default size and is centred:
+// while the active dialog is visible, the window combined with it, or the dialog itself when it
+// stands alone; else the main window.
 int ownerMonitor() {
-    const int ow = ownerWindow();
-    if (!WindowTable.frame(ow)) return 1;
-    const plat::Point o = WindowTable.frame(ow)->mapToGlobal({0, 0});
+    const plat::Widget* owner = WindowTable.frame(0).get();
+    if (plat::Widget* d = DialogTable.activeModeless; d && d->isVisible()) {
+        owner = d;
+        for (int n = 0; n <= WindowTable.highestWindow; ++n)
+            if (DialogWindowRecord* r = dialogRecord(n); r && r->mainControl == d) owner = WindowTable.frame(n).get();
+    }
+    if (!owner) return 1;
+    const plat::Point o = owner->mapToGlobal({0, 0});
     return YYMonitorOfPoint(o.x, o.y);
 }
 

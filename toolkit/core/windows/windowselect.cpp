@@ -127,7 +127,8 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
     const plat::Rect client = c.geometry();
     const int extraW = f.geometry().width - client.width, extraH = f.geometry().height - client.height;
     int presentCW = client.width, presentCH = client.height;
-    if (special) {
+    // A maximised window's present size is its restored one; a minimised one keeps its client.
+    if (present == plat::ShowState::Maximized) {
         presentCW = outer.width - extraW;
         presentCH = outer.height - extraH;
     }
