@@ -459,9 +459,8 @@ TEST_F(EditorFiles, NoPrinterGivesPrintError) {
     harness::takeSlot();
     YYEditorCommand(r.window, CmdPrint);
     EXPECT_EQ(askedTitles(), (std::vector<std::string>{"Page Setup", "Print Error"}));
-    // The system's reason follows, naming the file.
-    EXPECT_EQ(harness::answers().asked()[1].text,
-              "Unable to print text\n" + path("no folder/out.pdf") + ": No such file or directory");
+    EXPECT_EQ(harness::answers().asked()[1].text, "Unable to print text");
+    EXPECT_FALSE(std::filesystem::exists(path("no folder/out.pdf")));
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
