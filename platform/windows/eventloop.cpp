@@ -142,30 +142,33 @@ bool isUserInput(QEvent::Type t) {
     }
 }
 
-// Input that reaches the application while windows are served is kept, in order, for the loop.
+// Input that reaches the application while windows are served is kept, in order, for the loop,
+// or dropped.
 class InputDeferral : public QObject {
 public:
+    explicit InputDeferral(bool dropping) : drop(dropping) {}
+    const bool drop;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> kept;
     bool eventFilter(QObject* target, QEvent* e) override {
         if (!isUserInput(e->type())) return false;
-        kept.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(e->clone()));
+        if (!drop) kept.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(e->clone()));
         return true;
     }
 };
 
 }  // namespace
 
-void servePaintRequests() {
+void servePaintRequests(bool dropInput) {
     if (!QCoreApplication::instance()) return;
     // A window shown meanwhile is painted only once the window system has mapped and exposed it:
     // its events are taken too, while whatever the toolkit would be told waits for its next wait
-    // and input waits for the loop.
+    // and input waits for the loop (or is taken and dropped).
     static const std::function<bool()> holdEverything = [] { return true; };
     WaitScope scope(&holdEverything);
-    InputDeferral deferral;
+    InputDeferral deferral(dropInput);
     QCoreApplication::instance()->installEventFilter(&deferral);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(dropInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::instance()->removeEventFilter(&deferral);
     for (auto& [target, e] : deferral.kept)

@@ -20,9 +20,10 @@ void runEventsUntil(const std::function<bool()>& done);
 // Dispatches what is pending without waiting.
 void dispatchPendingEvents();
 
-// Repaints what is waiting to be painted and nothing else: input, timers and other posted
-// events stay queued (windows kept painted while the toolkit waits for a command).
-void servePaintRequests();
+// Repaints what is waiting to be painted and nothing else: timers and other posted events stay
+// queued, and so does input, unless dropInput: then the input that arrived meanwhile is dropped
+// (the wait for a command to end, which ignores what the user does while it runs).
+void servePaintRequests(bool dropInput = false);
 
 // What the toolkit lets go of while one of its handlers runs (a dialog unloaded, a window or
 // editor closed, by that object's own handler or by another one) may still be in use further up

@@ -1,10 +1,13 @@
 #include "toolkit/base/osservices.h"
 
 #include <signal.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -40,6 +43,17 @@ TEST_F(OsServices, InformationCodes) {
     EXPECT_EQ(value, -7);
     YYSystemInfo(101, value);
     EXPECT_EQ(value, 5);  // the C locale's A4
+    // Free space of the working directory's drive: 17 in bytes (2147155968 from 2048 MB
+    // available to the caller on, else the drive's free space cut to 32 bits), 21 in megabytes
+    // available to the caller.
+    struct statvfs fs {};
+    ASSERT_EQ(::statvfs(".", &fs), 0);
+    const unsigned long long available = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    const unsigned long long free = static_cast<unsigned long long>(fs.f_bfree) * fs.f_frsize;
+    YYSystemInfo(17, value);
+    EXPECT_EQ(value, available >= (2048ULL << 20) ? 2147155968 : static_cast<int>(static_cast<std::uint32_t>(free)));
+    YYSystemInfo(21, value);
+    EXPECT_EQ(value, static_cast<int>(std::min<unsigned long long>(available >> 20, 2147483647)));
     // The user's decimal point, whatever the C library's current locale says.
     const char* saved = std::getenv("LC_ALL");
     const std::string before = saved ? saved : "";

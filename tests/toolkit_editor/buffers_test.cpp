@@ -86,6 +86,30 @@ TEST_F(EditorBuffers, AFileThatDoesNotLoadLeavesItsBufferNamelessSoNoSaveEmpties
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), damaged);
 }
 
+// Every file has a buffer of its own and keeps its whole name through a switch: names that differ
+// only in case are two files, and a path longer than 260 characters comes back whole, where a
+// Save then writes.
+TEST_F(EditorBuffers, EachFileKeepsItsOwnBufferUnderItsWholeName) {
+    EditorRecord& r = editor(EdBuffers);
+    const std::string lower = file("notes.txt", "lower"), upper = file("Notes.txt", "upper");
+    fs::path deep;
+    for (char c = 'a'; c < 'g'; ++c) deep /= std::string(50, c);
+    fs::create_directories(fs::path(harness::testDirectory()) / deep);
+    const std::string far = file((deep / "far.txt").string(), "far");
+    ASSERT_GT(far.size(), 300u);
+    for (const std::string& f : {lower, upper, far}) WEditFile({.fileName = f});
+    EXPECT_EQ(r.bufferCount, 3);
+    YYEditorBufferSelect(n, 2);
+    EXPECT_EQ(r.edit->text(), "upper");
+    EXPECT_EQ(r.fileName, upper);
+    YYEditorBufferSelect(n, 3);
+    EXPECT_EQ(r.fileName, far);
+    WEditPutTextPart("very ", 1);
+    EXPECT_EQ(YYEditorSave(n, false), 1);
+    std::ifstream in(far, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "very far");
+}
+
 TEST_F(EditorBuffers, OpenUsesTheEmptyFirstBufferThenAddsAndSwitchesToAFileAlreadyHeld) {
     EditorRecord& r = editor();
     const std::string a = file("a.txt", "alpha"), b = file("b.txt", "beta");

@@ -459,10 +459,21 @@ TEST_F(EditorFiles, NoPrinterGivesPrintError) {
     harness::takeSlot();
     YYEditorCommand(r.window, CmdPrint);
     EXPECT_EQ(askedTitles(), (std::vector<std::string>{"Page Setup", "Print Error"}));
-    // The system's reason follows, naming the file.
-    EXPECT_EQ(harness::answers().asked()[1].text,
-              "Unable to print text\n" + path("no folder/out.pdf") + ": No such file or directory");
+    EXPECT_EQ(harness::answers().asked()[1].text, "Unable to print text");
+    EXPECT_FALSE(std::filesystem::exists(path("no folder/out.pdf")));
     EXPECT_EQ(harness::takeSlot().type, -1);
+
+    // A print file that cannot take the finished document (a folder holds its name) is no print
+    // either: told the same way, and the program is not told it printed.
+    std::filesystem::create_directories(path("taken.pdf/inside"));
+    harness::answers().clear();
+    page.printer = path("taken.pdf");
+    harness::answers().answerPageSetup(page);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    YYEditorCommand(r.window, CmdPrint);
+    EXPECT_EQ(askedTitles(), (std::vector<std::string>{"Page Setup", "Print Error"}));
+    EXPECT_EQ(harness::takeSlot().type, -1);
+    EXPECT_FALSE(std::filesystem::exists(path("taken.pdf.partial")));
 }
 
 TEST_F(EditorFiles, PageValuesConvertBetweenUnitsAndOrientations) {

@@ -306,6 +306,14 @@ TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges
     plat::processPendingEvents();
     EXPECT_EQ(statusText(n, 4), "OVR");
     EXPECT_TRUE(r.edit->isOverwrite());
+    // With Alt too; not with Ctrl or Shift (Shift+Insert pastes).
+    plat::postKey(*r.edit, plat::key::Insert, plat::key::AltModifier);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 4), "INS");
+    EXPECT_FALSE(r.edit->isOverwrite());
+    plat::postKey(*r.edit, plat::key::Insert, plat::key::ControlModifier);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 4), "INS");
     // The close request of the frame asks first: Cancel keeps the window, No lets it go.
     harness::takeSlot();
     plat::Event close;

@@ -229,9 +229,12 @@ void YYSystemInfo(int code, int& value) {
         case 21: {
             struct statvfs fs {};
             if (::statvfs(".", &fs) != 0) break;
-            const double bytes = static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize);
-            if (code == 21) value = static_cast<int>(std::min(bytes / 1048576.0, 2147483647.0));
-            else value = bytes >= 2048.0 * 1048576.0 ? 2147155968 : static_cast<int>(bytes);
+            // What the caller may use decides; below 2048 MB code 17 is the drive's free space,
+            // cut to 32 bits.
+            const unsigned long long available = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+            const unsigned long long free = static_cast<unsigned long long>(fs.f_bfree) * fs.f_frsize;
+            if (code == 21) value = static_cast<int>(std::min<unsigned long long>(available / 1048576, INT_MAX));
+            else value = available >= 2048ULL * 1048576 ? 2147155968 : static_cast<int>(static_cast<std::uint32_t>(free));
             break;
         }
         case 20: value = static_cast<unsigned char>(userDecimalPoint()); break;

@@ -16,7 +16,8 @@ namespace vl {
 // The command line the toolkit answers from, program name first. Read from the process on first
 // use unless set here (the main program or a test may set it).
 void setCommandLine(std::vector<std::string> arguments);
-// Called about every 100 ms while a command is waited for, so that windows can repaint.
+// Called every few milliseconds while a command is waited for, so that windows can repaint
+// (the toolkit's hook also drops what the user does meanwhile).
 void setCommandWaitHook(std::function<void()> hook);
 // A word quoted for /bin/sh so that it reaches the program unchanged.
 std::string shellQuoted(const std::string& word);

@@ -302,7 +302,8 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
     vl::setUnownedMessageBoxHandler(showMessageBoxUnowned);
     vl::setInfoDialogHandler(YYInfoDialogCodes);
     // While a command is waited for, windows are still painted.
-    vl::setCommandWaitHook(plat::servePaintRequests);
+    // While a command is waited for, the windows are painted and what the user does is dropped.
+    vl::setCommandWaitHook([] { plat::servePaintRequests(true); });
     // Reporting mode 3 writes into the main window's status bar.
     vl::setErrorReportHooks({[](std::string_view line) { WindowOutStatusBar(1, line, 0); }, {}});
     YYDisplayInit();

@@ -1,7 +1,6 @@
 #include "toolkit/editor/editorbuffers.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -55,11 +54,8 @@ void editorEmptyBuffer(EditorRecord& r) {
 
 namespace {
 
-bool sameFile(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+// Full paths name the same file only as written: names that differ in case are two files here.
+bool sameFile(const std::string& a, const std::string& b) { return a == b; }
 
 std::string crlf(const std::string& text) {
     std::string out;
@@ -171,7 +167,7 @@ std::string YYEditorBufferName(int n, int b) {
 void YYEditorBufferSetName(int n, int b, const std::string& name) {
     EditorRecord* r = editorRecord(n);
     if (EditorBufferRecord* s = r ? stored(*r, b) : nullptr) {
-        s->name = name.substr(0, 260);
+        s->name = name;  // whole: a cut path would name another file, where a Save would write
         s->namePresent = !s->name.empty();
     }
 }

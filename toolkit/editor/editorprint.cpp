@@ -26,10 +26,6 @@ bool printTarget(const std::string& device, const std::string& textFile, plat::P
     return YYPdfPrintFile(device, proposed, s.pdfFile);
 }
 
-// The message of a print that did not come about, with the system's reason where it gave one.
-std::string unableToPrint(const plat::PrintJob& job) {
-    return job.failure().empty() ? std::string("Unable to print text") : "Unable to print text\n" + job.failure();
-}
 
 int notPrinted(int n, int slot) {
     if (slot == 1) editorRefocus(n);
@@ -64,7 +60,7 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     plat::PrintJob job;
     if (!printTarget(page.names.device, r->fileName, s)) return notPrinted(n, slot);
     if (!job.begin(s)) {
-        if (slot == 1) editorWarning("Print Error", unableToPrint(job));
+        if (slot == 1) editorWarning("Print Error", "Unable to print text");
         return notPrinted(n, slot);
     }
 
@@ -91,7 +87,7 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     if (from < to) e.print(job, area, from, to);
     // A PDF file that could not take the document is told, as a printer that could not start is.
     if (!job.end()) {
-        if (slot == 1) editorWarning("Print Error", unableToPrint(job));
+        if (slot == 1) editorWarning("Print Error", "Unable to print text");
         return notPrinted(n, slot);
     }
     return 1;

@@ -137,9 +137,9 @@ bool editKey(int n, int key, unsigned modifiers) {
     EditorRecord* r = editorRecord(n);
     if (!r) return false;
     const bool shift = modifiers & ShiftModifier, ctrl = modifiers & ControlModifier, alt = modifiers & AltModifier;
-    // Insert alone switches the control between inserting and overwriting; the record and the
-    // status line follow it where the window has a status line.
-    if (key == Insert && !shift && !ctrl && !alt && !readOnly(*r)) {
+    // Insert, also with Alt, switches the control between inserting and overwriting; the record
+    // and the status line follow it where the window has a status line.
+    if (key == Insert && !shift && !ctrl && !readOnly(*r)) {
         r->edit->setOverwrite(!r->edit->isOverwrite());
         if (hasStatus(*r)) {
             r->insertMode = 1 - r->insertMode;

@@ -56,6 +56,12 @@ TEST_F(StatusBars, EdgesOfThePartsFromTheirWidths) {
     WindowStatusBarLayout(300, many, {}, 1);
     EXPECT_EQ(bar().partCount(), 255);
     EXPECT_EQ(bar().rightEdges().back(), 510);
+    // A second stretch part past the 255th still leaves the bar as it was.
+    many[10] = -1;
+    many[280] = -1;
+    WindowStatusBarLayout(300, many, {}, 1);
+    EXPECT_EQ(bar().rightEdges().back(), 510);
+    EXPECT_EQ(bar().rightEdges()[10], 22);
 }
 
 TEST_F(StatusBars, OnAResizeOnlyTheStretchPartChanges) {

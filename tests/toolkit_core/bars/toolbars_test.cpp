@@ -13,6 +13,7 @@
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
 
 namespace {
@@ -100,6 +101,25 @@ TEST_F(FixtureToolbars, ATopToolbarTakesItsHeightFromTheClientAndATallerOneMoves
     EXPECT_EQ(WInfoError(1), 1003);
     WMenuToolbar(700, 9);  // no window of that number is open
     EXPECT_EQ(WInfoError(1), 1003);
+}
+
+// A toolbar without buttons stands at its height. The window it belongs to is the one a tip
+// addresses: a button that window lacks is refused, though the main window has it.
+TEST_F(FixtureToolbars, AnEmptyToolbarStandsAndItsWindowTakesTheTips) {
+    openMain();
+    WMenuToolbar(700);
+    int child = 0;
+    WindowOpenChild(child, {.flags = 1});
+    WMenuToolbar(702, child);
+    EXPECT_EQ(WInfoError(1), 0);
+    ASSERT_NE(toolbarOf(child, 0), nullptr);
+    EXPECT_EQ(toolbarOf(child, 0)->buttonCount(), 0);
+    EXPECT_EQ(WindowTable.toolbarWidths(child)[0], 16 + 12);
+    ASSERT_EQ(WindowTable.menuWindow, child);
+    int error = 0;
+    YYToolbarSetTip(610, 0, error, "Elsewhere");
+    EXPECT_EQ(error, 1001);
+    for (const ToolButtonRecord& e : BarTable.buttons(0)) EXPECT_FALSE(e.hasTip) << e.id;
 }
 
 TEST_F(FixtureToolbars, ButtonsStartInTheStateOfTheirMenuItems) {

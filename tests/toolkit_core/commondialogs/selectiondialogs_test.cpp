@@ -126,6 +126,16 @@ TEST_F(SelectionDialogs, TheDialogStartsInTheFolderOfTheNameWithItsFiltersAndTit
     EXPECT_EQ(user.files[1].directory, here);  // no folder: the working directory
     EXPECT_EQ(user.files[1].name, "job1.grp");
     EXPECT_EQ(user.files[1].title, "Select File");
+
+    // A folder longer than 260 characters is the dialog's folder whole, not another one cut from it.
+    const std::string deep = data + "/" + std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(60, 'c');
+    ASSERT_GT(deep.size(), 300u);
+    vl::FixedText<512> far(deep + "/job2.grp");
+    user.cancelNext(plat::ScriptedAnswers::Kind::File);
+    WSelectFileEntry("Vellisont File|*.grp|", 40, far.chars);
+    ASSERT_EQ(user.files.size(), 3u);
+    EXPECT_EQ(user.files[2].directory, deep);
+    EXPECT_EQ(user.files[2].name, "job2.grp");
 }
 
 TEST_F(SelectionDialogs, FilterTextsSplitAtTheirLastCharacter) {

@@ -4,6 +4,7 @@
 
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -243,6 +244,19 @@ TEST_F(Messages, AResizeWhileBusyIsDeliveredFirstByTheNextWait) {
     Message second = next();
     EXPECT_EQ(second.type, KeyPressed);
     EXPECT_EQ(second.record.value1, 'q');
+}
+
+// While a command is waited for the windows stay painted, and what the user does meanwhile is
+// dropped, not handed on afterwards.
+TEST_F(Messages, InputWhileACommandIsWaitedForIsDropped) {
+    openMain();
+    settle();
+    plat::postKey(*WindowTable.client(0), 'Q');
+    int exitCode = -1;
+    IOsCommand("sleep 0.2", 2, std::nullopt, nullptr, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    const std::vector<Message> after = messagesUntilMarker();
+    for (const Message& m : after) EXPECT_NE(m.type, KeyPressed) << describe(after);
 }
 
 TEST_F(Messages, AHiddenWindowsResizeGivesNoMessageButResizesItsDrawingArea) {

@@ -72,8 +72,10 @@ void YYStatusBarSetParts(int n, int parts) {
 void WindowStatusBarLayout(int parts, std::span<const int> widths, std::span<const int> styles, std::optional<int> flags) {
     if (parts <= 0) return;
     // Only as many parts as widths are given: the rest would be read from beyond the array.
-    const int n = std::min({parts, kMaxParts, static_cast<int>(widths.size())});
-    if (std::count(widths.begin(), widths.begin() + n, -1) >= 2) return;
+    const int given = std::min(parts, static_cast<int>(widths.size()));
+    const int n = std::min(given, kMaxParts);
+    // Two stretch parts anywhere among the widths given leave the bar, past the 255th too.
+    if (std::count(widths.begin(), widths.begin() + given, -1) >= 2) return;
     const int w = WindowTable.currentWindow;
     plat::StatusBar* bar = w >= 0 && w <= kMaxChildWindow ? statusBarOf(w) : nullptr;
     if (!bar) return;

@@ -21,6 +21,14 @@ bool hasButton(int n, int commandId) {
     return false;
 }
 
+// Window n carries at least one toolbar (its own editor or grid toolbar too).
+bool hasToolbar(int n) {
+    if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return false;
+    for (int slot = 0; slot < 5; ++slot)
+        if (toolbarOf(n, slot)) return true;
+    return false;
+}
+
 // The buttons of toolbar resource tb, or of the ids given, in the states of the menu items.
 std::vector<plat::ToolButtonSpec> buttonsOf(const res::Toolbar& tb, int n, int idCount, const int* ids, int& error) {
     std::vector<int> images;  // the list's nonzero ids in image order
@@ -139,7 +147,7 @@ void WMenuToolbar(int id, int n, int position, std::span<const int> ids) {
 void YYToolbarSetTip(int commandId, int milliseconds, int& error, std::string_view text) {
     if (FloatingMenu.prepared) return;
     error = 0;
-    const int n = YYWindowHasBars(WindowTable.menuWindow) && buttonTotal(WindowTable.menuWindow) > 0 ? WindowTable.menuWindow : 0;
+    const int n = hasToolbar(WindowTable.menuWindow) ? WindowTable.menuWindow : 0;
     if (!hasButton(n, commandId)) {
         error = ToolkitError::BadMenuItem;
         return;
