@@ -747,6 +747,9 @@ TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreNotCut) {
     }
     plat::hideBalloon();
     EXPECT_EQ(yyst2int("-2.7"), -2);
+    // Beyond the integers the conversion is held at their ends, never left undefined.
+    EXPECT_EQ(yyst2int("1e12"), 2147483647);
+    EXPECT_EQ(yyst2int("-1e12"), -2147483647 - 1);
     EXPECT_FLOAT_EQ(static_cast<float>(yyst2rea("0.1")), 0.1f);
 }
 
