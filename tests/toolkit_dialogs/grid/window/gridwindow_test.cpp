@@ -368,6 +368,13 @@ TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
     EXPECT_EQ(MessageSlot.type, Reserved19);
     EXPECT_EQ(MessageSlot.x, 0);
     MessageSlot.ready = false;
+    // Not reported, the corner of a grid without rows marks the whole grid all the same: every
+    // column, from the first row on.
+    g.style &= ~GridHeadingClicks;
+    YYGridHeadingClick(g, 0, false);
+    EXPECT_EQ(g.selectionFirstRow, 0);
+    EXPECT_EQ(g.selectionFirstColumn, 0);
+    EXPECT_EQ(g.selectionLastColumn, 6);
 }
 
 // Given the focus from another field, the grid gives it to its editor as it stands: the cell's
