@@ -425,7 +425,7 @@ TEST_F(GridWindow, OnlyALeftClickOnTheColumnHeaderTakesTheFocus) {
     }
 }
 
-// Without rows a heading click has nothing to select, and the grid takes the focus all the same.
+// Without rows a heading click marks its columns as with rows, and the grid takes the focus.
 TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
     GridRecord& g = shownGrid(169, 1489);
     plat::Control& ok = *field(1).control;
@@ -436,7 +436,8 @@ TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
         YYGridSetRows(g, 0);
         YYGridHeadingClick(g, item, false);
         plat::processPendingEvents();
-        EXPECT_EQ(g.selectionFirstRow, -1) << item;
+        EXPECT_EQ(g.selectionFirstRow, 0) << item;
+        EXPECT_EQ(g.selectionFirstColumn, item == 0 ? 0 : item - 1) << item;
         EXPECT_FALSE(ok.hasFocus()) << item;
         EXPECT_TRUE(field(1489).control->hasFocus()) << item;
     }
