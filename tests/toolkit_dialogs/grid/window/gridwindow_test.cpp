@@ -754,6 +754,12 @@ TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreNotCut) {
         EXPECT_EQ(v, c.taken ? c.stored : before) << c.text;
     }
     plat::hideBalloon();
+    // The row count set under a wrong text: the cell keeps its number, not the 0 of the text.
+    YYGridMoveCurrent(g, IntegerCol, 4, true, false);
+    WGridPutCellInteger(1484, IntegerCol + 1, 5, 3);
+    type(g, "7x");
+    YYGridSetRowCount(g, g.rowCount);
+    EXPECT_EQ(g.columns[IntegerCol].integers[4], 3);
     EXPECT_EQ(yyst2int("-2.7"), -2);
     // Beyond the integers the conversion is held at their ends, never left undefined.
     EXPECT_EQ(yyst2int("1e12"), 2147483647);
