@@ -2,6 +2,7 @@
 // to a cell, where Return leads and that it never loses the value, the cell editor and the menu
 // list on the screen, and what a field says when it refuses a character or a value.
 #include <QApplication>
+#include <QPalette>
 #include <QWidget>
 
 #include <string>
@@ -130,6 +131,26 @@ FLOW(FieldsGrids, AClickOnTheCellBeingEditedTakesItsTextWhole) {
     p.typeText("2");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "2.0");
+}
+
+// The cell being edited stands on button face while the cells around it, taking typing as well,
+// stay white: the editor of a cell without colours of its own has the face's brush.
+FLOW(FieldsGrids, TheCellBeingEditedStandsOnButtonFace) {
+    newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    ASSERT_TRUE(p.dialogShown(kLoadCases));
+    p.clickCell(kLoadCases, kCaseGrid, 1, 4);
+    ASSERT_TRUE(editorInSight(p, kLoadCases, kCaseGrid));
+    const QImage grid = p.grab(Target::dialogField(kLoadCases, kCaseGrid));
+    const auto colour = [&](int column) {
+        const plat::Point at = inCell(p, kLoadCases, kCaseGrid, 1, column, -4);
+        return grid.pixel(at.x, at.y) & 0xFFFFFF;
+    };
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(face.rgb(), base.rgb());
+    EXPECT_EQ(colour(4), face.rgb() & 0xFFFFFF);
+    EXPECT_EQ(colour(6), base.rgb() & 0xFFFFFF);
 }
 
 // A text of number characters that makes no number is refused saying so before the range; the

@@ -229,6 +229,11 @@ TEST_F(Grids, TheInformationQuery) {
 TEST_F(Grids, SettingTheCurrentCellPlacesTheCaret) {
     GridRecord& g = piles();
     WGridPutCellString(kPiles, 1, 3, "abcdef");
+    // In a hidden dialog the cell only moves; the caret comes with the focus, once it is shown.
+    WGridSetCell(kPiles, 1, 3, 3);
+    ASSERT_TRUE(g.editor);
+    EXPECT_NE(g.editor->selectionEnd, 2);
+    WDialogShow();
     WGridSetCell(kPiles, 1, 3, 3);
     ASSERT_TRUE(g.editor);
     EXPECT_EQ(g.editor->text, "abcdef");

@@ -425,6 +425,13 @@ TEST_F(GridEditWindow, ARightClickOnAHeadingIsToldAndWithOptionBitEightSelects) 
         EXPECT_EQ(g.selectionFirstColumn, c.firstColumn) << c.n;
         EXPECT_EQ(g.selectionLastColumn, c.lastColumn) << c.n;
     }
+    // A grid without rows: the corner marks the whole grid all the same.
+    YYGridClearSelection(g);
+    YYGridSetRows(g, 0);
+    YYGridHeaderRightClick(g, true, 0, 0, 0, 0);
+    EXPECT_EQ(g.selectionFirstRow, 0);
+    EXPECT_EQ(g.selectionLastColumn, 2);
+    YYGridSetRows(g, 18);
     MessageSlot = {};
 
     open(kDialog, kGrid);

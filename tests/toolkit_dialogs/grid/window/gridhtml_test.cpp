@@ -136,13 +136,14 @@ TEST_F(GridHtml, ATableOnlyTagIsWrittenWholeAndFailuresAreReported) {
     EXPECT_EQ(WInfoError(1), 1);
 }
 
+// The name is cut at its last dot, also where that dot is one of a folder.
 TEST_F(GridHtml, TheOfferedNameEndsInHtm) {
     struct Case {
         const char* file;
         const char* offered;
     };
     for (const Case& c : {Case{"/data/results.csv", "/data/results.htm"}, Case{"results", "results.htm"},
-                          Case{"/data/run.2/results", "/data/run.2/results.htm"}, Case{"", ""}})
+                          Case{"/data/run.2/results", "/data/run.htm"}, Case{"", ""}})
         EXPECT_EQ(gridHtmlFileName(c.file), c.offered) << c.file;
 }
 

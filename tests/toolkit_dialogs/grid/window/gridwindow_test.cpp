@@ -368,6 +368,13 @@ TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
     EXPECT_EQ(MessageSlot.type, Reserved19);
     EXPECT_EQ(MessageSlot.x, 0);
     MessageSlot.ready = false;
+    // Not reported, the corner of a grid without rows marks the whole grid all the same: every
+    // column, from the first row on.
+    g.style &= ~GridHeadingClicks;
+    YYGridHeadingClick(g, 0, false);
+    EXPECT_EQ(g.selectionFirstRow, 0);
+    EXPECT_EQ(g.selectionFirstColumn, 0);
+    EXPECT_EQ(g.selectionLastColumn, 6);
 }
 
 // Given the focus from another field, the grid gives it to its editor as it stands: the cell's
@@ -418,7 +425,7 @@ TEST_F(GridWindow, OnlyALeftClickOnTheColumnHeaderTakesTheFocus) {
     }
 }
 
-// Without rows a heading click has nothing to select, and the grid takes the focus all the same.
+// Without rows a heading click marks its columns as with rows, and the grid takes the focus.
 TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
     GridRecord& g = shownGrid(169, 1489);
     plat::Control& ok = *field(1).control;
@@ -429,7 +436,8 @@ TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
         YYGridSetRows(g, 0);
         YYGridHeadingClick(g, item, false);
         plat::processPendingEvents();
-        EXPECT_EQ(g.selectionFirstRow, -1) << item;
+        EXPECT_EQ(g.selectionFirstRow, 0) << item;
+        EXPECT_EQ(g.selectionFirstColumn, item == 0 ? 0 : item - 1) << item;
         EXPECT_FALSE(ok.hasFocus()) << item;
         EXPECT_TRUE(field(1489).control->hasFocus()) << item;
     }
@@ -746,7 +754,16 @@ TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreNotCut) {
         EXPECT_EQ(v, c.taken ? c.stored : before) << c.text;
     }
     plat::hideBalloon();
+    // The row count set under a wrong text: the cell keeps its number, not the 0 of the text.
+    YYGridMoveCurrent(g, IntegerCol, 4, true, false);
+    WGridPutCellInteger(1484, IntegerCol + 1, 5, 3);
+    type(g, "7x");
+    YYGridSetRowCount(g, g.rowCount);
+    EXPECT_EQ(g.columns[IntegerCol].integers[4], 3);
     EXPECT_EQ(yyst2int("-2.7"), -2);
+    // Beyond the integers the conversion is held at their ends, never left undefined.
+    EXPECT_EQ(yyst2int("1e12"), 2147483647);
+    EXPECT_EQ(yyst2int("-1e12"), -2147483647 - 1);
     EXPECT_FLOAT_EQ(static_cast<float>(yyst2rea("0.1")), 0.1f);
 }
 
@@ -776,7 +793,7 @@ static int firstInk(const plat::Surface& s, const Field& f, const GridRecord& g,
     const int top = f.geometry.y + g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + 1;
     for (int x = left + 1; x < left + g.columns[static_cast<std::size_t>(column)].width - 3; ++x)
         for (int y = top + 2; y < top + g.rowHeight - 4; ++y)
-            if ((s.pixel(x, y) & 0xFF) < 0x80) return x - left;
+            if ((s.pixel(x, y) & 0xFF) < 0x60) return x - left;  // ink, not the edge of a glyph smoothed into a grey editor
     return -1;
 }
 
@@ -1105,9 +1122,10 @@ TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
     }
 }
 
-// The editor of an editable cell without colours of its own is as white as its cell: button face
-// is how a cell shows that it takes no typing, as the editor of a locked cell does.
-TEST_F(GridWindow, AnEditableCellsEditorIsNotGreyLikeALockedOne) {
+// The editor over the current cell: each colour its cell leaves unset is completed only when the
+// other one is set, and without a background it stands on button face, set apart from the cells
+// around it; a locked cell's editor shows the system's read-only colours, whatever its own.
+TEST_F(GridWindow, TheEditorsColoursCompleteOnlyWhatItsCellSets) {
     WDialogLoad(169);
     Field& f = field(1489);
     GridRecord& g = *gridOf(f);
@@ -1115,20 +1133,30 @@ TEST_F(GridWindow, AnEditableCellsEditorIsNotGreyLikeALockedOne) {
     WGridSetCell(1489, 1, 1);  // the editor on the screen, as the user's first move makes it
     plat::processPendingEvents();
     ASSERT_TRUE(g.editor && g.editor->control);
-    const auto editorBackground = [&] {
+    const auto pixelAt = [&](int column) {
         plat::processPendingEvents();
         const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
-        const int column = g.currentColumn;
         const int x = f.geometry.x + g.rowLabelWidth + gridColumnLeft(g, column) + g.columns[static_cast<std::size_t>(column)].width - 5;
         const int y = f.geometry.y + g.headerHeight + (g.currentRow - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2;
         return s->pixel(x, y) & 0xFFFFFF;
     };
     const int window = plat::systemColour(plat::SystemColour::Base) & 0xFFFFFF;
     const int face = plat::systemColour(plat::SystemColour::Button) & 0xFFFFFF;
+    const int pink = 0xC0C0FF;
     ASSERT_NE(window, face);
-    EXPECT_EQ(editorBackground(), window);
-    YYGridStateCell(g, g.currentColumn, g.currentRow, 0);
-    EXPECT_EQ(editorBackground(), face);
+    const int column = g.currentColumn;
+    ASSERT_LT(column + 1, g.columnCount);
+    ASSERT_EQ(pixelAt(column + 1), window);  // the cell beside it, painted as a cell
+    struct Case {
+        const char* what;
+        int text, back, state, expected;
+    };
+    for (const Case& c : {Case{"no colours", -1, -1, 1, face}, Case{"a text colour alone", 0x0000FF, -1, 1, window},
+                          Case{"a background", -1, pink, 1, pink}, Case{"locked", 0x0000FF, pink, 0, face}}) {
+        YYGridColourCell(g, column, g.currentRow, c.text, c.back);
+        YYGridStateCell(g, column, g.currentRow, c.state);
+        EXPECT_EQ(pixelAt(column), c.expected) << c.what;
+    }
 }
 
 // The program fills the grid after the dialog is shown: the editor over the current cell shows

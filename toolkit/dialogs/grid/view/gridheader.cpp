@@ -76,7 +76,6 @@ int gridLabelSlotAt(const GridRecord& g, int y) {
 void YYGridHeadingClick(GridRecord& g, int item, bool shift) {
     if (item < 0 || item > g.columnCount) return;
     if (g.hasStyle(GridHeadingClicks)) return report19(g, item, 0);
-    if (g.rowCount < 1) return gridTakeFocus(g);  // nothing to select; the grid takes the focus
     if (item == 0) return selectAll(g, true);
     const int column = item - 1;
     if (!shift) return selectColumn(g, column, true);
@@ -102,7 +101,7 @@ void YYGridHeaderRightClick(GridRecord& g, bool columnHeader, int n, unsigned mo
     Dialog* d = findDialogById(g.dialogId);
     const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
     const Field* f = d ? d->field(g.fieldId) : w ? w->grid.get() : nullptr;
-    if (!f || !(f->record.optionBits & 8) || g.rowCount < 1) return;
+    if (!f || !(f->record.optionBits & 8)) return;
     if (n == 0) return selectAll(g, false);
     if (columnHeader && n <= g.columnCount) return selectColumn(g, n - 1, false);
     if (!columnHeader && n <= g.rowCount) selectRow(g, n - 1);

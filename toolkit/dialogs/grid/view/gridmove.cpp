@@ -133,8 +133,10 @@ int YYGridGotoCell(GridRecord& g, int column, int row, int caret) {
     YYGridClearSelection(g);
     const bool parentLive = gridParentLive(g);
     YYGridMoveCurrent(g, column, row, parentLive, false);
-    // A move to the cell already current moves nothing: the focus comes all the same.
-    if (parentLive) gridTakeFocus(g);
+    if (!parentLive) return 0;
+    // A move to the cell already current moves nothing: the focus comes all the same, and the
+    // caret with it.
+    gridTakeFocus(g);
     if (caret >= 0 && YYGridEditControl(g.editor.get())) {
         g.editor->selectionStart = g.editor->selectionEnd = std::min<int>(caret, static_cast<int>(g.editor->text.size()));
         gridEditorChanged(g);

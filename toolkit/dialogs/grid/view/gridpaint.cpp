@@ -25,6 +25,7 @@ struct Palette {
     int window = plat::systemColour(SystemColour::Base);
     int windowText = plat::systemColour(SystemColour::Text);
     int face = plat::systemColour(SystemColour::Button);
+    int buttonText = plat::systemColour(SystemColour::ButtonText);
     int grey = plat::systemColour(SystemColour::DisabledText);
     int highlight = plat::systemColour(SystemColour::Highlight);
     int highlightText = plat::systemColour(SystemColour::HighlightedText);
@@ -60,6 +61,37 @@ void cellColours(const GridRecord& g, const Palette& p, int column, int row, int
 
 void gridCellColours(const GridRecord& g, int column, int row, int& text, int& back) {
     cellColours(g, Palette{}, column, row, text, back);
+}
+
+void gridEditorColours(const GridRecord& g, int& text, int& back) {
+    const Palette p;
+    const int column = g.currentColumn, row = g.currentRow;
+    text = back = -1;
+    if (!gridCellInside(g, column, row)) return;
+    const GridCellType type = g.columns[static_cast<std::size_t>(column)].type;
+    // A menu cell's list box answers no colour message of the editor's: it looks as its cell.
+    if (type == GridCellMenu) return cellColours(g, p, column, row, text, back);
+    if (g.focused && selected(g, column, row)) {
+        text = p.highlightText, back = p.highlight;
+        return;
+    }
+    const bool button = type == GridCellPushButton || type == GridCellCheckBox;
+    const bool readOnly = g.hasStyle(GridReadOnly) || (g.editor && g.editor->readOnly);
+    if (!button && readOnly && !g.hasStyle(GridLockedColours)) {
+        // A read-only edit in the system's own colours.
+        text = p.windowText, back = p.face;
+        return;
+    }
+    YYGridGetColours(g, column, row, text, back);
+    int fieldText = -1, fieldBack = -1;
+    gridFieldColours(g, fieldText, fieldBack);
+    if (text < 0) text = fieldText;
+    if (back < 0) back = fieldBack;
+    // Each unset colour is completed only when the other one is set; with neither, the editor
+    // stands on button face, which sets the current cell apart from the others.
+    if (text < 0 && back >= 0) text = button ? p.buttonText : p.windowText;
+    if (back < 0 && text >= 0) back = button ? p.face : p.window;
+    if (back < 0) back = p.face;
 }
 
 namespace {

@@ -174,10 +174,8 @@ void editorChanged(GridRecord& g) {
         ec.setReadOnly(e->readOnly);
         ec.setTextSelection(e->selectionStart, e->selectionEnd);
     }
-    // The editor takes its cell's colours as the cell is painted: an editable cell without
-    // colours of its own must not show the button face that marks a cell taking no typing.
     int fore = -1, back = -1;
-    gridCellColours(g, g.currentColumn, g.currentRow, fore, back);
+    gridEditorColours(g, fore, back);
     ec.setColours(fore, back);
     ec.setEnabled(!e->readOnly || ec.kind() != plat::ControlKind::DropDownList);
     ec.setGeometry(r);

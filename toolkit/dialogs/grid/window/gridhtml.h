@@ -35,6 +35,6 @@ void YYGridSaveHTMLDialog(int n, int firstRow, int lastRow, int firstColumn, int
                           int windowOptions, const std::string& fileName);
 // The command: true when saved.
 bool gridSaveHtmlCommand(int n, const GridWindowRecord& w, const GridRecord& g);
-// The name offered for the HTML file of a grid file: its extension replaced by ".htm" (blank
-// for none).
+// The name offered for the HTML file of a grid file: up to its last dot (also one of a folder),
+// then ".htm"; blank for none.
 std::string gridHtmlFileName(std::string_view fileName);

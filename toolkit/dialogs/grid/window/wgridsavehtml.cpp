@@ -201,10 +201,7 @@ void YYHtmlWriteLine(std::string& file, std::string_view line) {
 std::string gridHtmlFileName(std::string_view fileName) {
     const std::string name(gridTrimRight(fileName));
     if (name.empty()) return {};
-    // Only a dot of the file's own name starts its extension: cut at a folder's dot, the name
-    // offered would put the page into the folder above, named after part of the folder.
-    const std::size_t slash = name.rfind('/');
+    // Up to the name's last dot, wherever it stands; the user sees the name before it is taken.
     const std::size_t dot = name.rfind('.');
-    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (extension ? name.substr(0, dot) : name) + ".htm";
+    return (dot == std::string::npos ? name : name.substr(0, dot)) + ".htm";
 }
