@@ -10,6 +10,7 @@
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
+#include "model/shownlayercolour.h"
 #include "solver/group/calculatelocaldispxyzfromglobaldispxyz.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/graphics3d/model/w3dextrudepolygon.h"
@@ -261,7 +262,7 @@ void drawSoilLayers(int& MNUM, const SceneExtents& e, double topLevel, int conto
         const std::array<float, 8> y = {e.BBYMAX, e.BBYMIN, e.BBYMIN, e.BBYMAX, e.BBYMAX, e.BBYMIN, e.BBYMIN, e.BBYMAX};
         const std::array<float, 8> z = {top, top, top, top, bottom, bottom, bottom, bottom};
 
-        W3dMaterial(MNUM, contourOption == 1 ? LAYERCOLOR(k) : kGreyOutline, std::nullopt, std::nullopt, 2);
+        W3dMaterial(MNUM, contourOption == 1 ? shownLayerColour(k) : kGreyOutline, std::nullopt, std::nullopt, 2);
         W3dMaterialN(MNUM);
         const int b = W3dInfo(Info3d::VertexCount);
         W3dVertices(x, y, z, 8);
@@ -276,7 +277,7 @@ void drawSoilLayers(int& MNUM, const SceneExtents& e, double topLevel, int conto
             W3dLine(bottomRim, 5);
         }
 
-        newMaterial(MNUM, LAYERCOLOR(k));
+        newMaterial(MNUM, shownLayerColour(k));
         const std::array<int, 4> wallZ = {b + 7, b + 3, b + 2, b + 6}, wallX = {b + 6, b + 2, b + 1, b + 5};
         W3dFacet(wallZ, 4, std::nullopt, true);
         W3dFacet(wallX, 4, std::nullopt, true);

@@ -221,18 +221,18 @@ TEST_F(Scene, PickedPileAndSoilOutlineColours) {
     EXPECT_TRUE(facetsOfColour(LAYERCOLOR(1)).empty());
 }
 
-// A null layer's outline and walls take the colour it is stored with, like every other layer;
-// building the view writes nothing into the model.
-TEST_F(Scene, ANullLayerIsDrawnInItsStoredColour) {
+// A null layer is drawn white, as every picture draws it, and keeps the colour it is stored with:
+// building the view changes nothing in the model.
+TEST_F(Scene, ANullLayerIsDrawnWhiteAndKeepsItsColour) {
     const int kept = IGrRGB(200, 100, 50), white = IGrRGB(255, 255, 255);
     LAYERTYPE(1) = SOILNULL;
     LAYERCOLOR(1) = kept;
     VIEW3DSTATE.options.CONTOUROPTION = 1;
     BUILDVELLISONT3DVIEW();
-    EXPECT_EQ(linesOfColour(kept).size(), 5u);   // its top rim and four edges
-    EXPECT_EQ(facetsOfColour(kept).size(), 4u);  // two walls, both sides
-    EXPECT_TRUE(linesOfColour(white).empty());
-    EXPECT_TRUE(facetsOfColour(white).empty());
+    EXPECT_EQ(linesOfColour(white).size(), 5u);   // its top rim and four edges
+    EXPECT_EQ(facetsOfColour(white).size(), 4u);  // two walls, both sides
+    EXPECT_TRUE(linesOfColour(kept).empty());
+    EXPECT_TRUE(facetsOfColour(kept).empty());
     EXPECT_EQ(LAYERCOLOR(1), kept);
 }
 
