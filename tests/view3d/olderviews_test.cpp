@@ -22,6 +22,7 @@
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
 #include "view3d/build3dview.h"
 #include "view3d/buildvellisont3dview.h"
 #include "view3d/vellisont3dview.h"
@@ -158,6 +159,19 @@ TEST_F(OlderBuilder, NoPilesSetOnlyTheCaption) {
     EXPECT_EQ(VIEW3DSTATE.VIEW3DCAPTION.trimmed(), "Pile Group Analysis - 3D View");
 }
 
+// A section number outside the section table (a damaged layout) reads nothing past the table:
+// the pile counts as one of no width.
+TEST_F(OlderBuilder, ASectionOutsideTheTableCountsAsNoWidth) {
+    for (int section : {0, MAXSECTIONS + 1}) {
+        onePile(1.0, 2.0, 20.0, section);
+        BUILD3DVIEW();
+        EXPECT_EQ(VIEW3DSTATE.VIEW3DCAPTION.trimmed(), "Pile Group Analysis - 3D View") << section;
+        // The cap box, the model's first eight vertices, shrinks to the pile's head.
+        EXPECT_FLOAT_EQ(W3dInfoReal(22, 1), 1.0f) << section;
+        EXPECT_FLOAT_EQ(W3dInfoReal(22, 2), 1.0f) << section;
+    }
+}
+
 // The copy saves its picture through the output layer, which the fixture binds as the program does.
 class ViewCopy : public View3D {};
 
@@ -175,6 +189,20 @@ TEST_F(ViewCopy, TheLegendFollowsTheQuantity) {
     VIEW3DSTATE.CAPTIONTEXT(2) = "  3";
     VIEW3DSTATE.CAPTIONTEXT(4) = " 7.50";
     EXPECT_EQ(view3dCopyValueLines(1, " kN.m"), " =  12.34567 kN.m\r =  3\r =  7.50 m");
+}
+
+// The copy's margin is two widths of pile 1's section; a section outside the table gives none.
+TEST_F(ViewCopy, ASectionOutsideTheTableGivesNoMargin) {
+    BUILDVELLISONT3DVIEW();
+    PILEN = 1;
+    PILEXG(1) = 1.0;
+    PILEZG(1) = 2.0;
+    PILETYPEG(1) = MAXSECTIONS + 1;
+    VIEW3DSTATE.TARGETSHIFTX = VIEW3DSTATE.TARGETSHIFTZ = 0.0f;
+    VELLISONT3DVIEWCOPY();
+    // The point looked at is (XMAX, ZMIN) of the heads: the head itself.
+    EXPECT_FLOAT_EQ(Model3D.EyePoint[0] + Model3D.ViewDirection[0], 1.0f);
+    EXPECT_FLOAT_EQ(Model3D.EyePoint[1] + Model3D.ViewDirection[1], 2.0f);
 }
 
 TEST_F(ViewCopy, TheCopyLooksAtTheSoilMiddleOrHalfThePileAndDeliversThePicture) {

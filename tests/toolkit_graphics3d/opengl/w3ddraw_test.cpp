@@ -350,7 +350,9 @@ TEST_F(Render, DisplayListsAreCompiledOnlyWhenSomethingChanged) {
     EXPECT_EQ(RendererState.listsCompiled, 2);
     W3dDraw(1);
     EXPECT_EQ(RendererState.listsCompiled, 0);
-    WglSelect(2, 1);  // the context bound again keeps its lists
+    WglSelect(2, 1);  // every selection starts the lists afresh
+    W3dDraw(1);
+    EXPECT_EQ(RendererState.listsCompiled, 2);
     W3dDraw(1);
     EXPECT_EQ(RendererState.listsCompiled, 0);
     W3dPartNew(part);  // the scene changed

@@ -68,7 +68,7 @@ TEST_F(Render, KindsOutsideTheRangeRelease) {
         EXPECT_EQ(WInfoError(1), 0);
         EXPECT_EQ(OpenGLDrawable.kind, 0);
         EXPECT_EQ(OpenGLDrawable.number, 0);
-        EXPECT_FALSE(Model3D.PartChanged(1)) << "the released context keeps its lists";
+        EXPECT_TRUE(Model3D.PartChanged(1)) << "a release marks every part changed";
         plat::Canvas(*picture).fill({0, 0, 64, 48}, 0x00FF00);
         W3dDraw(2);
         EXPECT_EQ(centreTone(*picture), "green") << "nothing bound after kind " << kind;
@@ -76,8 +76,8 @@ TEST_F(Render, KindsOutsideTheRangeRelease) {
 }
 
 // A refresh draws into a new picture, often of another size: the context is bound again, its
-// display lists serve without compiling, and nothing set by the last drawing carries over.
-TEST_F(Render, TheContextIsBoundAgainToANewPictureWithItsListsAndAFreshState) {
+// display lists are compiled afresh, and nothing set by the last drawing carries over.
+TEST_F(Render, TheContextIsBoundAgainToANewPictureWithAFreshState) {
     makeBitmap(1, 64, 48);
     redSquare();
     WglSelect(2, 1);
@@ -95,7 +95,7 @@ TEST_F(Render, TheContextIsBoundAgainToANewPictureWithItsListsAndAFreshState) {
         glGetFloatv(GL_CURRENT_COLOR, colour);
         EXPECT_EQ(colour[2], 1.0f) << "white, as in a new context";
         W3dDraw(2);
-        EXPECT_EQ(RendererState.listsCompiled, 0) << width;
+        EXPECT_EQ(RendererState.listsCompiled, 1) << width;
         EXPECT_EQ(centreTone(*next), "red") << width;
         WglSelect(0);
     }

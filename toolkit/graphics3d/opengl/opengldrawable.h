@@ -33,8 +33,8 @@ struct GlContextType {
     int field = 0;
     int options = 0;
     std::unique_ptr<plat::GlContext> context;  // null: no rendering context is current
-    // The context of the last drawable, released but kept: the next selection binds it again,
-    // so a view drawn anew into a new picture keeps its display lists.
+    // The context of the last drawable, released but kept: the next selection binds it again.
+    // Every selection still marks the model's parts changed, so the lists are compiled afresh.
     std::unique_ptr<plat::GlContext> kept;
     int serial = 0;         // counts the rendering contexts made; display lists live in one
 };

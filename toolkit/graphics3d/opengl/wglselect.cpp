@@ -7,6 +7,7 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
+#include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
 #include "toolkit/graphics3d/opengl/warmrenderer.h"
 #include "toolkit/graphics3d/opengl/wgltextwidth.h"
@@ -73,4 +74,6 @@ void WglSelect(int kind, std::optional<int> number, std::optional<int> options, 
         YYErrorReport(error, "WglSelect");
         return;
     }
+    // Every selection starts the display lists afresh, a release included.
+    for (int p = 1; p <= Model3D.PartCount && p <= Model3D.PartChanged.size(); ++p) Model3D.PartChanged(p) = true;
 }
