@@ -119,9 +119,13 @@ void resultsPile(const MessageRecordType&, int) {
 void headCurves(const MessageRecordType&, int kind) { shellHooks().HYCURVESPLOT(kind); }
 void momentCurves(const MessageRecordType&, int) { shellHooks().LOADHYCURVEDIALOG(); }
 
+// The kind read from the options goes on as it is: with no option on yet (undefined) the plot
+// draws the torsion curve, as the set-up did.
 void headCurvesPile(const MessageRecordType&, int) {
     WDialogSelect(headcurves::DialogId);
-    if (const int kind = radioPosition(headcurves::AxialOption)) shellHooks().HYCURVESPLOT(kind);
+    int kind = 0;
+    WDialogGetRadioButton(headcurves::AxialOption, &kind);
+    shellHooks().HYCURVESPLOT(kind);
 }
 
 // The pile chosen for the cap results is marked in the plan and highlighted in the 3D view.

@@ -16,13 +16,10 @@ void LOADHYCURVEDIALOG() {
     const std::vector<std::string> PILEARRAY = pileMenuItems();
     WDialogLoad(DialogId);
     WDialogSelect(DialogId);
-    // Read before anything else changes the dialog. With no option on yet (a fresh dialog) the
-    // torsion curve is drawn, and its option is put on to say so.
-    int ISET = 0, identifier = 0;
-    if (YYDialogGetRadioButton(AxialOption, ISET, identifier) != 0 || (ISET != 1 && ISET != 2)) {
-        WDialogPutRadioButton(TorsionOption);
-        ISET = 2;
-    }
+    // Read before anything else changes the dialog. No option is on until the user chooses one:
+    // the group then reads as undefined (reported) and the torsion curve is drawn.
+    int ISET = 0;
+    WDialogGetRadioButton(AxialOption, &ISET);
     WDialogPutMenu(PileMenu, PILEARRAY, static_cast<int>(PILEARRAY.size()), 1);
     WDialogFieldState(HiddenOption, 3);
     HYCURVESPLOT(ISET == 1 ? 1 : 2);

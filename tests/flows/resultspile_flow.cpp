@@ -1,16 +1,29 @@
 // The result pictures show the pile the engineer chose for them until another is chosen: copying
 // the graph, or anything else that has a picture drawn again, leaves the choice, its values and
 // its curves alone.
+#include <QImage>
+
 #include <string>
 #include <vector>
 
+#include "input/inputstate.h"
 #include "tests/flows/flowdriver.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "tests/flows/flowsteps.h"
 
 namespace {
 
 constexpr int kResults = 140, kPileMenu = 1176, kValues = 1222, kWiden = 1189, kCopyGraph = 1190;
-constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadCopyGraph = 1231;
+constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadCopyGraph = 1231, kHeadPicture = 1221;
+constexpr int kAxialOption = 1227, kTorsionOption = 1228;
+
+// Is either option of the head curves on?
+bool headOptionOn(flows::Program& p) {
+    return p.read([] {
+        WDialogSelect(kHeadCurves);
+        return checkBoxState(kAxialOption) == 1 || checkBoxState(kTorsionOption) == 1;
+    });
+}
 
 }  // namespace
 
@@ -41,4 +54,20 @@ FLOW(ResultsPile, CopyingTheHeadCurvesKeepsTheirPile) {
     p.choose(kHeadCurves, kHeadPileMenu, piles[2]);
     p.click(kHeadCurves, kHeadCopyGraph);
     EXPECT_EQ(p.fieldText(kHeadCurves, kHeadPileMenu), piles[2]);
+}
+
+FLOW(ResultsPile, TheHeadCurvesOpenWithNoOptionOnAndStillFollowThePileChosen) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    ASSERT_TRUE(p.dialogShown(kHeadCurves));
+    // Until the engineer chooses a kind no option is on; the torsion curve stands in the picture.
+    EXPECT_FALSE(headOptionOn(p));
+    const flows::Target picture = flows::Target::dialogField(kHeadCurves, kHeadPicture);
+    const QImage pile1 = p.grab(picture);
+    const std::vector<std::string> piles = p.fieldItems(kHeadCurves, kHeadPileMenu);
+    ASSERT_EQ(piles.size(), 4u);
+    // Another pile is drawn (its legend names it) and the options stay off.
+    p.choose(kHeadCurves, kHeadPileMenu, piles[2]);
+    EXPECT_NE(p.grab(picture), pile1);
+    EXPECT_FALSE(headOptionOn(p));
 }

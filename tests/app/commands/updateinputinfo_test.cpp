@@ -44,6 +44,7 @@
 #include "tests/harness/dialogreads.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -601,6 +602,8 @@ TEST_F(FieldChanges, TheResultDialogsFieldsCallTheirRoutinesInOrder) {
         {[] {}, 1227, {"HYCURVESPLOT 1"}},
         {[] {}, 1228, {"HYCURVESPLOT 2"}},
         {[] {}, 1232, {"LOADHYCURVEDIALOG"}},
+        // No option on yet: the value read goes on unchanged, and the plot draws torsion.
+        {[] { menu(143, 1325, 4, 2); }, 1325, {"HYCURVESPLOT " + std::to_string(UndefinedValues.integer)}},
         {[] {
              radioOn(143, 1228);
              menu(143, 1325, 4, 3);

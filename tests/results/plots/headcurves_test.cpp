@@ -159,13 +159,14 @@ TEST_F(HeadCurves, TheTensionCurveTakesNoPartInTheAxes) {
     EXPECT_EQ(margins(), before);
 }
 
-TEST_F(HeadCurves, FirstOpeningWithNoOptionOnDrawsTorsionOfPile1AndPutsItsOptionOn) {
+TEST_F(HeadCurves, FirstOpeningWithNoOptionOnDrawsTorsionOfPile1AndLeavesTheOptionsOff) {
     headCurves(3);
     WInfoError(1);
     LOADHYCURVEDIALOG();
-    EXPECT_EQ(WInfoError(1), 0);
+    // Reading the group with no option on is reported; no option is put on.
+    EXPECT_NE(WInfoError(1), 0);
     EXPECT_EQ(optionOn(1227), 0);
-    EXPECT_EQ(optionOn(1228), 1);
+    EXPECT_EQ(optionOn(1228), 0);
     EXPECT_EQ(chosenPile(), 1);
     EXPECT_EQ(WInfoDialogField(1232, 6), 3);
     EXPECT_TRUE(torsionOfPile1());

@@ -166,6 +166,8 @@ TEST_F(CapFields, TheSummaryHasAColumnPerPileWithDialog156sValuesAndTwoEmptySepa
         EXPECT_EQ(cell(1312, 1, k), actions[k - 1]) << k;
         EXPECT_EQ(cell(1316, 1, k), deformations[k - 1]) << k;
     }
+    // The cap grids have no scroll bar: their six rows all stand whole in view.
+    for (int grid : {1312, 1316}) EXPECT_GE(gridOf(field(147, grid))->pageRows, 6) << grid;
 }
 
 TEST_F(CapFields, AnotherAnalysisWithFewerPilesShowsOnlyItsPilesAndTheFileHoldsThePilesAlone) {
