@@ -73,8 +73,12 @@ std::vector<double> nearestHeadDistances(std::span<const double> x, std::span<co
 }
 
 float symbolRadius(std::span<const double> nearest, double D) {
+    // Heads at one spot (less than a millimetre apart, as typed coordinates may differ in their
+    // last bit) share one symbol: the room is measured to the nearest other spot.
+    constexpr double oneSpot = 0.001;
     double closest = std::numeric_limits<double>::max();
-    for (const double d : nearest) closest = std::min(closest, d);
+    for (const double d : nearest)
+        if (d >= oneSpot) closest = std::min(closest, d);
     if (closest == std::numeric_limits<double>::max()) return static_cast<float>(0.5 * D);
     return static_cast<float>(closest) / 6;
 }

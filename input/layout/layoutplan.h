@@ -31,8 +31,9 @@ LayoutPlanGeometry layoutPlanGeometry(std::span<const double> x, std::span<const
 
 // The distance from each head to its nearest neighbour (the largest double for a lone head).
 std::vector<double> nearestHeadDistances(std::span<const double> x, std::span<const double> z);
-// The size of every pile symbol: a sixth of the closest distance between two heads (0, a point,
-// when two heads coincide); for a lone pile half of D, since there is no neighbour to measure by.
+// The size of every pile symbol: a sixth of the closest distance between two spots holding
+// heads (heads less than a millimetre apart share a spot and a symbol); for a lone pile, or all
+// heads at one spot, half of D, since there is no neighbour to measure by.
 float symbolRadius(std::span<const double> nearest, double D);
 
 // The end of a pile's batter line, 30 radii times the batter from its centre toward the way

@@ -79,10 +79,9 @@ TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutCompla
     PILEZG(2) = PILEZG(1);
     PILEXBG(2) = 0.5;
     DRAWPILELAYOUT(0);
-    // Two heads at one spot: every symbol shrinks to a point and no batter line is drawn.
-    EXPECT_EQ(planPixel(-1.4f, 1.9f), capFill);
-    EXPECT_EQ(planPixel(1.4f, -1.9f), capFill);
-    EXPECT_EQ(planPixel(2.7f, -1.8f), capFill);
+    // Two heads at one spot share a symbol; every symbol keeps its size from the other spots.
+    EXPECT_EQ(planPixel(-1.4f, 1.9f), pileGrey);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), pileGrey);
     for (int n : {1, 0}) {
         PILEN = n;
         DRAWPILELAYOUT(1);

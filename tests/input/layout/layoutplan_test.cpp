@@ -59,12 +59,14 @@ TEST(LayoutPlan, SymbolsAndBatterLines) {
     const std::vector<double> one{0.0};
     EXPECT_EQ(nearestHeadDistances(one, one)[0], std::numeric_limits<double>::max());
     EXPECT_FLOAT_EQ(symbolRadius(nearestHeadDistances(one, one), 0.8), 0.4f);
-    // The closest distance of the group sizes every symbol: 3 m and 2 m apart give 2/6; two
-    // heads at one spot shrink every symbol to a point and leave no batter line.
-    const std::vector<double> spread{0.0, 3.0, 5.0}, zero{0.0, 0.0, 0.0};
-    EXPECT_FLOAT_EQ(symbolRadius(nearestHeadDistances(spread, zero), 0.6), 2.0f / 6);
-    const std::vector<double> twin{2.0, 2.0, 5.0};
-    EXPECT_EQ(symbolRadius(nearestHeadDistances(twin, zero), 0.6), 0.0f);
+    // Heads at one spot share a symbol sized by the nearest other spot, 3 m away; all at one
+    // spot, half the section's width.
+    const std::vector<double> twin{2.0, 2.0, 5.0}, zero{0.0, 0.0, 0.0};
+    EXPECT_FLOAT_EQ(symbolRadius(nearestHeadDistances(twin, zero), 0.6), 0.5f);
+    const std::vector<double> nearlyTwin{2.0, 2.0 + 1e-12, 5.0};
+    EXPECT_FLOAT_EQ(symbolRadius(nearestHeadDistances(nearlyTwin, zero), 0.6), 0.5f);
+    const std::vector<double> same{2.0, 2.0};
+    EXPECT_FLOAT_EQ(symbolRadius(nearestHeadDistances(same, zero), 0.6), 0.3f);
     EXPECT_FALSE(batterLineEnd(2.0f, 0.0f, 0.0f, 0.5, 0.5));
 
     // Closest distance 3.6 m, radius 0.6: a batter of 0.2 in X gives 3.6 m toward +X; +Z leans
