@@ -75,7 +75,8 @@ void sectionSketchInPane(const MessageRecordType& r) {
 
 // What an expose and a resize of a picture field draw (nullptr: nothing). A field id names a
 // picture only within its dialogs: field 1141 is the layout plot of dialog 185 and the plan or
-// pile sketch of dialog 133, field 1140 the sketch of panel 124 and of "Define Section".
+// pile sketch of dialog 133 (whose redraw draws the plot as well), field 1140 the sketch of panel
+// 124 and of "Define Section".
 struct PictureRedraw {
     int field;
     Senders from;
@@ -83,7 +84,11 @@ struct PictureRedraw {
     void (*resized)(const MessageRecordType& record);
 };
 void layoutPlot(const MessageRecordType&) { PLOTPILELAYOUT(); }
-void pilePicture(const MessageRecordType&) { showPilePicture(); }
+// Dialog 133's plan is a bitmap put back as it is; the layout plot follows every picture 1141.
+void pilePicture(const MessageRecordType&) {
+    showPilePicture();
+    PLOTPILELAYOUT();
+}
 void distributedLoads(const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }
 // The curves last plotted: only Plot/Update takes the ticks as the node selection.
 void pyCurves(const MessageRecordType&) { redrawPyCurvePlot(); }

@@ -97,8 +97,8 @@ void CALCULATEVELLISONTLAYOUT(const double& L, const int& SECTION, const int& KI
         PILEXG(i) = 0;
         PILEZG(i) = 0;
     }
+    // Connections, multipliers and show flags stay with their slots, above the count too.
     const int n = KIND == RectangularGrid ? placeRectangularGrid() : placeRings();
-    for (int i = n + 1; i <= MAXPILES; ++i) resetPileSlot(i);
     PILEN = n;
     for (int i = 1; i <= n; ++i) {
         PILELG(i) = L;

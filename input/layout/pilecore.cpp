@@ -6,7 +6,6 @@
 #include "input/layout/layoutids.h"
 #include "input/pilefieldranges.h"
 #include "model/capacities.h"
-#include "model/codesets.h"
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -53,16 +52,7 @@ void copyPile(int from, int to) {
 void removePile(int num) {
     const int last = PILEN;
     for (int i = num; i < last; ++i) copyPile(i + 1, i);
-    resetPileSlot(last);
     PILEN = last - 1;
-}
-
-void resetPileSlot(int i) {
-    BOUNDARYOPTIONARRAY(i) = RIGID;
-    PILEHEADSPRINGARRAY(i) = 5000.0;
-    PMXC(i) = 1.0;
-    PMZC(i) = 1.0;
-    PILE3DSELECT(i) = 1;
 }
 
 void storeBatterAngles(int i) {

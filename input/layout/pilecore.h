@@ -14,11 +14,8 @@ void copyPileLayout(int from, int to);
 void copyPile(int from, int to);
 
 // Removes pile `num` (1..PILEN, PILEN > 0): the later piles move down one number with all their
-// data and the freed last slot takes a new project's connection, multipliers and show flag.
+// data. The freed last slot keeps what it held, as every slot above the count does.
 void removePile(int num);
-
-// The head connection, multipliers and show flag a new project gives pile slot `i`.
-void resetPileSlot(int i);
 
 // PILEALPHAG and PILEBETAG of pile i from its batter ratios.
 void storeBatterAngles(int i);
@@ -38,8 +35,7 @@ std::vector<std::string> sectionEntries(EntryDigits digits = EntryDigits::AsMany
 
 // Appends a copy of the last pile's layout moved by six times its section's first dimension, in
 // X for an odd new number and in Z for an even one; the new pile's connection, multipliers and
-// show flag are those its slot holds (a new project's, or a removed pile's freed slot's). The new
-// number, or 0 when the layout is empty or full.
+// show flag are those its slot holds. The new number, or 0 when the layout is empty or full.
 int appendPile();
 
 // Sets Add (enabled below 500 piles) and Delete (enabled above 2) of the current dialog; the

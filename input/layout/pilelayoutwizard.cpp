@@ -137,8 +137,6 @@ void LOADPILELAYOUTSPACING(const int& DIRECTION) {
         WGridPutCellInteger(SpacingGrid, 2, i, from + 1);
         WGridPutCellDouble(SpacingGrid, 3, i, (*t.spacings)(i));
     }
-    // The spacings are all the user edits here.
-    WGridSetCell(SpacingGrid, 3, 1);
 }
 
 void SAVEPILELAYOUTSPACING() {
@@ -158,7 +156,8 @@ bool SAVEWIZARDPILELAYOUTINPUT() {
     int section = chosenItemNumber(WizardSectionMenu);
     if (section < 1 || section > PILESECNUM) section = 1;
     if (layoutTooLarge()) return false;
-    if (!hasLength || length <= 0) {
+    // A blank field holds no length; any number the field takes is one.
+    if (!hasLength) {
         WMessageBox(0, 4, 1, "Please enter the pile length.", "Pile Group Layout Input");
         return false;
     }

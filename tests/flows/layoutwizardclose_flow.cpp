@@ -3,6 +3,7 @@
 // a layout refused for its size puts the wizard away with the counts typed kept; the spacings
 // typed stay when another project opens.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/inputpara.h"
@@ -76,21 +77,23 @@ FLOW(LayoutWizardClose, ARefusedLayoutPutsTheWizardAwayWithItsCountsKept) {
     }
 }
 
-// The wizard's length has no upper bound of its own: piles longer than the pile dialogs take
-// come from it as typed.
-FLOW(LayoutWizardClose, ALengthBeyondThePileDialogsRangeIsGenerated) {
+// The wizard's length takes what its field takes, 0 up: piles longer or shorter than the pile
+// dialogs take come from it as typed, and the run is where a length is judged.
+FLOW(LayoutWizardClose, ALengthOutsideThePileDialogsRangeIsGenerated) {
     constexpr int kFirstCount = 1533, kSecondCount = 1534, kLength = 1528, kOk = 1537;
     flows::newProject(p);
-    p.menu({"Define", "Pile Length and Layout Wizard"});
-    ASSERT_TRUE(p.dialogShown(kWizard));
-    p.type(kWizard, kFirstCount, "3");
-    p.type(kWizard, kSecondCount, "2");
-    p.type(kWizard, kLength, "250");
-    p.click(kWizard, kOk);
-    EXPECT_TRUE(p.messages().empty());
-    EXPECT_FALSE(p.dialogShown(kWizard));
-    EXPECT_EQ(p.read([] { return PILEN; }), 6);
-    EXPECT_EQ(p.read([] { return PILELG(6); }), 250.0);
+    for (const auto& [typed, length] : {std::pair{"250", 250.0}, std::pair{"0", 0.0}}) {
+        p.menu({"Define", "Pile Length and Layout Wizard"});
+        ASSERT_TRUE(p.dialogShown(kWizard));
+        p.type(kWizard, kFirstCount, "3");
+        p.type(kWizard, kSecondCount, "2");
+        p.type(kWizard, kLength, typed);
+        p.click(kWizard, kOk);
+        EXPECT_TRUE(p.messages().empty()) << typed;
+        EXPECT_FALSE(p.dialogShown(kWizard));
+        EXPECT_EQ(p.read([] { return PILEN; }), 6);
+        EXPECT_EQ(p.read([] { return PILELG(6); }), length);
+    }
 }
 
 // No project file holds the wizard's spacings: another project opened shows the ones typed last.

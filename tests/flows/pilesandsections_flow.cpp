@@ -5,7 +5,8 @@
 // chosen in a row of the table stays chosen when a pile is
 // added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
 // closed after an edit, stays up when the engineer cancels the question and, refusing too many
-// piles, keeps the counts typed for its next opening.
+// piles, keeps the counts typed for its next opening; a pile added after a delete takes the head
+// connection its slot holds.
 #include <string>
 
 #include "app/resid.h"
@@ -55,6 +56,31 @@ FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
     p.click(kPilePage, kPileDelete);
     ASSERT_EQ(p.read([] { return PILEN; }), 2);
     EXPECT_FALSE(flows::offered(p, kPilePage, kPileDelete)) << "the last two piles";
+}
+
+// A pile's head connection goes with it when an earlier pile is deleted, while the slot freed at
+// the end keeps what it held: a pile added there takes that connection.
+FLOW(PilesAndSections, APileAddedAfterADeleteTakesTheConnectionItsSlotHolds) {
+    constexpr int kConnection = 135, kConnectionGrid = 1510, kConnectionColumn = 4, kConnectionOk = 1253;
+    const std::string pinned = "Pinned Pile Head";
+    flows::newProject(p);
+    p.menu({"Define", "Pile To Cap Connection"});
+    ASSERT_TRUE(p.dialogShown(kConnection));
+    p.chooseCell(kConnection, kConnectionGrid, 4, kConnectionColumn, pinned);
+    p.click(kConnection, kConnectionOk);
+    ASSERT_EQ(p.read([] { return BOUNDARYOPTIONARRAY(4); }), PINNED);
+
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    p.clickItem(kPilePage, 1078, "Pile    2");
+    p.click(kPilePage, kPileDelete);
+    ASSERT_EQ(p.read([] { return PILEN; }), 3);
+    p.click(kPilePage, kPileAdd);
+    ASSERT_EQ(p.read([] { return PILEN; }), 4);
+    p.menu({"Define", "Pile To Cap Connection"});
+    ASSERT_TRUE(p.dialogShown(kConnection));
+    EXPECT_NE(p.cellText(kConnection, kConnectionGrid, 2, kConnectionColumn), pinned);
+    EXPECT_EQ(p.cellText(kConnection, kConnectionGrid, 3, kConnectionColumn), pinned);
+    EXPECT_EQ(p.cellText(kConnection, kConnectionGrid, 4, kConnectionColumn), pinned);
 }
 
 FLOW(PilesAndSections, AddIsGreyedOnceTheSectionPageHoldsTen) {

@@ -2,6 +2,7 @@
 // closes by dialog number and the change check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,25 @@ TEST_F(Closes, TheGroupEffectsCodeStoresTheDialogClosedAndNoOther) {
     EXPECT_EQ(PMXC(1), 1.0);
     EXPECT_EQ(DEFAULTGROUPEFFECTS, 0);
     EXPECT_FALSE(shown(110));
+}
+
+// The soil and loading picture shows the load cases: the load case page's OK and its close draw
+// it after the page's store, so that it shows what was typed.
+TEST_F(Closes, TheLoadCasePageIsStoredBeforeThePictureIsDrawn) {
+    for (const bool ok : {true, false}) {
+        hideAll();
+        openAsTheUserDoes(126);
+        INPUTSTEP = 41;
+        takeSteps();
+        if (ok) press(126, 1244);
+        else close(110);
+        const Steps steps = takeSteps();
+        const auto at = [&steps](const std::string& name) {
+            return std::find(steps.begin(), steps.end(), name) - steps.begin();
+        };
+        ASSERT_LT(at("ground profile"), std::ssize(steps)) << ok;
+        EXPECT_LT(at("SAVEVELLISONTLOADCASE"), at("ground profile")) << ok;
+    }
 }
 
 // Escape within a tab page reaches the shell from the page: the dialog that holds the page is

@@ -73,6 +73,20 @@ TEST_F(LayoutWizard, TheSpacingTableShowsOneRowPerGapOrPerRing) {
     EXPECT_EQ(cellText(Spacing, SpacingGrid, 2, 4), "4");
 }
 
+// Filling the spacing table sets no current cell: it stays on the cell it was left at.
+TEST_F(LayoutWizard, TheSpacingTableOpensOnTheCellItWasLeftAt) {
+    open();
+    type(Wizard, XCount, "4");
+    pileGridButton(Wizard, XSpacing);
+    WDialogSelect(Spacing);
+    WGridSetCell(SpacingGrid, 1, 3);
+    pileGridButton(Spacing, 2);
+    pileGridButton(Wizard, XSpacing);
+    WDialogSelect(Spacing);
+    EXPECT_EQ(WInfoGrid(SpacingGrid, 4), 1);
+    EXPECT_EQ(WInfoGrid(SpacingGrid, 5), 3);
+}
+
 TEST_F(LayoutWizard, EditedSpacingsAndCountsOutliveACancel) {
     const int piles = PILEN;
     open();
@@ -141,11 +155,11 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardKeepsItsEntries) {
     EXPECT_EQ(PILEN, 500);
 }
 
-// A blank length would give every pile the toolkit's undefined number, and a zero one piles
-// without length: both are refused and the layout stays.
+// A blank length would give every pile the toolkit's undefined number: it is refused and the
+// layout stays.
 TEST_F(LayoutWizard, ABlankLengthIsRefused) {
     const double x1 = PILEXG(1), l1 = PILELG(1);
-    for (const char* length : {"", "   ", "0"}) {
+    for (const char* length : {"", "   "}) {
         open();
         type(Wizard, XCount, "3");
         type(Wizard, ZCount, "3");

@@ -71,7 +71,7 @@ TEST_F(LayoutGenerator, RingsFollowTheClosedFormWithinTheRoundingOfTheRotation) 
         }
 }
 
-TEST_F(LayoutGenerator, GivesEveryPileTheLengthAndSectionUprightAndClearsTheSlotsAbove) {
+TEST_F(LayoutGenerator, GivesEveryPileTheLengthAndSectionUprightAndLeavesTheSlotsTheirConnections) {
     PILESECNUM = 2;
     rowOfPiles(6);
     for (int i = 1; i <= 6; ++i) {
@@ -97,16 +97,16 @@ TEST_F(LayoutGenerator, GivesEveryPileTheLengthAndSectionUprightAndClearsTheSlot
         EXPECT_EQ(PILEALPHAG(i), 0);
         EXPECT_EQ(PILEBETAG(i), 0);
     }
-    // A slot that becomes a pile keeps its connection; those above start again as new.
+    // Every slot keeps its connection, multipliers and show flag, below the new count and above.
     EXPECT_EQ(BOUNDARYOPTIONARRAY(3), PARTIALLYRESTRAINED);
     EXPECT_EQ(PILEHEADSPRINGARRAY(3), 800.0);
     for (int i : {5, 6, 500}) {
         EXPECT_EQ(PILEXG(i), 0) << i;
         EXPECT_EQ(PILEZG(i), 0) << i;
-        EXPECT_EQ(BOUNDARYOPTIONARRAY(i), RIGID) << i;
-        EXPECT_EQ(PMXC(i), 1.0) << i;
-        EXPECT_EQ(PILE3DSELECT(i), 1) << i;
     }
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(5), PINNED);
+    EXPECT_EQ(PMXC(5), 0.7);
+    EXPECT_EQ(PILE3DSELECT(6), 0);
     EXPECT_EQ(PILETOPRL, topLevel);
 }
 

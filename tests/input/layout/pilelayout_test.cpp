@@ -225,12 +225,13 @@ TEST_F(PileLayout, AddCopiesTheLastPileSixWidthsAlongXThenZ) {
     EXPECT_EQ(CURRENTITEMNUM, 6);
 }
 
-TEST_F(PileLayout, DeleteMovesTheLaterPilesWithTheirConnectionsAndFreesTheLastSlot) {
+TEST_F(PileLayout, DeleteMovesTheLaterPilesWithTheirConnectionsAndTheFreedSlotKeepsItsOwn) {
     BOUNDARYOPTIONARRAY(3) = 0;
     PILEHEADSPRINGARRAY(4) = 900.0;
     BOUNDARYOPTIONARRAY(4) = 2;
     PMZC(4) = 0.6;
     PILE3DSELECT(3) = 0;
+    PILE3DSELECT(4) = 0;
     choose(Panel, 1078, 2);
     pileLayoutButton(Panel, 1192);
     ASSERT_EQ(PILEN, 3);
@@ -241,10 +242,12 @@ TEST_F(PileLayout, DeleteMovesTheLaterPilesWithTheirConnectionsAndFreesTheLastSl
     EXPECT_EQ(BOUNDARYOPTIONARRAY(3), 2);
     EXPECT_EQ(PILEHEADSPRINGARRAY(3), 900.0);
     EXPECT_EQ(PMZC(3), 0.6);
-    EXPECT_EQ(BOUNDARYOPTIONARRAY(4), 1);
-    EXPECT_EQ(PILEHEADSPRINGARRAY(4), 5000.0);
-    EXPECT_EQ(PMZC(4), 1.0);
-    EXPECT_EQ(PILE3DSELECT(4), 1);
+    EXPECT_EQ(PILE3DSELECT(3), 0);
+    // The slot above the count keeps what it held, and a pile added there takes it.
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(4), 2);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(4), 900.0);
+    EXPECT_EQ(PMZC(4), 0.6);
+    EXPECT_EQ(PILE3DSELECT(4), 0);
     EXPECT_EQ(chosen(Layout), 2);
     EXPECT_EQ(value(Layout, 1204), "-1.800");
     EXPECT_EQ(chosen(Panel), 3);
