@@ -160,10 +160,8 @@ void DEFAULTNEWINPUTFILE() {
     PMXC.fill(1.0);
     PMZC.fill(1.0);
     CPR.fill(1.0);
-    // Members a new project does not otherwise name start from their fresh-program values,
-    // so a new project never inherits distributed loads or group factors from an earlier one.
-    PMFX.fill(1.0);
-    PMFZ.fill(1.0);
+    // PMFX and PMFZ are the group-factor page's own working values, which it fills before it
+    // shows them: a new project leaves them.
 
     RESULTSFLAG = 0;
 
