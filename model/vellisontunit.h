@@ -60,6 +60,8 @@ inline PathText& PROJECTFILEPATH = INPUTFILENAME;
 // The name the Title dialog shows as "File name": the name the project was opened by, the new
 // project's file name, or after a Save As the file's name without folder and extension.
 extern PathText DISPLAYFILENAME;
+// The item last chosen in the pile or section lists (the layout pages highlight that pile); the
+// input dialogs' CURRENTITEMNUM.
 extern int CURRENTINPUTITEM;
 extern int CAPRESULTPILESELECTED;
 extern int FLAGGRP;
