@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/vellisontunit.h"
+
 // The layer whose values the soil layer dialog shows; 1 at start and for every project opened.
 extern int CURRENTLAYER;
 // The memory bitmaps behind the dialogs' pictures, re-made at the picture field's size at every
@@ -29,8 +31,9 @@ inline int& GROUNDPROFILEBITMAP = PICTUREBITMAPS.PROFILEBITMAP;
 extern int PILEPICTUREBITMAP;
 // The direction the spacing dialog edits.
 extern int SPACINGDIRECTION;
-// The pile the pile dialogs last chose or stored; 1 at start and for every project opened.
-extern int CURRENTITEMNUM;
+// The pile the pile dialogs last chose or stored (a section number after a section store): the
+// model's CURRENTINPUTITEM, under the shell's name; 1 at start and for every project opened.
+inline int& CURRENTITEMNUM = CURRENTINPUTITEM;
 
 // Puts the shared state back as it is for a new or opened project (the bitmaps stay: the
 // opening re-makes them).

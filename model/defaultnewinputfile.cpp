@@ -115,9 +115,9 @@ void DEFAULTNEWINPUTFILE() {
     SECTIONYIELDMOMENT(1) = PILEE * PILEI;
 
     BOUNDARYOPTION = RIGID;
-    PILEHEADSPRING = 5000.0;
+    PILEHEADSPRING = NEWPROJECTHEADSPRING;
     BOUNDARYOPTIONARRAY.fill(RIGID);
-    PILEHEADSPRINGARRAY.fill(5000.0);
+    PILEHEADSPRINGARRAY.fill(NEWPROJECTHEADSPRING);
 
     setNewProjectColours();
 
@@ -160,10 +160,8 @@ void DEFAULTNEWINPUTFILE() {
     PMXC.fill(1.0);
     PMZC.fill(1.0);
     CPR.fill(1.0);
-    // Members a new project does not otherwise name start from their fresh-program values,
-    // so a new project never inherits distributed loads or group factors from an earlier one.
-    PMFX.fill(1.0);
-    PMFZ.fill(1.0);
+    // PMFX and PMFZ are the group-factor page's own working values, which it fills before it
+    // shows them: a new project leaves them.
 
     RESULTSFLAG = 0;
 

@@ -229,30 +229,6 @@ void readResults(ByteReader& r, ProjectFileData& d) {
         }
 }
 
-// What the layout wizard and the bending-stiffness input hold: no project file keeps it and no
-// analysis reads it, so an opening leaves it as the engineer last left it.
-struct InputTools {
-    Array1<double, MAXPILES> spacingX, spacingZ;
-    int rowsX = 0, rowsZ = 0;
-    int nonlinear = 0, segments = 0;
-    Array1<double, MAXPILESEGMENTS> segmentLength, segmentValue;
-};
-
-InputTools currentInputTools() {
-    return {SPACINGXG, SPACINGZG, NX, NZ, NONLINEARPILE, PILESEGNUM, PILESEGLENGTH, SECTIONYIELDMOMENT};
-}
-
-void restoreInputTools(const InputTools& t) {
-    SPACINGXG = t.spacingX;
-    SPACINGZG = t.spacingZ;
-    NX = t.rowsX;
-    NZ = t.rowsZ;
-    NONLINEARPILE = t.nonlinear;
-    PILESEGNUM = t.segments;
-    PILESEGLENGTH = t.segmentLength;
-    SECTIONYIELDMOMENT = t.segmentValue;
-}
-
 ProjectIdentity projectIdentity(const ProjectFileData& d) {
     ProjectIdentity p;
     p.stamp = d.inputStamp;
@@ -318,20 +294,14 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
 }
 
 void applyProjectFile(const ProjectFileData& d) {
-    // What the file does not hold starts as in a new project, apart from the display settings,
-    // which are the program's rather than the project's, and what the input tools hold.
-    const DisplaySettings3D display = currentDisplaySettings3D();
-    const InputTools tools = currentInputTools();
-    DEFAULTNEWINPUTFILE();
-    restoreDisplaySettings3D(display);
-    restoreInputTools(tools);
-
-    // The file keeps 64 characters of the title and the description; the rest is blank.
+    // The file's members replace the model's; what it does not hold keeps its value, but for what
+    // would carry the project open before into this one's files and views (each said below).
     PROJECTTITLE = d.title.view();
     JOBNUMBER = d.jobNumber;
     DESIGNENGINEER = d.designEngineer;
     CLIENTNAME = d.clientName;
     PROJECTDATE = d.date;
+    // An older file has no time: the time of the project before is no save of this one.
     PROJECTTIME = d.currentLayout ? d.time : vl::FixedText<64>();
     PROJECTDESCRIPTION = d.description.view();
 
@@ -352,6 +322,10 @@ void applyProjectFile(const ProjectFileData& d) {
             BOUNDARYOPTIONARRAY(i) = d.piles[i - 1].connection;
             if (d.piles[i - 1].hasSpring) PILEHEADSPRINGARRAY(i) = d.piles[i - 1].spring;
         }
+        // The single head condition is no longer in the file, but the connection dialog shows it
+        // and the companion writes it: a new project's, not the project open before.
+        BOUNDARYOPTION = RIGID;
+        PILEHEADSPRING = NEWPROJECTHEADSPRING;
     } else {
         BOUNDARYOPTION = d.boundaryOption;
         if (d.hasHeadSpring) PILEHEADSPRING = d.headSpring;
@@ -369,19 +343,34 @@ void applyProjectFile(const ProjectFileData& d) {
         for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k) (*LOADCASEREALS[k])(c) = d.loadCases[c - 1].reals[k];
     updateLoadResultant();
     PMOPTION = d.pmOption;
-    if (PMOPTION == USERPMULTIPLIERS)
+    if (PMOPTION == USERPMULTIPLIERS) {
         for (int i = 1; i <= PILEN; ++i) {
             PMXC(i) = d.piles[i - 1].pmx;
             PMZC(i) = d.piles[i - 1].pmz;
         }
+    } else {
+        // The companion writes every pile's multipliers whatever the option: 1.0, not those of
+        // the project open before.
+        PMXC.fill(1.0);
+        PMZC.fill(1.0);
+    }
 
     PYPLOTNODENUM = static_cast<int>(d.pyPlotNodes.size());
     for (int n = 1; n <= PYPLOTNODENUM; ++n) PYPLOTNODE(n) = d.pyPlotNodes[n - 1];
 
-    if (d.kept) applyKeptItems(*d.kept);
+    // What only the companion keeps: its items when it belongs to the file, else a new project's.
+    applyKeptItems(d.kept ? *d.kept : keptItemsOfNewProject(d.title.view(), d.description.view(), MAXLOADCASES));
+
+    // A pile chosen in the project before may be past this one's piles.
+    CURRENTINPUTITEM = 1;
+    CAPRESULTPILESELECTED = 0;
 
     RESULTSFLAG = d.resultsFlag;
-    if (RESULTSFLAG != 1) return;
+    if (RESULTSFLAG != 1) {
+        // The results in memory are another project's: the view shows the model.
+        RESULTSDISPLAY = 0;
+        return;
+    }
     RESULTSDISPLAY = 1;
     VIEW3DQUANTITY = 10;
     for (int k = 1; k <= 6; ++k) DISPTPILECAPGC(k) = d.cap[k - 1];

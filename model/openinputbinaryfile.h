@@ -1,12 +1,10 @@
 #pragma once
 // Opens a project file. The file is read whole into a staging copy and every count, index, code and
-// number is checked there; only a file that passes replaces the model and results in memory, after
-// the model has been reset to the new-project defaults, so no value of the previous project is
-// taken for this one's (the 3D display settings, which are the program's, stay, and so does what
-// the layout wizard and the bending-stiffness input hold, which is no project's; rows above the
-// counts and results the file does not hold are read by nothing and keep what they held).
-// A file that fails is refused with a message that says what is wrong and where, and the program
-// goes on with the model it had.
+// number is checked there; only a file that passes replaces the model and results in memory. The
+// open sets what the file holds (and what its companion keeps); every other member keeps its
+// value, but for the few that would carry the project open before into this one's files and
+// views (applyProjectFile). A file that fails is refused with a message that says what is wrong
+// and where, and the program goes on with the model it had.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -73,7 +71,7 @@ struct ProjectFileData {
 FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& data);
 
 // Replaces the model and results in memory by what a checked file holds, with what its companion
-// keeps when it was read.
+// keeps when it was read (a new project's kept items when it was not).
 void applyProjectFile(const ProjectFileData& data);
 
 // Reads and checks the named project file, and its companion for what only that keeps, without

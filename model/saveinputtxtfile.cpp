@@ -148,8 +148,8 @@ FileStatus encodeCompanionFile(std::string& text) {
             w.real(v);
     }
     for (int p = 1; p <= PILEN; ++p) {
-        // Sections 10 to 100 are written in full: a single asterisk would tell a reader nothing.
-        w.integer(PILETYPEG(p), PILETYPEG(p) >= 0 && PILETYPEG(p) <= 9 ? "(I1)" : "(I0)");
+        // One character: a section number of 10 or more is one asterisk (no open reads the line).
+        w.integer(PILETYPEG(p), "(I1)");
         for (double v : {PILEXG(p), PILEZG(p), PILEALPHAG(p), PILEBETAG(p), PILELG(p)}) w.real(v);
     }
     w.real(PILETOPRL);

@@ -53,11 +53,15 @@ using PathText = FixedText<PATH_MAX>;
 // Save As: everything that writes, compares, names or lists the project takes it from here, so a
 // file dialog that changes the working directory moves nothing.
 extern PathText INPUTFILENAME;
-// The single-pile routines know the project's path as FILENAME.
+// The single-pile routines know the project's path as FILENAME; the run saves under it as the
+// module's PROJECTFILEPATH.
 inline PathText& FILENAME = INPUTFILENAME;
+inline PathText& PROJECTFILEPATH = INPUTFILENAME;
 // The name the Title dialog shows as "File name": the name the project was opened by, the new
 // project's file name, or after a Save As the file's name without folder and extension.
 extern PathText DISPLAYFILENAME;
+// The item last chosen in the pile or section lists (the layout pages highlight that pile); the
+// input dialogs' CURRENTITEMNUM.
 extern int CURRENTINPUTITEM;
 extern int CAPRESULTPILESELECTED;
 extern int FLAGGRP;

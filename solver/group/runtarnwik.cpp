@@ -174,7 +174,7 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
 
     // Every run ends by writing the project, the results only after a success: the project file
     // with the input as it stands and, after it, the companion that keeps what the file cannot.
-    outcome.save = saveProjectFiles(INPUTFILENAME.trimmed());
+    outcome.save = saveProjectFiles(PROJECTFILEPATH.trimmed());
     return outcome;
 }
 

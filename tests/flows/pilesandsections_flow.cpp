@@ -8,6 +8,7 @@
 // piles, keeps the counts typed for its next opening; a pile added after a delete takes the head
 // connection its slot holds.
 #include <string>
+#include <vector>
 
 #include "app/resid.h"
 #include "model/inputpara.h"
@@ -95,6 +96,35 @@ FLOW(PilesAndSections, AddIsGreyedOnceTheSectionPageHoldsTen) {
     p.click(kSectionPage, kSectionDelete);
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 9);
     EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
+}
+
+// The text companion written by Save gives a pile's section number one character: a pile on
+// section 10 shows one asterisk there (the project file holds the number; no open reads that line).
+FLOW(PilesAndSections, TheCompanionGivesAPileOnSectionTenOneAsterisk) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    for (int n = 2; n <= 10; ++n) p.click(kSectionPage, kSectionAdd);
+    ASSERT_EQ(p.read([] { return PILESECNUM; }), 10);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kTable));
+    p.chooseCell(kTable, kTableGrid, 2, kSectionColumn, "Section    10");
+    p.chooseCell(kTable, kTableGrid, 3, kSectionColumn, "Section    9");
+    p.click(kTable, kTableSave);
+    p.click(kTable, kTableOk);
+    ASSERT_EQ(p.read([] { return PILETYPEG(2); }), 10);
+    p.menu({"File", "Save"});
+
+    const std::string text = flows::fileBytes(p.path("NewFile.DAT"));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    // Version, "Title", six title lines, "Option", seven options, "Pile", two counts, then 12 lines
+    // a section and six a pile, the section number first.
+    const std::size_t firstPile = 19 + 12 * 10;
+    ASSERT_GT(lines.size(), firstPile + 12);
+    EXPECT_EQ(lines[firstPile], "1");
+    EXPECT_EQ(lines[firstPile + 6], "*");
+    EXPECT_EQ(lines[firstPile + 12], "9");
 }
 
 // The H section of 0.5 m width and 0.6 m height: a web of 0.6 m, or flanges of 0.31 m, would

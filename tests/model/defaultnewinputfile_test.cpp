@@ -107,6 +107,8 @@ TEST_F(NewProject, TakesNothingOfAnEarlierProjectButKeepsWhatItDoesNotHold) {
     PROJECTTITLE = "An earlier title that is long enough";
     RESULTSFLAG = 1;
     DISPUV(2, 3) = 0.25;
+    PMFX(4) = 0.6;
+    PMFZ(500) = 0.7;
 
     DEFAULTNEWINPUTFILE();
 
@@ -125,6 +127,9 @@ TEST_F(NewProject, TakesNothingOfAnEarlierProjectButKeepsWhatItDoesNotHold) {
     EXPECT_EQ(PYPARA(1, 5), 99.0);
     EXPECT_EQ(LAYERNAME(5).trimmed(), "Old fifth layer");
     EXPECT_EQ(DISPUV(2, 3), 0.25);
+    // The group-factor page's working values are its own, not a project's.
+    EXPECT_EQ(PMFX(4), 0.6);
+    EXPECT_EQ(PMFZ(500), 0.7);
 }
 
 TEST(LoadResultant, MovesCasesToTheOrigin) {

@@ -50,7 +50,7 @@ TEST_F(ProjectFile, RoundTripReproducesEveryStoredMember) {
     fillEveryBlock();
     const std::string path = save("quay.grp");
 
-    // Members the file does not hold must not survive from the project open before.
+    // What only the companion keeps comes from it, not from the project open before.
     DEFAULTNEWINPUTFILE();
     LOADCASENAME(1) = "Old case";
     DISTRILOADNUM = 7;
@@ -106,7 +106,7 @@ TEST_F(ProjectFile, RoundTripReproducesEveryStoredMember) {
     EXPECT_EQ(BOUNDARYOPTIONARRAY(2), PARTIALLYRESTRAINED);
     EXPECT_EQ(PILEHEADSPRINGARRAY(2), 7500.0);
     EXPECT_EQ(BOUNDARYOPTIONARRAY(3), RIGID);
-    EXPECT_EQ(PILEHEADSPRINGARRAY(3), 5000.0);  // not in the file: the new-project value
+    EXPECT_EQ(PILEHEADSPRINGARRAY(3), 1234.0);  // a rigid pile's spring is not in the file: it stays
 
     ASSERT_EQ(LAYERNO, FILLEDLAYERS);
     const double codes[] = {11, 32, 21};
@@ -500,18 +500,27 @@ TEST_F(ProjectFile, OpeningKeepsTheDisplaySettings) {
     }
 }
 
-// What the file does not hold is no earlier project's: the single head condition and the
-// p-multipliers of another group effect option are a new project's (the companion writes both),
-// and the pile length depths are shown by is the longest pile's. What the layout wizard and the
-// bending-stiffness input hold belongs to no project and stays as it was.
-TEST_F(ProjectFile, AnOpenedProjectTakesNoValueOfTheOneBeforeButTheInputToolsKeepTheirs) {
+// What the file does not hold keeps its value: the cycles of static loading, the springs of
+// piles that are not partially restrained, the axial group factors, the single pile's values, and
+// what the layout wizard and the bending-stiffness input hold. Only what would carry the project
+// before into this one's files and views is a new project's: the single head condition and the
+// p-multipliers of another group-effect option (the companion writes both), the picked pile and
+// the results view; and the pile length depths are shown by is the longest pile's.
+TEST_F(ProjectFile, AnOpenedProjectKeepsWhatItsFileDoesNotHold) {
     DEFAULTNEWINPUTFILE();
     PILELG(3) = 31.0;
-    const std::string path = save("plain.grp");  // rigid piles, no group effects
+    const std::string path = save("plain.grp");  // static loading, rigid piles, no group effects
 
     fillEveryBlock();
     BOUNDARYOPTION = PINNED;
     PILEHEADSPRING = 1234.0;
+    PILEHEADSPRINGARRAY(1) = 250.0;
+    CYCLELOADNUMBER = 20;
+    CPROPTION = 2;
+    CPR(2) = 0.75;
+    PILEI = 0.004;
+    PILED = 0.9;
+    PILECAPTHICKNESS = 2.5;
     PL = 7.0;
     SPACINGXG(1) = 3.5;
     SPACINGZG(2) = 4.5;
@@ -520,17 +529,17 @@ TEST_F(ProjectFile, AnOpenedProjectTakesNoValueOfTheOneBeforeButTheInputToolsKee
     PILESEGNUM = 2;
     PILESEGLENGTH(2) = 6.0;
     SECTIONYIELDMOMENT(2) = 800.0;
+    CAPRESULTPILESELECTED = 3;
+    RESULTSDISPLAY = 1;
     ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok);
 
-    EXPECT_EQ(BOUNDARYOPTION, RIGID);
-    EXPECT_EQ(PILEHEADSPRING, 5000.0);
-    EXPECT_EQ(PMOPTION, IGNOREGROUPEFFECTS);
-    for (int i = 1; i <= PILEN; ++i) {
-        EXPECT_EQ(PMXC(i), 1.0) << i;
-        EXPECT_EQ(PMZC(i), 1.0) << i;
-    }
-    EXPECT_EQ(PL, 31.0);
-
+    EXPECT_EQ(CYCLELOADNUMBER, 20);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(1), 250.0);  // a rigid pile: no spring in the file
+    EXPECT_EQ(CPROPTION, 2);
+    EXPECT_EQ(CPR(2), 0.75);
+    EXPECT_EQ(PILEI, 0.004);
+    EXPECT_EQ(PILED, 0.9);
+    EXPECT_EQ(PILECAPTHICKNESS, 2.5);
     EXPECT_EQ(SPACINGXG(1), 3.5);
     EXPECT_EQ(SPACINGXG(2), 2.0);
     EXPECT_EQ(SPACINGZG(2), 4.5);
@@ -539,6 +548,18 @@ TEST_F(ProjectFile, AnOpenedProjectTakesNoValueOfTheOneBeforeButTheInputToolsKee
     EXPECT_EQ(PILESEGNUM, 2);
     EXPECT_EQ(PILESEGLENGTH(2), 6.0);
     EXPECT_EQ(SECTIONYIELDMOMENT(2), 800.0);
+
+    EXPECT_EQ(BOUNDARYOPTION, RIGID);
+    EXPECT_EQ(PILEHEADSPRING, 5000.0);
+    EXPECT_EQ(PMOPTION, IGNOREGROUPEFFECTS);
+    for (int i = 1; i <= PILEN; ++i) {
+        EXPECT_EQ(PMXC(i), 1.0) << i;
+        EXPECT_EQ(PMZC(i), 1.0) << i;
+    }
+    EXPECT_EQ(CAPRESULTPILESELECTED, 0);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(PL, 31.0);
 }
 
 TEST_F(ProjectFile, FileCutAtAnyBlockBoundaryIsRefused) {
@@ -674,6 +695,8 @@ TEST_F(ProjectFile, OlderLayoutIsReadWhateverItsVersionText) {
             const std::string path = dir.file("old.grp");
             harness::writeFileBytes(path, olderFile(version, connection));
             fillEveryBlock();
+            const double heldSpring = 333.0;
+            PILEHEADSPRING = heldSpring;
             ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok) << version;
 
             EXPECT_EQ(PROJECTTITLE.trimmed(), "Old quay");
@@ -689,7 +712,8 @@ TEST_F(ProjectFile, OlderLayoutIsReadWhateverItsVersionText) {
             EXPECT_EQ(BOUNDARYOPTION, connection);
             EXPECT_EQ(BOUNDARYOPTIONARRAY(1), connection);
             EXPECT_EQ(BOUNDARYOPTIONARRAY(500), connection);
-            const double spring = connection == 2 ? 4321.0 : 5000.0;  // else the new-project spring
+            // Without a spring in the file every pile takes the spring held before the open.
+            const double spring = connection == 2 ? 4321.0 : heldSpring;
             EXPECT_EQ(PILEHEADSPRING, spring);
             EXPECT_EQ(PILEHEADSPRINGARRAY(2), spring);
             EXPECT_EQ(PILEHEADSPRINGARRAY(500), spring);

@@ -138,7 +138,7 @@ TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
 
     // 12 sections of 12 lines, 3 piles, 3 layers, cyclic loading, 3 distributed-load rows.
     std::size_t pileAt = 19 + 12 * 12;
-    EXPECT_EQ(l[pileAt + 12], "12");  // a section number too wide for its one digit, in full
+    EXPECT_EQ(l[pileAt + 12], "*");  // a section number too wide for its one character
     const std::size_t springAt = pileAt + 6 * 3 + 1;
     EXPECT_EQ(l[springAt], "2");
     EXPECT_EQ(l[springAt + 1], "    2.50500000000000E+02");

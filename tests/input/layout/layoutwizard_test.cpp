@@ -5,6 +5,7 @@
 #include "input/inputstate.h"
 #include "input/layout/calculatevellisontlayout.h"
 #include "input/layout/pilegridevents.h"
+#include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "tests/input/layout/pilegridfixture.h"
 #include "toolkit/base/messagebox.h"
@@ -222,6 +223,17 @@ TEST_F(LayoutWizard, TheSectionMenuProposesTheCurrentPilesSection) {
         EXPECT_EQ(fieldOf(Wizard, SectionMenu).current, section) << current;
     }
     EXPECT_EQ(CURRENTITEMNUM, 1);
+
+    // A new project makes its first pile the current one: the item the model's defaults set is
+    // the one the layout pages and the wizard take.
+    CURRENTITEMNUM = 3;
+    DEFAULTNEWINPUTFILE();
+    EXPECT_EQ(CURRENTITEMNUM, 1);
+    PILESECNUM = 3;
+    PILETYPEG(1) = 2;
+    PILETYPEG(3) = 3;
+    open();
+    EXPECT_EQ(fieldOf(Wizard, SectionMenu).current, 2);
 }
 
 }  // namespace
