@@ -104,12 +104,11 @@ const std::vector<InputStep> inputSteps = {
       inputTreeStep},
      72,
      true},
-    // The loads picture after the loads: it shows what was stored.
     {41,
      {loads::LoadCasePage, loads::LoadsDialog},
      {hideClosed,
-      {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
       groundProfileStep,
+      {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
       inputTreeStep},
      41,
      true},

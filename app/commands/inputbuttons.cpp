@@ -287,8 +287,8 @@ const std::vector<InputButton> inputButtons = {
      {loads::LoadCasePage},
      0,
      {{"hide 110", hideStep<loads::LoadsDialog>},
-      {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
       groundProfileStep,
+      {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
       // The input tree lists the cases with their loads: it would show those before the OK.
       inputTreeStep,
       changeCheckStep}},

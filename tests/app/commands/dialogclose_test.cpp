@@ -371,6 +371,16 @@ TEST_F(Closes, TheGroupEffectsCodeStoresTheDialogClosedAndNoOther) {
     EXPECT_FALSE(shown(110));
 }
 
+// The close under the load case code draws the ground profile before it stores the case.
+TEST_F(Closes, TheLoadCaseCodeDrawsTheProfileBeforeItStores) {
+    openAsTheUserDoes(126);
+    INPUTSTEP = 41;
+    takeSteps();
+    close(126);
+    EXPECT_EQ(takeSteps(), (Steps{hideClosed, "ground profile", "SAVEVELLISONTLOADCASE", "input tree", check}));
+    EXPECT_FALSE(shown(110));
+}
+
 // Escape within a tab page reaches the shell from the page: the dialog that holds the page is
 // closed and stored as by its close box, not left open with nothing stored.
 TEST_F(Closes, EscapeOnATabPageClosesTheDialogThatHoldsIt) {

@@ -204,6 +204,15 @@ TEST_F(InputButtons, TheDialogsTheButtonsShowAndHide) {
     EXPECT_FALSE(shown(184));
 }
 
+// The OK of the load case page draws the ground profile before it stores the case, as the
+// order of its steps says.
+TEST_F(InputButtons, TheLoadCasePageOkDrawsTheProfileBeforeItStores) {
+    openAsTheUserDoes(126);
+    takeSteps();
+    press(126, 1244);
+    EXPECT_EQ(takeSteps(), (Steps{"hide 110", "ground profile", "SAVEVELLISONTLOADCASE", "input tree", check}));
+}
+
 TEST_F(InputButtons, IdsWithoutAHandlerChangeNothing) {
     struct Row {
         int dialog, control;
