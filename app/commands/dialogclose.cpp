@@ -104,7 +104,8 @@ const std::vector<InputStep> inputSteps = {
       inputTreeStep},
      72,
      true},
-    // The loads picture after the loads: it shows what was stored.
+    // The loads picture after the loads: the profile dialog may be up beside them, and it must
+    // show what was stored.
     {41,
      {loads::LoadCasePage, loads::LoadsDialog},
      {hideClosed,

@@ -114,8 +114,8 @@ void openProjectCommand() {
     if (!saveChangesFirst()) return;
     PathText chosen;
     if (!askProjectName(false, "Input File for Pile Group Analysis", chosen)) return;
-    // A name that is no file (a broken link, a loop of links) is refused by the opening, which
-    // says why.
+    // A typed name of no file opens nothing and says nothing.
+    if (!IOsFileExists(chosen.trimmed())) return;
     openProjectFile(chosen.trimmed());
 }
 

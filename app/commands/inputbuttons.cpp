@@ -287,6 +287,7 @@ const std::vector<InputButton> inputButtons = {
      {loads::LoadCasePage},
      0,
      {{"hide 110", hideStep<loads::LoadsDialog>},
+      // The picture after the store: the profile dialog may be up beside the Loads dialog.
       {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
       groundProfileStep,
       // The input tree lists the cases with their loads: it would show those before the OK.

@@ -16,6 +16,7 @@
 #include "legacy/legacyids.h"
 #include "legacy/runanalysis.h"
 #include "model/vellisontunit.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -29,8 +30,9 @@ void startOpenProject() {
     if (!saveChangesFirst()) return;
     PathText chosen;
     if (!askProjectName(false, "Load Input File for Analysis", chosen)) return;
-    // A name that is no file (a broken link, a loop of links) is refused by the opening, which
-    // says why, as File > Open does; the dialog comes back for another choice.
+    // A typed name of no file leaves the start dialog up, without a word, as File > Open does; a
+    // file the opening refuses brings the dialog back for another choice.
+    if (!IOsFileExists(chosen.trimmed())) return;
     hideDialog(IDD_START);
     if (!openProjectFile(chosen.trimmed())) showStartDialog();
 }

@@ -40,10 +40,9 @@ void zoomView(float steps) { zoomView(steps, {VIEW3DSTATE.EYEDISTANCEMIN, VIEW3D
 
 void zoomView(float steps, ZoomLimits limits) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
-    // A view already past a limit (a preset's, or the wheel's beyond the page keys') stays there
-    // rather than jump back against the step: Page Down would otherwise bring the eye nearer.
-    const float nearest = std::min(limits.nearest, v.EYEDISTANCE);
-    const float farthest = std::max(limits.farthest, v.EYEDISTANCE);
-    v.EYEDISTANCE = std::clamp(v.EYEDISTANCE + steps * v.ZOOMSTEP, nearest, farthest);
+    // A step in stops at the nearest, a step out at the farthest; a view past the limit on the
+    // other side (a preset's, or the wheel's beyond the page keys') comes to that limit.
+    const float moved = v.EYEDISTANCE + steps * v.ZOOMSTEP;
+    v.EYEDISTANCE = steps < 0 ? std::max(moved, limits.nearest) : std::min(moved, limits.farthest);
     shellHooks().VELLISONT3DVIEW();
 }

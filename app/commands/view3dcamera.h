@@ -24,8 +24,9 @@ struct ZoomLimits {
 // and Out commands take those the opening of the project set.
 constexpr ZoomLimits kPageKeyZoomLimits{10.0f, 200.0f}, kWheelZoomLimits{10.0f, 1000.0f};
 
-// The eye `steps` zoom steps nearer (negative) or farther (positive), and the view shown. A
-// limit stops a step at it; a view already past it stays where it is, never moved against the
-// step. Without limits: the Zoom In and Out limits of the opening.
+// The eye `steps` zoom steps nearer (negative) or farther (positive), and the view shown: a step
+// nearer ends no nearer than the nearest limit, a step farther no farther than the farthest, so
+// a view already past that limit comes to it. Without limits: the Zoom In and Out limits of the
+// opening.
 void zoomView(float steps);
 void zoomView(float steps, ZoomLimits limits);

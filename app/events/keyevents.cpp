@@ -20,9 +20,7 @@ constexpr int kPageUp = 262, kPageDown = 263;
 }  // namespace
 
 void keyPressed(MessageRecordType& record) {
-    // A key left over by a control of the input pane (the last tab's Right arrow) was meant for
-    // that control; only the 3D pane's own keys turn or zoom its view.
-    if (record.win != VIEW3DPANE) return;
+    // Whichever window the key came from, it turns or zooms the 3D view.
     WindowSelect(VIEW3DPANE);
     const int code = record.value1;
     for (const Turn& t : turns)

@@ -164,8 +164,8 @@ int truncatedCode(double value) {
     return std::isfinite(value) && std::fabs(value) < 1.0e9 ? static_cast<int>(value) : 0;
 }
 
-// Number texts without their blanks. A real its format cannot hold is written with fewer
-// decimals, else in an exponent form (displayFormat): asterisks would hide the number.
+// Number texts without their blanks; a value its format cannot hold shows the conversion's
+// asterisks.
 std::string integerText(int value, std::string_view format) {
     char text[24];
     IntegerToString(value, text, format);
@@ -174,7 +174,7 @@ std::string integerText(int value, std::string_view format) {
 
 std::string doubleText(double value, std::string_view format) {
     char text[24];
-    IDoubleToString(value, text, vl::displayFormat(value, format));
+    IDoubleToString(value, text, format);
     return std::string(vl::stripped({text, sizeof text}));
 }
 

@@ -1,6 +1,6 @@
-// Input goes where the engineer puts it: a key on a focused control of the input pane is that
-// control's, never the 3D view's; and a number typed into a field is the number stored and shown,
-// Apply and OK storing it unchanged.
+// Input goes where the engineer puts it: a key a focused control of the input pane takes is that
+// control's, one it leaves over the 3D view's; and a number typed into a field is the number
+// stored and shown, Apply and OK storing it unchanged.
 #include <array>
 #include <string>
 
@@ -20,18 +20,21 @@ std::array<float, 16> viewMatrix(flows::Program& p) {
 
 }  // namespace
 
-FLOW(FocusedInput, ArrowKeysOnTheInputTabsLeaveThe3DView) {
+// A key the input pane's controls leave over comes to the shell as a key, which turns the 3D view
+// whichever window it came from.
+FLOW(FocusedInput, ArrowKeysTheInputTabsLeaveOverTurnThe3DView) {
     flows::newProject(p);
     const std::array<float, 16> home = viewMatrix(p);
-    // The "Section" tab clicked, then the arrows past the last tab and back past the first: the
-    // tab field has nowhere to go.
+    // The "Section" tab clicked: Up has nowhere to go on the tabs and turns the view as the 3D
+    // view's own Up key does.
     p.click(flows::Target::dialogField(IDD_INPUTTABS, IDC_INPUTTAB), 20, 10);
-    for (int key : {flows::Right, flows::Right, flows::Left, flows::Left}) p.key(key);
-    EXPECT_EQ(viewMatrix(p), home);
-    // The 3D view's own keys still turn it.
-    p.click(flows::Target::dialogField(181, 1518), 20, 20);
-    p.key(flows::Right);
+    p.key(flows::Up);
     EXPECT_NE(viewMatrix(p), home);
+    // The 3D view's own Down key turns it back.
+    p.click(flows::Target::dialogField(181, 1518), 20, 20);
+    p.key(flows::Down);
+    const std::array<float, 16> back = viewMatrix(p);
+    for (int k = 0; k < 16; ++k) EXPECT_NEAR(back[k], home[k], 1e-4) << k;
 }
 
 FLOW(FocusedInput, ATypedNumberIsStoredAndShownAsTyped) {
@@ -49,3 +52,4 @@ FLOW(FocusedInput, ATypedNumberIsStoredAndShownAsTyped) {
     p.menu({"Define", "Analysis Option"});
     EXPECT_EQ(p.fieldText(kOptions, kMaxDisplacement), ".005");
 }
+

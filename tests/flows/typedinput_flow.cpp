@@ -189,9 +189,9 @@ FLOW_ARGS(TypedInput, ANumberTypedIntoTheHeadCurvesBoxChoosesThatPile,
     EXPECT_EQ(table(), first);
 }
 
-// Numbers too wide for their formats show as numbers in an exponent form, in the input tree and
-// the load table alike, and nothing is told of a failed conversion.
-FLOW_ARGS(TypedInput, NumbersTooWideForTheirFormatsShowInAnExponentForm, flows::projectsBeforeStart({{"wide.grp", [] {
+// Numbers too wide for their formats: the input tree, an outline in fixed formats, shows the
+// conversion's asterisks for them; the load table shows them as numbers in an exponent form.
+FLOW_ARGS(TypedInput, TooWideNumbersShowAsAsterisksInTheTreeAndAsNumbersInTheTable, flows::projectsBeforeStart({{"wide.grp", [] {
               FX(1) = 1e300;
               PYPARA(2, 2) = 1e12;
           }}})) {
@@ -206,16 +206,17 @@ FLOW_ARGS(TypedInput, NumbersTooWideForTheirFormatsShowInAnExponentForm, flows::
     const auto showing = [&](const std::string& part) {
         return std::count_if(items.begin(), items.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     };
-    EXPECT_EQ(showing("*"), 0);
-    EXPECT_GE(showing("+300"), 1);
-    EXPECT_GE(showing("E+12"), 1);
+    // "(F10.3)" holds no more than 999999.999.
+    EXPECT_EQ(showing("FX (kN): **********"), 1);
+    EXPECT_EQ(showing("Su (kPa): **********"), 1);
+    EXPECT_EQ(showing("+300"), 0);
+    EXPECT_EQ(showing("E+12"), 0);
 
     p.menu({"Define", "Loading on Pile Cap"});
     const std::string fx = p.cellText(kLoadCases, kLoadGrid, 1, kFxColumn);
     EXPECT_EQ(fx.find('*'), std::string::npos) << fx;
     EXPECT_NE(fx.find("+300"), std::string::npos) << fx;
     p.closeDialog(kLoadCases);
-    EXPECT_EQ(flows::fileBytes(p.path("debug")).find("conversion error"), std::string::npos);
 }
 
 // A read-only cell takes no typing: a comma typed there says nothing of decimals.

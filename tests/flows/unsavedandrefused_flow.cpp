@@ -134,40 +134,48 @@ FLOW_ARGS(RefusedOptions, RunAnalysisRefusesOptionsNoDialogTakes,
     EXPECT_EQ(p.read([] { return NSTEP; }), 50);
 }
 
-// File > Open of a name that is no file says it could not open it, as the command line does; the
-// project shown stays. So does the start dialog's "Open an existing project", which stays up for
-// another choice. A pipe, which the program refuses itself rather than wait on it, is said to be one.
-FLOW(UnreadableNames, OpenOfABrokenLinkALinkLoopOrAPipeIsRefused) {
+// File > Open of a name that is no file (typed, a broken link, a loop of links) does nothing and
+// says nothing; the project shown stays. A pipe, which the program refuses itself rather than
+// wait on it, is said to be one. So with the start dialog's "Open an existing project", which
+// stays up for another choice.
+FLOW(UnreadableNames, OpenOfANameOfNoFileDoesNothingAndOfAPipeIsRefused) {
     flows::newProject(p);
     const std::string title = p.windowTitle();
+    const std::string project = p.read([] { return INPUTFILENAME.trimmed(); });
     fs::create_symlink(p.path("missing.grp"), p.path("broken.grp"));
     fs::create_symlink(p.path("loop2.grp"), p.path("loop1.grp"));
     fs::create_symlink(p.path("loop1.grp"), p.path("loop2.grp"));
     ASSERT_EQ(::mkfifo(p.path("pipe.grp").c_str(), 0644), 0);
-    const auto refused = [&](const std::function<void()>& open) {
-        const std::pair<const char*, std::string> names[] = {
-            {"broken.grp", ""}, {"loop1.grp", ""}, {"pipe.grp", "\r\nIt is not a file but a pipe, a device or a socket."}};
-        for (const auto& [name, why] : names) {
+    const auto tryAll = [&](const std::function<void()>& open) {
+        for (const char* name : {"typo.grp", "broken.grp", "loop1.grp"}) {
             SCOPED_TRACE(name);
             const std::size_t before = p.messages().size();
             p.answers().answerFile(p.path(name));
-            p.answers().answerMessageBox(plat::ButtonOk);
             open();
-            ASSERT_EQ(p.messages().size(), before + 1);
-            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name) + why);
+            EXPECT_EQ(p.messages().size(), before);
         }
+        SCOPED_TRACE("pipe.grp");
+        const std::size_t before = p.messages().size();
+        p.answers().answerFile(p.path("pipe.grp"));
+        p.answers().answerMessageBox(plat::ButtonOk);
+        open();
+        ASSERT_EQ(p.messages().size(), before + 1);
+        EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path("pipe.grp") +
+                                           "\r\nIt is not a file but a pipe, a device or a socket.");
     };
     {
         SCOPED_TRACE("File > Open");
-        refused([&] { p.menu({"File", "Open"}); });
+        tryAll([&] { p.menu({"File", "Open"}); });
         EXPECT_EQ(p.windowTitle(), title);
+        EXPECT_EQ(p.read([] { return INPUTFILENAME.trimmed(); }), project);
     }
     SCOPED_TRACE("the start dialog");
     p.menu({"File", "New"});
-    refused([&] {
+    tryAll([&] {
         p.click(IDD_START, IDC_STARTOPEN);
         EXPECT_TRUE(p.dialogShown(IDD_START));
     });
+    EXPECT_EQ(p.windowTitle(), "Vellisont 2");
 }
 
 // Save As onto a folder's name says that a folder has that name and offers the dialog again;

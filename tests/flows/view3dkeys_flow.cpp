@@ -1,6 +1,6 @@
 // The engineer at the 3D view: a project opens at its own view, from 5.95 times the scene's
 // largest length, which Reset View then changes; Page Up and Page Down zoom between 10 and 200,
-// and a view the wheel took farther stays there; a drag up with the Rotate tool turns the view as
+// and a view the wheel took farther comes back to 200 at Page Down; a drag up with the Rotate tool turns the view as
 // the Up key does; the pile picked on the pile-top results plan is drawn red until the project
 // is left; Front View writes the number of every pile, those behind included; Top View of a
 // group shorter than a metre stands off twice its own length; and the display options dialog
@@ -96,14 +96,14 @@ FLOW(View3DKeys, PageKeysZoomBetween10And200) {
     // The new project's scene is 35 m long: the view opens at 5.95 x 35 = 208.25, past 200.
     ASSERT_NEAR(opened, 208.25f, 0.01f);
     const int atOpening = pilesHeight(p.grab(picture));
-    // Page Down leaves it there rather than pull it in to 200; Page Up steps in.
+    // Page Down brings it in to 200, the page keys' farthest; Page Up steps in from there.
     p.key(flows::PageDown);
-    EXPECT_FLOAT_EQ(eyeDistance(p), opened);
-    p.key(flows::PageUp);
-    EXPECT_FLOAT_EQ(eyeDistance(p), opened - step);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f);
     EXPECT_GT(pilesHeight(p.grab(picture)), atOpening);
+    p.key(flows::PageUp);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f - step);
     p.key(flows::PageDown);
-    EXPECT_FLOAT_EQ(eyeDistance(p), opened - step);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f);
 
     // In to 10 and no nearer, out to 200 and no farther.
     const int steps = static_cast<int>((opened - 10.0f) / step) + 2;
@@ -111,14 +111,21 @@ FLOW(View3DKeys, PageKeysZoomBetween10And200) {
     EXPECT_FLOAT_EQ(eyeDistance(p), 10.0f);
     for (int k = 0; k < steps; ++k) p.key(flows::PageDown);
     EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f);
-    // The wheel goes on to 1000; Page Down then stays where the wheel left the view.
+    // The wheel goes on to 1000; Page Up steps in from where the wheel left the view, Page Down
+    // brings it back to 200.
     for (int k = 0; k < 4; ++k) p.wheel(picture, 20, 20, -120);
     const float wheeled = eyeDistance(p);
     EXPECT_FLOAT_EQ(wheeled, 200.0f + 10 * step);
-    p.key(flows::PageDown);
-    EXPECT_FLOAT_EQ(eyeDistance(p), wheeled);
     p.key(flows::PageUp);
     EXPECT_FLOAT_EQ(eyeDistance(p), wheeled - step);
+    p.key(flows::PageDown);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f);
+    // Zoom In takes the view nearer than 10 (to the opening's nearest, 208.25 / 21); Page Up
+    // then brings it to 10.
+    for (int k = 0; k < 80; ++k) p.toolbar("Zoom In");
+    EXPECT_NEAR(eyeDistance(p), opened / 21.0f, 1e-3f);
+    p.key(flows::PageUp);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 10.0f);
 }
 
 FLOW(View3DKeys, AProjectOpensAtItsOwnViewWhichResetViewChanges) {

@@ -302,14 +302,13 @@ TEST_F(Commands, OpenChangesNothingUntilAProjectIsOpen) {
     writeProject("other.grp");
     std::ofstream("refused.grp") << "not a project";
     const std::string before = title();
-    // Cancelled; a typed name of no file, which is told; a file the reader refuses.
+    // Cancelled; a typed name of no file, which opens nothing and says nothing; a file the reader
+    // refuses.
     harness::answers().cancelNext(Kind::File);
     command(40039);
     harness::answers().answerFile(here + "/typo.grp");
-    harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);
-    EXPECT_EQ(harness::answers().asked().back().text,
-              "Could not open file:\r\n" + here + "/typo.grp");
+    EXPECT_EQ(harness::answers().asked().back().kind, Kind::File);
     harness::answers().answerFile(here + "/refused.grp");
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);
@@ -520,17 +519,16 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     writeProject("other.grp");
     command(40041);
     ASSERT_TRUE(startDialogShown());
-    // Cancelled, and a typed name of no file, which is told as File > Open tells it: the start
-    // dialog stays.
+    // Cancelled, and a typed name of no file, which opens nothing and says nothing, as File > Open:
+    // the start dialog stays.
     harness::answers().cancelNext(Kind::File);
     button(1149);
     EXPECT_EQ(harness::answers().asked().back().title, "Load Input File for Analysis");
     harness::answers().answerFile(here + "/typo.grp");
-    harness::answers().answerMessageBox(plat::ButtonOk);
     button(1149);
     EXPECT_TRUE(startDialogShown());
-    EXPECT_EQ(harness::answers().asked().back().text,
-              "Could not open file:\r\n" + here + "/typo.grp");
+    EXPECT_EQ(harness::answers().asked().back().kind, Kind::File);
+    EXPECT_EQ(title(), "Vellisont 2");
     harness::answers().answerFile(here + "/other.grp");
     button(1149);
     EXPECT_FALSE(startDialogShown());

@@ -165,12 +165,18 @@ TEST_F(View3DCommands, ZoomingStopsAtTheOpeningsNearestAndFarthestEyeDistance) {
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D0 / 21);
     for (int k = 0; k < 200; ++k) command(40133);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 2 * D0);
-    // Past the farthest after the wheel: Zoom Out stays, Zoom In steps in from there.
+    // Past the farthest after the wheel: Zoom Out brings it back to the farthest; Zoom In steps
+    // in from where it is.
     VIEW3DSTATE.EYEDISTANCE = 3 * D0;
     command(40133);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3 * D0);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 2 * D0);
+    VIEW3DSTATE.EYEDISTANCE = 3 * D0;
     command(40135);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3 * D0 - D0 / 60);
+    // Nearer than the nearest (the page keys stop at 10 only): Zoom In brings it to the nearest.
+    VIEW3DSTATE.EYEDISTANCE = D0 / 42;
+    command(40135);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D0 / 21);
 }
 
 TEST_F(View3DCommands, MovesShiftThePointLookedAtInTheViewPlane) {

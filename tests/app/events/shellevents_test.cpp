@@ -138,24 +138,29 @@ TEST_F(ShellEvents, CursorKeysTurnTheViewAboutItsOwnAxes) {
         expectView(turnedBy(turned, c.degrees, c.axis), "key " + std::to_string(c.code));
         EXPECT_EQ(log, "show ");
     }
-    // Ctrl with a cursor key, keys without a meaning here, and keys another window's control left
-    // over (the input pane's tab field on its last tab), do nothing.
+    // Ctrl with a cursor key and keys without a meaning here do nothing.
     VIEW3DSTATE.VIEWMATRIX = turned;
     log.clear();
     for (int code : {261 + 8, 258 + 8, 13, 97}) {
         MessageRecordType r = key(code);
         shellHooks().key(r);
     }
-    for (int window : {ROOTWINDOW, INPUTPANE}) {
-        MessageRecordType r = key(260);
-        r.win = window;
-        shellHooks().key(r);
-        r.value1 = 262;
-        shellHooks().key(r);
-    }
     expectView(turned, "Ctrl+Left");
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D0);
     EXPECT_EQ(log, "");
+    // A key of another window (one the input pane's tab field left over) turns and zooms the
+    // 3D view all the same.
+    for (int window : {ROOTWINDOW, INPUTPANE}) {
+        VIEW3DSTATE.VIEWMATRIX = turned;
+        VIEW3DSTATE.EYEDISTANCE = D0;
+        MessageRecordType r = key(260);
+        r.win = window;
+        shellHooks().key(r);
+        expectView(turnedBy(turned, -2.5f, 2), "Left from window " + std::to_string(window));
+        r.value1 = 262;
+        shellHooks().key(r);
+        EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D0 - D0 / 60) << window;
+    }
 }
 
 TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
@@ -179,7 +184,7 @@ TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
 }
 
 // The page keys zoom between 10 and 200, the wheel between 10 and 1000, not within the opening's
-// limits (2 and 84); a view already past a limit stays there rather than move against the step.
+// limits (2 and 84); a view already past the limit a step goes towards comes to that limit.
 TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
     const float step = D0 / 60;
     struct Case {
@@ -198,14 +203,16 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
         {key(263), true, 200 - step / 2, 200},
         {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
         {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
-        // Past the page keys' farthest (the wheel took it there): Page Down stays, Page Up steps in.
-        {key(263), true, 600, 600},
+        // Past the page keys' farthest (the wheel took it there): Page Down brings it to 200,
+        // Page Up steps in.
+        {key(263), true, 600, 200},
         {key(262), true, 600, 600 - step},
-        {onPicture(5, 0, 5, 5), false, 1200, 1200},
+        {onPicture(5, 0, 5, 5), false, 1200, 1000},
         {onPicture(4, 0, 5, 5), false, 1200, 1200 - 2.5f * step},
-        // Nearer than 10 (Zoom In took it there): Page Up and the wheel stay, Page Down steps out.
-        {key(262), true, 3, 3},
-        {onPicture(4, 0, 5, 5), false, 3, 3},
+        // Nearer than 10 (Zoom In took it there): Page Up and the wheel bring it to 10, Page Down
+        // steps out.
+        {key(262), true, 3, 10},
+        {onPicture(4, 0, 5, 5), false, 3, 10},
         {key(263), true, 3, 3 + step},
     };
     for (const Case& c : cases) {

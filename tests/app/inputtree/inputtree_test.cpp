@@ -197,10 +197,10 @@ TEST_F(InputTree, EachSoilModelShowsItsOwnParameters) {
         {11, {}},
         {12, {}},
         {21.9, {"Su (kPa): 2.000", "Strength Increment (kPa/m): 7.000", "Strain Factor, Eps50: 3.000",
-                "Empirical Constant, J: 2000000.00"}},
+                "Empirical Constant, J: **********"}},
         {41, {"UCS (kPa): 2.000", "Strength Increment (kPa/m): 7.000", "Strain Factor, Epsm: 3.00000000",
-              "Initial Modulus, Eir (kPa): 2000000.00", "RQD: 5.000", "Modulus Increment, dEir (kPa/m): 8.000"}},
-        {52, {"Modulus of Subgrade Reaction, Kh (kPa): 2000000.00", "Modulus Increment, dKh (kN/m^3): 8.000"}},
+              "Initial Modulus, Eir (kPa): **********", "RQD: 5.000", "Modulus Increment, dEir (kPa/m): 8.000"}},
+        {52, {"Modulus of Subgrade Reaction, Kh (kPa): **********", "Modulus Increment, dKh (kN/m^3): 8.000"}},
         {99, {}},
     };
     const std::vector<std::string> names = {"Null Material - No Water", "Null Material - Under Water", "API Soft Clay",
@@ -208,7 +208,7 @@ TEST_F(InputTree, EachSoilModelShowsItsOwnParameters) {
     LAYERNO = static_cast<int>(cases.size());
     for (int j = 1; j <= LAYERNO; ++j) {
         for (int r = 1; r <= 8; ++r) PYPARA(r, j) = r;
-        PYPARA(4, j) = 2.0e6;  // does not fit (F10.3), whose largest value is 999999.999
+        PYPARA(4, j) = 2.0e6;  // does not fit (F10.3), whose largest value is 999999.999: asterisks
         PYPARA(6, j) = cases[static_cast<std::size_t>(j - 1)].code;
         LAYERTHK(j) = 1;
     }
