@@ -212,7 +212,7 @@ TEST_F(PrintImage, GhostscriptBoundsAndRendersTheLandscapeEps) {
             << x << ", " << y;
 }
 
-TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileUnlessThePictureFailed) {
+TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileAlsoAfterAFailure) {
     selectPicture();
     postScriptDevice(false, 0);
     const std::string scratch = StartupSettings.dumpScratch.trimmed();
@@ -227,8 +227,9 @@ TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileUnlessThePictureFailed) {
     IGrPrintImage("given.ps", std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("given.ps"));
 
-    // A write that fails half-way (a file-size limit): error 2, no command, no scratch file.
-    ImagePrintName() = "cp @ failed.ps";
+    // A write that fails half-way (a file-size limit): error 2, and the command still runs on
+    // what was written; the scratch file is deleted.
+    ImagePrintName() = "touch ran.ps @";
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
@@ -239,10 +240,10 @@ TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileUnlessThePictureFailed) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(reported().number, 2);
-    EXPECT_FALSE(std::filesystem::exists("failed.ps"));
+    EXPECT_TRUE(std::filesystem::exists("ran.ps"));
     EXPECT_FALSE(std::filesystem::exists(scratch));
 
-    // A failed capture: white rows, error 1066 after the file is complete, no command.
+    // A failed capture: white rows, error 1066 after the file is complete, and the command runs.
     captureOf(2, 1);
     const ImagePixelSource failing = [](std::span<int> pixels, int, int, int, int, int& status) {
         std::fill(pixels.begin(), pixels.end(), 0);
@@ -250,7 +251,7 @@ TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileUnlessThePictureFailed) {
     };
     YYImageDumpWorker(failing, noTransfer, "cp @ captured.ps", std::nullopt);
     EXPECT_EQ(reported().number, 1066);
-    EXPECT_FALSE(std::filesystem::exists("captured.ps"));
+    EXPECT_EQ(lineAfter(linesOf(harness::fileBytes("captured.ps")), "colorimage"), "ffffffffffff");
     EXPECT_FALSE(std::filesystem::exists(scratch));
     YYImageDumpWorker(failing, noTransfer, "white.ps", std::nullopt);
     EXPECT_EQ(reported().number, 1066);

@@ -390,18 +390,28 @@ TEST_F(PlotterSetup, CancelPutsBackTheOptionsAChangedModelExchanged) {
     EXPECT_EQ(options(41), 5);
 }
 
-TEST_F(PlotterSetup, AnEmptyWidthKeepsTheDialogOpen) {
-    harness::answers().answerMessageBox(plat::ButtonOk);
+// OK with an empty width stores 0 points, in the page set-up and in the EPS options alike,
+// and asks nothing.
+TEST_F(PlotterSetup, AnEmptyWidthIsStoredAsZero) {
     user[32098] = [] {
         type(1001, "");
         click(1);
-        click(2);
     };
     YYPrintOptionsPlotter(0, destination, 4, options, 1, 0);
-    EXPECT_EQ(vl::lastAnswer(), 2);
+    EXPECT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(options(1), 0);
+    EXPECT_EQ(options(2), 432);
+
+    options(1) = 576;
+    user[32035] = [] {
+        type(1002, "");
+        click(1);
+    };
+    YYPrintOptionsEps(0, destination, 32035, options);
+    EXPECT_EQ(vl::lastAnswer(), 1);
     EXPECT_EQ(options(1), 576);
-    ASSERT_EQ(harness::answers().asked().size(), 1u);
-    EXPECT_EQ(harness::answers().asked()[0].title, "Width");
+    EXPECT_EQ(options(2), 0);
+    EXPECT_TRUE(harness::answers().asked().empty());
 }
 
 TEST_F(PlotterSetup, TheEpsOptionsStoreOrientationSizesAndThePostScriptOptions) {

@@ -5,7 +5,6 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/base/iosdeletefile.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -69,14 +68,11 @@ void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> 
         YYPostScriptImage(title);
     }
     ImageDumpPixels = {};
-    const bool writeFailed = HardcopyState.DriverError & 1;
     YYDriverFileClose(1);
 
+    // Failures were reported as they came; the command still runs on what was written.
     if (captureStatus != 0) reportHere(captureStatus);
-    if (!command) return;
-    // A failed picture is not printed.
-    if (captureStatus == 0 && !writeFailed) YYPrintCommandOnFile(destination, target);
-    else IOsDeleteFile(target, 1);
+    if (command) YYPrintCommandOnFile(destination, target);
 }
 
 void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::string_view> file,

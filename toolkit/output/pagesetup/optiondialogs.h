@@ -96,6 +96,3 @@ std::string getFieldText(int field, std::size_t length = OutputNameText::length)
 // "Browse": the output's file field into `destination`, then the file dialog proposing it; true
 // when a name was chosen, which is then in `destination`.
 bool chooseOutputFile(OutputNameText& destination, std::string_view filter, std::string_view title);
-// OK with an empty, zero or negative width (1001) or height (1002): a message naming the field,
-// the focus back in it, and false.
-bool optionSizesGiven();

@@ -33,7 +33,6 @@ void YYPrintOptionsEps(int units, OutputNameText& destination, int dialog, Hardc
         const OptionDialogMessage m = nextOptionDialogMessage(frame);
         if (m.type != PushButton) continue;
         if (m.button == 1) {
-            if (!optionSizesGiven()) continue;
             destination = getFieldText(FileField);
             int position = 0, id = 0;
             YYDialogGetRadioButton(PortraitRadio, position, id);

@@ -99,20 +99,6 @@ int optionDialogNumber(int device) {
 
 }  // namespace
 
-// Width and height must be positive: the layouts divide by them.
-bool optionSizesGiven() {
-    for (int field : {optionField(1), optionField(2)}) {
-        double value = 0;
-        if (YYDialogGetNumber(field, value) != 0 || value <= 0) {
-            WMessageBox(0, 3, 1, field == optionField(1) ? "The width must be above 0." : "The height must be above 0.",
-                        field == optionField(1) ? "Width" : "Height");
-            WDialogSetField(field);
-            return false;
-        }
-    }
-    return true;
-}
-
 void YYPrintOptionsPlotter(int units, OutputNameText& destination, int device, HardcopyOptionSet& options,
                            int imageMode, int flags) {
     OptionDialogFrame frame;
@@ -178,7 +164,6 @@ void YYPrintOptionsPlotter(int units, OutputNameText& destination, int device, H
             continue;
         }
         if (m.button == 1) {
-            if (!optionSizesGiven()) continue;
             destination = getFieldText(FileField);
             for (int code = 1; code <= 4; ++code) options(code) = getLength(optionField(code), units);
             options(5) = setRadio() - PortraitRadio;
