@@ -88,6 +88,23 @@ TEST_F(Writers, EveryFormatAndDepthIsAcceptedAndReadsBackAlike) {
     EXPECT_EQ(at(36, 8), 0xFFFFFF);
 }
 
+// One-bit BMP and PNG files shown by an outside reader: their palettes make ink black and paper
+// white.
+TEST_F(Writers, OneBitFilesShowInkBlackToAnOutsideReader) {
+    for (const auto& [format, file] : {std::pair{1, "ink1.bmp"}, std::pair{3, "ink1.png"}}) {
+        begin(file, 37, 9, 1, format);
+        drawPicture();
+        endPicture();
+        // The black line runs along row 7 from the bottom, row 1 from the top; the corner is paper.
+        auto red = [&](int x, int y) {
+            return harness::commandOutput("convert " + std::string(file) + " -format '%[fx:p{" + std::to_string(x) + "," +
+                                          std::to_string(y) + "}.r]' info:");
+        };
+        EXPECT_EQ(red(20, 1), "0") << file;
+        EXPECT_EQ(red(36, 0), "1") << file;
+    }
+}
+
 TEST_F(Writers, JpegIsAcceptedAndCloseToThePicture) {
     // Bands of 8 rows, so that the colour subsampling of the file blurs only their borders.
     auto picture = [] {
