@@ -10,7 +10,7 @@
 #include "toolkit/base/ifile.h"
 #include "toolkit/base/toolkiterror.h"
 
-FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
+void SAVEFILE(std::string_view INPUTFILENAME) {
     // Each slot starts with its text; a 64-character text leaves the rest of its slot blank.
     const auto slot = [](std::string_view text, std::size_t size) {
         std::string s(text.substr(0, size));
@@ -44,5 +44,4 @@ FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
         WDebugText(text);
         WDebugInteger("NWRITTEN", NWRITTEN);
     }
-    return written;
 }

@@ -8,6 +8,4 @@
 // write once, as error 2 of "IFileWriteChar".
 #include <string_view>
 
-#include "toolkit/base/filestatus.h"
-
-FileStatus SAVEFILE(std::string_view INPUTFILENAME);
+void SAVEFILE(std::string_view INPUTFILENAME);

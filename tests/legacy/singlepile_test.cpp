@@ -237,10 +237,9 @@ TEST_F(SinglePileTest, ATitleBlockSaveThatFailsLeavesTheOlderFile) {
     small.rlim_cur = 600;
     const auto handler = ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileStatus s = SAVEFILE(path);
+    SAVEFILE(path);
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, handler);
-    EXPECT_FALSE(s.ok);
     EXPECT_EQ(WInfoError(1), 2);
     EXPECT_EQ(WInfoError(2), EFBIG);
     EXPECT_EQ(harness::fileBytes(path), "older title block");
