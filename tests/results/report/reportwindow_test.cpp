@@ -68,6 +68,17 @@ protected:
 // The control position of column c of line L (both counted as the report counts them).
 int at(const EditorRecord& r, int L, int c) { return r.edit->paragraphStart(L - 1) + c; }
 
+// With no child window free the report opens no window, and the window that was current stays
+// what it was: it is not made the report's read-only editor.
+TEST_F(ReportWindowTest, WithNoWindowFreeNoWindowBecomesTheReportsEditor) {
+    for (int w = 0; w >= 0;) WindowOpenChild(w, {.title = "filler"});
+    const int current = WindowTable.currentWindow;
+    SAVEVELLISONTRESULTSINTORTF();
+    plat::processPendingEvents();
+    EXPECT_EQ(WindowTable.currentWindow, current);
+    for (int n = 0; n <= current; ++n) EXPECT_EQ(editorRecord(n), nullptr) << n;
+}
+
 TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOtherWindows) {
     EditorRecord& r = report();
     const int n = r.window;
