@@ -36,6 +36,16 @@ bool selected(const GridRecord& g, int column, int row) {
            column >= g.selectionFirstColumn && column <= g.selectionLastColumn;
 }
 
+// The colours the program gave the cell, each unset one taken from the grid field's own line
+// ("-1" where neither gives one).
+void givenColours(const GridRecord& g, int column, int row, int& text, int& back) {
+    YYGridGetColours(g, column, row, text, back);
+    int fieldText = -1, fieldBack = -1;
+    gridFieldColours(g, fieldText, fieldBack);
+    if (text < 0) text = fieldText;
+    if (back < 0) back = fieldBack;
+}
+
 // Text and background of a text, numeric or menu cell, first rule that applies.
 void cellColours(const GridRecord& g, const Palette& p, int column, int row, int& text, int& back) {
     const bool disabled = g.hasStyle(GridDisabled);
@@ -45,11 +55,7 @@ void cellColours(const GridRecord& g, const Palette& p, int column, int row, int
     } else if (g.focused && selected(g, column, row)) {
         text = p.highlightText, back = p.highlight;
     } else if (editable || g.hasStyle(GridLockedColours)) {
-        YYGridGetColours(g, column, row, text, back);
-        int fieldText = -1, fieldBack = -1;
-        gridFieldColours(g, fieldText, fieldBack);
-        if (text < 0) text = fieldText;
-        if (back < 0) back = fieldBack;
+        givenColours(g, column, row, text, back);
         if (text < 0) text = p.windowText;
         if (back < 0) back = editable ? p.window : p.face;
     } else {
@@ -82,11 +88,7 @@ void gridEditorColours(const GridRecord& g, int& text, int& back) {
         text = p.windowText, back = p.face;
         return;
     }
-    YYGridGetColours(g, column, row, text, back);
-    int fieldText = -1, fieldBack = -1;
-    gridFieldColours(g, fieldText, fieldBack);
-    if (text < 0) text = fieldText;
-    if (back < 0) back = fieldBack;
+    givenColours(g, column, row, text, back);
     // Each unset colour is completed only when the other one is set; with neither, the editor
     // stands on button face, which sets the current cell apart from the others.
     if (text < 0 && back >= 0) text = button ? p.buttonText : p.windowText;
