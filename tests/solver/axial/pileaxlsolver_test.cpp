@@ -178,6 +178,30 @@ TEST(PileAxlSolver, LimitsThatEndNothingRunToTheStepLimit) {
     }
 }
 
+// Pulled beyond what its shaft can hold, the pile slips along its whole length: the tangent of a
+// bar whose every spring has slipped holds nothing and cannot be factorised. Such an iteration
+// rejects its step like one without a root, so the run ends at its step limit short of the
+// capacity, with the springs of a pile it could solve rather than those of displacements that
+// are not numbers.
+TEST(PileAxlSolver, SlippingBarRejectsTheStepAndKeepsItsSprings) {
+    const ClayPile p;
+    const double P = 5000.0;  // nearly three times the shaft capacity
+    for (int stepLimit : {40, 80}) {
+        SCOPED_TRACE(stepLimit);
+        const AxialRun r = solve(p, P, 0.1, 1e-6, stepLimit);
+        EXPECT_EQ(r.status, AXIALSOLVE_STEPLIMIT);
+        for (int i = 1; i <= p.NE + 1; ++i) {
+            EXPECT_TRUE(std::isfinite(r.KSS(i))) << i;
+            EXPECT_GE(r.KSS(i), 0.0) << i;
+        }
+        EXPECT_EQ(r.KSEB, 0.0);
+        for (int j = 0; j < r.steps; ++j) {
+            EXPECT_TRUE(std::isfinite(r.VDISPHEAD[j])) << j;
+            EXPECT_LE(r.LOADFACTOR[j] * P, p.shaftCapacity() * (1 + 1e-6)) << j;
+        }
+    }
+}
+
 // A step limit below 1 makes no step: the pile's stresses, rigidities and ultimate resistances
 // still come back, as a run computes them, while the status stays 0, the count of steps is left
 // as the caller had it and the node results stay 0.
