@@ -140,6 +140,14 @@ TEST_F(SinglePileTest, TheRunWritesOnlyThePilesNodesAndRefusesSizesItCannotHold)
     }
     const auto debug = harness::debugFileLines();
     EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.rfind("RUNANALYSIS refused", 0) == 0; }), 3);
+
+    // A layer count past the arrays' 50 runs on the layers they hold.
+    longPileInElasticSoil(0);
+    NE = 20;
+    LAYERNO = MAXLAYERS + 1;
+    SINGLEPILERESULTS.DISPL.fill(-9.0);
+    RUNANALYSIS();
+    EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
 }
 
 TEST_F(SinglePileTest, TheProgressBarOfTheRunDialogEndsFullAndNoDialogStillGivesResults) {

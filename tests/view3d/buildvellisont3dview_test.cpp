@@ -131,6 +131,30 @@ TEST_F(Scene, ABatteredPileLeansWhereTheAnalysisTakesIt) {
     EXPECT_NEAR(U(1, 1) * L, alongX, 1e-4);
     EXPECT_NEAR(U(2, 1) * L, -depth, 1e-4);
     EXPECT_NEAR(U(3, 1) * L, alongZ, 1e-4);
+
+    // Its first local axis (green) stands at the head and runs one metre down the pile.
+    int axes = 0;
+    for (int l : linesOfColour(scene3d::kGreen)) {
+        const auto ends = lineVertices(l);
+        if (ends.size() != 2 || !near(ends[0], head.x, head.y, head.z)) continue;
+        ++axes;
+        const float length = static_cast<float>(L);
+        EXPECT_NEAR(ends[1].x - head.x, (toe.x - head.x) / length, 1e-4f);
+        EXPECT_NEAR(ends[1].y - head.y, (toe.y - head.y) / length, 1e-4f);
+        EXPECT_NEAR(ends[1].z - head.z, (toe.z - head.z) / length, 1e-4f);
+    }
+    EXPECT_EQ(axes, 1);
+}
+
+// Pile 1's section number outside the table names no width to read: the scene is still built,
+// with its cap and soil boxes.
+TEST_F(Scene, APileSectionOutsideTheTableStillGivesCapAndSoil) {
+    for (int section : {0, MAXSECTIONS + 1}) {
+        PILETYPEG(1) = section;
+        BUILDVELLISONT3DVIEW();
+        EXPECT_EQ(facetsOfColour(PILECAPCOLOR).size(), 2u) << section;
+        EXPECT_EQ(facetsOfColour(LAYERCOLOR(1)).size(), 4u) << section;
+    }
 }
 
 TEST_F(Scene, EachDisplayFlagRemovesExactlyItsGroup) {
