@@ -503,6 +503,10 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
         {"head spring", [] { PILEHEADSPRING = 1.0; }, 3992},
         {"layer name", [] { LAYERNAME(1) = "Sand"; }, 42},
         {"p-y parameter", [] { PYPARA(2, 1) = 41.0; }, 46},
+        // Up to 1.0E-05, and below zero, a p-y parameter is compared absolutely: against the
+        // file's 0 neither differs by more than 0.001.
+        {"p-y parameter of 1.0E-05", [] { PYPARA(7, 1) = 1.0E-05; }, 0},
+        {"negative p-y parameter", [] { PYPARA(7, 1) = -0.0005; }, 0},
         {"zero model value against a number", [] { LOADVER = 0.0; }, 531},
         {"horizontal load", [] { LOADHOR = 51.0; }, 532},
         {"distributed node", [] { DISTRILOADNODEARRAY(1) = 3; }, 561},
