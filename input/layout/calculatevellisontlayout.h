@@ -16,5 +16,6 @@ bool layoutTooLarge();
 // Replaces the layout by GRIDXNUM x GRIDZNUM piles of length L and section SECTION: KIND 1 a
 // rectangular grid from SPACINGXG and SPACINGZG, KIND 2 rings from SPACINGXG, each ring's piles
 // placed by successive rotation from the negative Z axis. Any other kind, a count below 1 or too
-// many piles changes nothing. Slots above the new count get a new project's per-pile values.
+// many piles changes nothing. Every slot's head goes to (0, 0) first; connections, multipliers
+// and show flags stay with their slots.
 void CALCULATEVELLISONTLAYOUT(const double& L, const int& SECTION, const int& KIND);

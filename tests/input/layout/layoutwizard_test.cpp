@@ -105,6 +105,28 @@ TEST_F(LayoutWizard, EditedSpacingsAndCountsOutliveACancel) {
     EXPECT_EQ(PILEN, piles);
 }
 
+// Blank counts and emptied spacing cells hold no number: the stored counts and spacings stay.
+TEST_F(LayoutWizard, BlankCountsAndEmptiedSpacingsKeepTheStoredOnes) {
+    open();
+    type(Wizard, XCount, "4");
+    ASSERT_TRUE(pileGridButton(Wizard, XSpacing));
+    const double second = SPACINGXG(2);
+    WDialogSelect(Spacing);
+    WGridPutCellDouble(SpacingGrid, 3, 1, 3.5);
+    WGridClearCell(SpacingGrid, 3, 2);
+    ASSERT_TRUE(pileGridButton(Spacing, 2));
+    EXPECT_EQ(SPACINGXG(1), 3.5);
+    EXPECT_EQ(SPACINGXG(2), second);
+
+    type(Wizard, XCount, "");
+    type(Wizard, ZCount, "");
+    ASSERT_TRUE(pileGridButton(Wizard, XSpacing));
+    EXPECT_EQ(GRIDXNUM, 4);
+    EXPECT_EQ(GRIDZNUM, 2);
+    EXPECT_EQ(rows(Spacing, SpacingGrid), 3);
+    ASSERT_TRUE(pileGridButton(Spacing, 2));
+}
+
 TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
     PILESECNUM = 3;
     open();
@@ -206,6 +228,8 @@ TEST_F(LayoutWizard, TheCloseBoxGeneratesOnlyWhatTheUserEditedAndAgreedTo) {
         EXPECT_EQ(shown(Wizard), c.open) << c.answer;
         EXPECT_EQ(PILEN, c.piles) << c.answer;
         EXPECT_EQ(shown(185), c.piles == 9) << c.answer;
+        // The plot, drawn after the pile list, marks the pile the refreshed list chooses.
+        if (c.piles == 9) EXPECT_EQ(CURRENTITEMNUM, 9);
         if (c.open) {
             ASSERT_TRUE(pileGridButton(Wizard, Cancel));
         }

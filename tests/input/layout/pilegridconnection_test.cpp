@@ -155,6 +155,22 @@ TEST_F(PileConnections, TheCloseBoxStoresBackTheGroupConditionItHolds) {
     }
 }
 
+// An emptied spring cell, or a blank group spring, holds no number: the stored springs stay.
+TEST_F(PileConnections, AnEmptiedSpringKeepsTheStoredSpring) {
+    BOUNDARYOPTIONARRAY(2) = PARTIALLYRESTRAINED;
+    PILEHEADSPRINGARRAY(2) = 750.0;
+    BOUNDARYOPTION = PARTIALLYRESTRAINED;
+    PILEHEADSPRING = 350.0;
+    open();
+    WDialogSelect(Dialog);
+    WGridClearCell(Grid, 5, 2);
+    type(Dialog, 1050, "");
+    ASSERT_TRUE(pileGridButton(Dialog, 2));
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(2), PARTIALLYRESTRAINED);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(2), 750.0);
+    EXPECT_EQ(PILEHEADSPRING, 350.0);
+}
+
 TEST_F(PileConnections, TheHiddenRadioGroupSetsTheGroupCodeAtOnce) {
     open();
     WDialogPutRadioButton(1144);

@@ -120,6 +120,29 @@ TEST_F(PileLayout, APileBeyondItsFieldsRangesIsShownAndStoredAsItIs) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
+// A field left blank holds no number: the store keeps what the pile had rather than the
+// toolkit's undefined value, in dialog 184 by Apply and in dialog 133 by its close.
+TEST_F(PileLayout, ABlankFieldStoresNothing) {
+    PILETOPRL = -1.5;
+    edit(3);
+    const double x3 = PILEXG(3), l3 = PILELG(3);
+    for (int id : {1265, 1048, 1049}) type(Position, id, "");
+    ASSERT_TRUE(pileLayoutButton(Position, 1274));
+    EXPECT_EQ(PILEXG(3), x3);
+    EXPECT_EQ(PILELG(3), l3);
+    EXPECT_EQ(PILETOPRL, -1.5);
+
+    PILEXBG(2) = 0.3;
+    CURRENTITEMNUM = 2;
+    LOADPILELENGTHINFO();
+    const double z2 = PILEZG(2);
+    type(Layout, 1204, "");
+    type(Layout, 1075, "");
+    ASSERT_TRUE(pileLayoutButton(Layout, 2));
+    EXPECT_EQ(PILEZG(2), z2);
+    EXPECT_EQ(PILEXBG(2), 0.3);
+}
+
 TEST_F(PileLayout, TheLayoutDialogShowsTheCurrentPileAndStoresBattersAsAngles) {
     // With nothing chosen in the panel, the plot drawn at the end leaves the 0 as well.
     choose(Panel, 1078, 0);
