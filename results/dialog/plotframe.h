@@ -32,13 +32,20 @@ struct Rung {
 float ladderStep(double measure, std::span<const Rung> rungs, float otherwise);
 float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwise);
 
-// The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step; on an
-// axis across the box a tick outside xl..xr is not drawn.
+// The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step, or,
+// `accumulated`, at first with the step added (taken) i - 1 times in single precision, which
+// rounds on the way; on an axis across the box a tick outside xl..xr is not drawn.
 struct Placement {
     int count = 0;
     float first = 0, step = 0;
     bool downwards = false;
+    bool accumulated = false;
     float at(int i) const {
+        if (accumulated) {
+            float v = first;
+            for (int k = 2; k <= i; ++k) v = downwards ? v - step : v + step;
+            return v;
+        }
         const float d = static_cast<float>(i - 1) * step;
         return downwards ? first - d : first + d;
     }

@@ -25,7 +25,7 @@ const ResultQuantity* resultQuantity(int code);
 extern const std::array<int, RESULTQUANTITYCOUNT> RESULTQUANTITYRADIOS;
 
 // The value of quantity q at a node in its display unit: in double precision for the value
-// grid and the plot's Min and Max, and rounded to single precision for the plot's drawing.
+// grid, and rounded to single precision for the plot, its drawing and its Min and Max.
 double resultValue(const ResultQuantity& q, int pile, int node);
 float resultValueSingle(const ResultQuantity& q, int pile, int node);
 

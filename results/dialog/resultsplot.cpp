@@ -130,15 +130,8 @@ void RESULTSPLOT(int k) {
     border(f);
     curvesAndLegend(f, d, scale.STICKDX);
 
-    // Min and Max read the values the project holds: a copy rounded to single precision is for
-    // drawing, and runs out of range (to infinity) long before a double does.
-    double MINRES = resultValue(*q, 1, 1), MAXRES = MINRES;
-    for (int j = 1; j <= d.piles; ++j)
-        for (int i = 1; i <= d.nodes; ++i) {
-            const double v = resultValue(*q, j, i);
-            MINRES = std::min(MINRES, v);
-            MAXRES = std::max(MAXRES, v);
-        }
+    // Min and Max are the extremes of the values plotted, as rounded to single precision.
+    const float MINRES = *lowest, MAXRES = *highest;
     WDialogSelect(DialogId);
     WDialogPutDouble(MinField, MINRES);
     WDialogPutDouble(MaxField, MAXRES);

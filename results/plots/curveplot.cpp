@@ -50,12 +50,13 @@ Scale curvesScale(const Extent& e, const Ladders& ladders, float fontSizeRatio) 
     s.STICKDY = plotframe::ladderStepSingle((YMAX - e.YMIN) / YNUM, ladders.y, beyond);
 
     const std::array<float, 3> dx = plotframe::levelSteps(s.STICKDX), dy = plotframe::levelSteps(s.STICKDY);
-    s.xTicks = {plotframe::Placement{countOf(xRange, dx[0]), e.XMIN, dx[0]},
-                plotframe::Placement{countOf(xRange, dx[1]), dx[1], dx[1]},
-                plotframe::Placement{countOf(xRange, dx[2]), dx[2], dx[2]}};
-    s.yTicks = {plotframe::Placement{countOf(yRange, dy[0]), e.YMIN, dy[0]},
-                plotframe::Placement{countOf(yRange, dy[1]) + 1, e.YMIN, dy[1]},
-                plotframe::Placement{countOf(yRange, dy[2]) + 1, e.YMIN, dy[2]}};
+    const bool xa = ladders.xAccumulated, ya = ladders.yAccumulated;
+    s.xTicks = {plotframe::Placement{countOf(xRange, dx[0]), e.XMIN, dx[0], false, xa},
+                plotframe::Placement{countOf(xRange, dx[1]), dx[1], dx[1], false, xa},
+                plotframe::Placement{countOf(xRange, dx[2]), dx[2], dx[2], false, xa}};
+    s.yTicks = {plotframe::Placement{countOf(yRange, dy[0]), e.YMIN, dy[0], false, ya},
+                plotframe::Placement{countOf(yRange, dy[1]) + 1, e.YMIN, dy[1], false, ya},
+                plotframe::Placement{countOf(yRange, dy[2]) + 1, e.YMIN, dy[2], false, ya}};
     return s;
 }
 

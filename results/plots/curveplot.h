@@ -21,12 +21,14 @@ struct Extent {
 
 // The small-step ladders of one plot: along x its rungs and the step beyond them; along y the
 // rungs up to a measure of 1000, beyond which the step is 5 x trunc(range / 250). Measures are
-// compared in single precision, along x in extended precision where the plot says so.
+// compared in single precision, along x in extended precision where the plot says so. Tick
+// positions along an axis marked accumulated are reached by adding the step tick after tick.
 struct Ladders {
     std::span<const plotframe::Rung> x;
     float xBeyond;
     std::span<const plotframe::Rung> y;
     bool xExtended = false;
+    bool xAccumulated = false, yAccumulated = false;
 };
 
 struct Scale {

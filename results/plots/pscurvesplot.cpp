@@ -46,7 +46,8 @@ std::string capacityValue(float value) {
 }  // namespace
 
 curveplot::Scale psCurvesScale(const curveplot::Extent& extent) {
-    return curveplot::curvesScale(extent, {xLadder, 5, yLadder}, FONTSIZERATIO);
+    // Both axes place their ticks by adding the step to the previous position.
+    return curveplot::curvesScale(extent, {xLadder, 5, yLadder, false, true, true}, FONTSIZERATIO);
 }
 
 std::string psCapacityText(float shaft, float bearing) {

@@ -36,8 +36,9 @@ constexpr std::array<Rung, 15> yLadder = {{{0.1, 0.1f}, {0.5, 0.25f}, {1, 0.75f}
 
 curveplot::Scale pyCurvesScale(const curveplot::Extent& extent) {
     // The displacement measure meets the decimal thresholds exactly: a range of 0.5 mm gives a
-    // measure just under 0.01 and the step 0.0075.
-    return curveplot::curvesScale(extent, {xLadder, 5, yLadder, true}, FONTSIZERATIO);
+    // measure just under 0.01 and the step 0.0075. The displacement ticks are placed by adding
+    // their step, the reaction ticks by multiplying it.
+    return curveplot::curvesScale(extent, {xLadder, 5, yLadder, true, true, false}, FONTSIZERATIO);
 }
 
 int pyCurveColour(int i) {

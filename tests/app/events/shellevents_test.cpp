@@ -34,7 +34,10 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/drawingfield.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "view3d/view3dids.h"
 
@@ -462,6 +465,42 @@ TEST_F(ShellEvents, ExposesAndResizesRedrawThePictureOfTheirFieldId) {
     log.clear();
     shellHooks().expose(pane);
     EXPECT_EQ(log, "deformed(axes 1 cap 1) show ");
+}
+
+// The results picture uncovered while another picture is the current drawable: the plot goes
+// into a bitmap of the picture's own size, which is put into the picture; the other drawable
+// keeps what it shows.
+TEST_F(ShellEvents, TheUncoveredResultsPictureIsDrawnIntoItsOwnBitmapNotTheCurrentDrawable) {
+    WDialogLoad(140);
+    WDialogSelect(140);
+    WDialogPutRadioButton(1177);
+    wipe(140, 1169);
+    constexpr int Red = 255, White = 0xFFFFFF;
+    int width = 0, height = 0;
+    shellHooks().RESULTSPLOT = [&](int) {
+        width = WInfoDrawable(4);
+        height = WInfoDrawable(5);
+        IGrArea(0, 0, 1, 1);
+        IGrUnits(0, 0, 1, 1);
+        IGrColourMode(24);
+        IGrColourN(Red);
+        IGrFillPattern(4);
+        IGrRectangle(0, 0, 1, 1);
+    };
+    int other = 0;
+    WBitmapCreate(other, 20, 20, White);
+    ASSERT_GT(other, 0);
+    IGrSelect(DrawableBitmap, other);
+    MessageRecordType uncovered = ofField(140, 1169);
+    shellHooks().expose(uncovered);
+    EXPECT_EQ(selectableBitmap(other)->pixel(10, 10) & 0xFFFFFF, White);
+    WBitmapDestroy(other);
+    WDialogSelect(140);
+    EXPECT_EQ(width, WInfoDialogField(1169, 3));
+    EXPECT_EQ(height, WInfoDialogField(1169, 4));
+    const std::vector<int> shown = fieldPixels(140, 1169);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](int p) { return p == Red; }));
 }
 
 // Dialogs reuse picture ids: a redraw draws the picture of the dialog that asked, and of the

@@ -194,9 +194,22 @@ TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {
     EXPECT_EQ(fieldNumber(1259), 25);
 }
 
+// Min and Max are the extremes of the values plotted, in millimetres rounded to single
+// precision, not the double values the project holds.
+TEST_F(ResultsPlot, MinAndMaxAreThePlottedValuesInSinglePrecision) {
+    group(2, 25);
+    soil();
+    DISPUW(1, 3) = 0.0123456789;
+    DISPUW(2, 5) = -0.0098765432;
+    OPENRESULTSPLOTDIALOG();
+    draw(1);
+    EXPECT_EQ(fieldNumber(1259), static_cast<double>(12.3456789f));
+    EXPECT_EQ(fieldNumber(1258), static_cast<double>(-9.8765432f));
+}
+
 // The largest results a project file takes, displacements of 1E+30 m: the resultant Uxz
 // (1.414E+33 mm) is formed without squaring in single precision, so its Min, Max and the axis
-// labels read finite numbers, and Min and Max are the values the project holds.
+// labels read finite numbers.
 TEST_F(ResultsPlot, TheLargestResultsAFileTakesReadAsFiniteNumbers) {
     group(2, 25);
     soil();

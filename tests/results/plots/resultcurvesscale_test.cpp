@@ -106,6 +106,15 @@ TEST(PyCurvesScale, LaddersAndCounts) {
     EXPECT_FLOAT_EQ(s.xTicks[1].at(1), 3.75f);
     EXPECT_FLOAT_EQ(s.xTicks[2].at(3), 22.5f);
     EXPECT_FLOAT_EQ(s.yTicks[2].at(3), 500);
+    // Displacement ticks are reached by adding the step in single precision, reaction ticks
+    // by multiplying it: 0..4 mm under 4 kN/m takes the steps 0.075 and 0.1; the eleventh
+    // small displacement tick stands at ten additions, 0.74999994, not 0.75, and the eleventh
+    // small reaction tick at 10 x 0.1 = 1, not at ten additions (1.0000001).
+    const curveplot::Scale t = pyCurvesScale(extent(0, 4, 0, 4));
+    EXPECT_FLOAT_EQ(t.STICKDX, 0.075f);
+    EXPECT_FLOAT_EQ(t.STICKDY, 0.1f);
+    EXPECT_EQ(t.xTicks[0].at(11), 0.74999994f);
+    EXPECT_EQ(t.yTicks[0].at(11), 1.0f);
 }
 
 TEST(PyCurvesPlot, ColourAndMarkerOfACurve) {

@@ -276,6 +276,17 @@ TEST_F(SinglePileAxial, TheCurveScalesByItsLaddersAndWritesTheCapacities) {
     curveplot::Extent origin;
     origin.add(0, 0);
     EXPECT_FLOAT_EQ(psCurvesScale(origin).frame.YT, 50.0f);
+    // Ticks on both axes are reached by adding the step in single precision: 0..4 mm under
+    // 4 kN takes the steps 0.075 and 0.05, and the eleventh small ticks stand at ten additions,
+    // 0.74999994 and 0.50000006, where ten times the step gives 0.75 and 0.5.
+    curveplot::Extent small;
+    small.add(0, 0);
+    small.add(4, 4);
+    const curveplot::Scale t = psCurvesScale(small);
+    EXPECT_FLOAT_EQ(t.STICKDX, 0.075f);
+    EXPECT_FLOAT_EQ(t.STICKDY, 0.05f);
+    EXPECT_EQ(t.xTicks[0].at(11), 0.74999994f);
+    EXPECT_EQ(t.yTicks[0].at(11), 0.50000006f);
 
     EXPECT_EQ(psCapacityText(1234.56f, 0.0f),
               "Ultimate Shaft Resistance (kN)             =     1234.6\r"
