@@ -63,6 +63,35 @@ TEST_F(DrawImage, StretchedOntoTheRectangleInEveryMode) {
     }
 }
 
+// A rectangle given right to left or bottom to top runs from its first corner the other way and
+// shows the image mirrored.
+TEST_F(DrawImage, StretchedOntoARectangleGivenBackwardsIsMirrored) {
+    writeFile("quarters.bmp", kQuarters);
+    ASSERT_EQ(draw(1, "quarters.bmp", 49, 10, 10, 49, 1, 3), 0);  // width -38: columns 11 to 48
+    EXPECT_EQ(at(46, 12), kRed);
+    EXPECT_EQ(at(13, 12), kGreen);
+    EXPECT_EQ(at(46, 46), kBlue);
+    EXPECT_EQ(at(10, 30), kGrey);
+    EXPECT_EQ(at(49, 30), kGrey);
+    ASSERT_EQ(draw(1, "quarters.bmp", 110, 49, 149, 10, 1, 3), 0);  // height -38: rows 11 to 48
+    EXPECT_EQ(at(112, 46), kRed);
+    EXPECT_EQ(at(112, 13), kBlue);
+    EXPECT_EQ(at(130, 10), kGrey);
+}
+
+// The pixels are read as the header's image size gives them: a file without that many bytes
+// after its pixel offset is refused, one with them is drawn.
+TEST_F(DrawImage, ABitmapIsReadToTheImageSizeItsHeaderGives) {
+    const Bytes red = bmpImage(1, 1, 32, 0, {}, {0, 0, 0xFF, 0});
+    for (const auto& [imageSize, error] : {std::pair{4, 0}, std::pair{1000, 2}}) {
+        Bytes file = red;
+        putLe32(file, 34, imageSize);
+        writeFile("sized.bmp", file);
+        EXPECT_EQ(draw(1, "sized.bmp", 5, 5, 5, 5, 0, 3), error) << imageSize;
+        EXPECT_EQ(at(5, 5), error == 0 ? kRed : kGrey) << imageSize;
+    }
+}
+
 // The screen's image element: the file named in the output-name cell, stretched over the
 // screen's clip rectangle (y up), its reply in the element cells.
 TEST_F(DrawImage, TheScreenPlacesAnImageFileElement) {

@@ -113,9 +113,13 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     // colours of its own but still stands a table of the colours in use before its pixels.
     const long long usedTable = bits > 8 && !place.icon && rules.bmpColoursUsed ? static_cast<long long>(used) : inFile;
     const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + usedTable * entrySize;
+    // The header's image size, where the rules read it; 0 when it gives none.
+    const long long imageSize = headerSize != 12 && rules.bmpHeaderImageSize ? static_cast<long long>(le32(h + 20)) : 0;
+    if (imageSize > 0 && pixelsAt + imageSize > size) return ToolkitError::FileReadWriteFailed;
     if (runLengths) {
-        // The stream runs to its end of bitmap, however long; the file's end bounds it.
-        const long long length = size - pixelsAt;
+        // The stream runs to its end of bitmap, however long; the header's image size or else the
+        // file's end bounds it.
+        const long long length = imageSize > 0 ? imageSize : size - pixelsAt;
         if (length < 2) return ToolkitError::FileReadWriteFailed;
         image.dib.bits.assign(static_cast<std::size_t>(length), 0);
         if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), length)) return ToolkitError::FileReadWriteFailed;

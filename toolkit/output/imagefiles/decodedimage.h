@@ -33,6 +33,9 @@ struct ImageRules {
     // loader: 8 and 4 bits run-length coded whenever it is not 0, 16 bits 5-6-5 only for 3, 1,
     // 24 and 32 bits plain), or refused like an unknown layout (the drawing).
     bool bmpCompressionByBits = false;
+    // The pixels as many bytes as the header's image size says when it gives one, a file without
+    // them refused with 2 (the drawing); or as many as the rows need (the loader).
+    bool bmpHeaderImageSize = true;
     bool iconMask = false;             // read an icon's AND mask
     // Also report a missing PCX palette marker and PNG data past their buffer under the name
     // in CurrentRoutineName.

@@ -51,6 +51,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     rules.pcxPaletteMarker = true;
     rules.pcxLastPadOptional = true;
     rules.bmpColoursUsed = false;
+    rules.bmpHeaderImageSize = false;
     rules.bmpCompressionByBits = true;
     rules.iconMask = icon && transparency != 0;
     rules.reportUnderCurrentRoutine = true;

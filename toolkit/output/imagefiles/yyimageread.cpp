@@ -50,6 +50,24 @@ std::unique_ptr<plat::Surface> turned(const plat::Surface& image, int angle) {
     return out;
 }
 
+// The image mirrored left to right and/or top to bottom, as a stretch onto a rectangle of
+// negative width or height draws it.
+std::unique_ptr<plat::Surface> mirrored(const plat::Surface& image, bool acrossX, bool acrossY) {
+    const int w = image.width(), h = image.height();
+    auto out = std::make_unique<plat::Surface>(w, h);
+    std::vector<int> from(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::vector<int> to(from.size());
+    image.readPixels({0, 0, w, h}, from);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int tx = acrossX ? w - 1 - x : x, ty = acrossY ? h - 1 - y : y;
+            to[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)] =
+                from[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+        }
+    out->writePixels({0, 0, w, h}, to);
+    return out;
+}
+
 // The device rectangle of a rectangle of the turned frame, its corners mapped by the transform.
 plat::Rect mapped(const plat::Rect& r, int angle, int dx, int dy) {
     int a = 1, b = 0, c = 0, d = 1;
@@ -97,8 +115,15 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
     if (error != 0) return;
 
     if (angle != 90 && angle != 180 && angle != 270) angle = 0;
-    const plat::Rect frame = stretch != 0 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
-                                          : plat::Rect{x1, y1, image->width(), image->height()};
+    plat::Rect frame = stretch != 0 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
+                                    : plat::Rect{x1, y1, image->width(), image->height()};
+    // A stretch onto a negative width or height runs leftwards or upwards from the corner and
+    // draws the image mirrored.
+    if (frame.width < 0 || frame.height < 0) {
+        image = mirrored(*image, frame.width < 0, frame.height < 0);
+        if (frame.width < 0) frame = {frame.x + frame.width, frame.y, -frame.width, frame.height};
+        if (frame.height < 0) frame = {frame.x, frame.y + frame.height, frame.width, -frame.height};
+    }
     if (angle != 0) image = turned(*image, angle);
     const plat::Rect to = mapped(frame, angle, dx, dy);
     const plat::Rect from{0, 0, image->width(), image->height()};
