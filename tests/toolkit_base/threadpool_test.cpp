@@ -21,24 +21,29 @@ struct Threads {
     ~Threads() { vl::setThreadCount(0); }
 };
 
+// Reports come in item order on the caller, each once every item before it is done.
 TEST(ThreadPool, EveryItemRunsOnceInItsSlotAndReportsComeInOrderOnTheCaller) {
     Threads threads(4);
     const int count = 1000;
     std::vector<std::atomic<int>> runs(count);
+    std::vector<std::atomic<bool>> finished(count);
     std::vector<int> slotOf(count, -1);
     std::vector<int> reported;
     const auto caller = std::this_thread::get_id();
-    bool reportedElsewhere = false;
+    bool reportedElsewhere = false, reportedEarly = false;
     vl::parallelFor(
         count,
         [&](int item, int slot) {
             ++runs[item];
             slotOf[item] = slot;
+            finished[item] = true;
         },
         [&](int item) {
             reported.push_back(item);
             if (std::this_thread::get_id() != caller) reportedElsewhere = true;
+            for (int before = 0; before < item; ++before) reportedEarly = reportedEarly || !finished[before];
         });
+    EXPECT_FALSE(reportedEarly);
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(runs[i].load(), 1) << i;
         EXPECT_GE(slotOf[i], 0) << i;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <memory>
 #include <thread>
 
 #include "toolkit/base/vectorstate.h"
@@ -44,10 +45,15 @@ public:
     void run(int count, FunctionRef<void(int, int)> body, FunctionRef<void(int)> report, int threads) {
         std::lock_guard<std::mutex> oneJob(jobMutex);
         resize(threads - 1);
+        // With a report, each item tells when it is done, so that an item is reported only once
+        // every item before it is: progress then reads as if the items ran one after another.
+        std::unique_ptr<std::atomic<bool>[]> done;
+        if (report) done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
         {
             std::lock_guard<std::mutex> lock(mutex);
             jobBody = body;
             jobCount = count;
+            jobDone = done.get();
             next.store(0);
             busy = static_cast<int>(workers.size());
             error = nullptr;
@@ -56,9 +62,10 @@ public:
         wake.notify_all();
 
         int reported = 0;
-        auto reportTaken = [&](int upTo) {
+        auto reportReady = [&] {
             if (!report) return;
-            for (; reported <= upTo && reported < count; ++reported) report(reported);
+            while (reported < count && (reported == 0 || done[static_cast<std::size_t>(reported - 1)].load()))
+                report(reported++);
         };
         // The caller is slot 0 until it returns, its reports included: a parallelFor reached
         // from a report runs on this thread instead of waiting for the job it is part of.
@@ -67,9 +74,11 @@ public:
             ~CallerSlot() { currentSlot = -1; }
         } callerSlot;
         try {
+            reportReady();
             for (int i; (i = next.fetch_add(1)) < count;) {
-                reportTaken(i);
                 runItem(body, i, 0);
+                markDone(done.get(), i);
+                reportReady();
             }
         } catch (...) {
             fail(std::current_exception());
@@ -81,9 +90,10 @@ public:
             finished.wait(lock, [&] { return busy == 0; });
             thrown = error;
             jobBody = {};
+            jobDone = nullptr;
         }
         if (thrown) std::rethrow_exception(thrown);
-        reportTaken(count - 1);
+        reportReady();
     }
 
 private:
@@ -109,9 +119,14 @@ private:
         if (!error) error = e;
     }
 
+    static void markDone(std::atomic<bool>* done, int item) {
+        if (done) done[static_cast<std::size_t>(item)].store(true);
+    }
+
     void work(int slot, unsigned seen) {
         for (;;) {
             FunctionRef<void(int, int)> body;
+            std::atomic<bool>* done = nullptr;
             int count = 0;
             {
                 std::unique_lock<std::mutex> lock(mutex);
@@ -119,11 +134,15 @@ private:
                 if (stopping) return;
                 seen = generation;
                 body = jobBody;
+                done = jobDone;
                 count = jobCount;
             }
             currentSlot = slot;
             try {
-                for (int i; (i = next.fetch_add(1)) < count;) runItem(body, i, slot);
+                for (int i; (i = next.fetch_add(1)) < count;) {
+                    runItem(body, i, slot);
+                    markDone(done, i);
+                }
             } catch (...) {
                 fail(std::current_exception());
             }
@@ -142,6 +161,7 @@ private:
     std::vector<std::thread> workers;
     FunctionRef<void(int, int)> jobBody;
     int jobCount = 0;
+    std::atomic<bool>* jobDone = nullptr;  // the job's done flags, when it reports
     std::atomic<int> next{0};
     int busy = 0;
     unsigned generation = 0;  // jobs posted; changed only while jobMutex is held
