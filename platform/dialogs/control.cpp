@@ -346,8 +346,6 @@ Rect Control::itemRect(int index) const {
 
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
-void Control::setClickTakesText(std::function<bool()> ask) { cp(*this).clickTakesText = std::move(ask); }
-
 void Control::setTextLimit(int characters) { cp(*this).textLimit = std::max(0, characters); }
 
 void Control::setTabStops(const std::vector<int>& pixels) {
@@ -446,6 +444,12 @@ void Control::openList() {
     const QPointF at(d.combo->width() / 2.0, d.combo->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, d.combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(d.combo, &press);
+}
+
+int Control::textPositionAt(int x, int y) const {
+    const ControlPrivate& d = cp(*this);
+    if (!d.line) return 0;
+    return d.line->cursorPositionAt(QPoint(x - d.line->x(), y - d.line->y()));
 }
 
 

@@ -365,13 +365,6 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseMove: {
             // Statics and grids report the mouse (drawing fields); the others handle it.
             const ControlKind k = d->spec.kind;
-            if (e->type() == QEvent::MouseButtonPress && d->clickTakesText && d->line && o == d->line &&
-                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && d->clickTakesText()) {
-                d->line->setFocus(Qt::MouseFocusReason);
-                // A field that keeps the focus for what it holds keeps it from this one too.
-                if (d->line && d->line->hasFocus()) d->line->selectAll();
-                return true;
-            }
             if (e->type() == QEvent::MouseButtonDblClick && d->spec.gridCell && d->line) {
                 out.kind = EventKind::MouseDoubleClick;
                 d->send(out);

@@ -178,9 +178,6 @@ public:
     // Edits: asked for every character typed (a Unicode code point, no Ctrl or Alt held);
     // answers the character to type in its place, 0 to drop it.
     void setCharFilter(std::function<int(int ch)> filter);
-    // Edits: asked at every left click on the text; true: the click gives the edit the focus
-    // with its whole text selected, in place of placing the caret.
-    void setClickTakesText(std::function<bool()> ask);
     // Edits: the most characters the user may bring the text to (0 no limit); a paste keeps
     // only what fits. Text the program sets is not cut.
     void setTextLimit(int characters);
@@ -203,6 +200,9 @@ public:
     // A drop-down list opens its list below its box (above only where the screen has no room
     // below), so that a grid's row value stays in sight.
     void openList();
+    // Edits: the place between characters nearest a point of the control (its pixels), where a
+    // click there puts the caret.
+    int textPositionAt(int x, int y) const;
 
 private:
     friend class DialogHost;

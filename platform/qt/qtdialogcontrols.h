@@ -87,7 +87,6 @@ struct ControlPrivate : Widget::Private {
     QPointer<DialogKeyFilter> filter;
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
     std::function<int(int)> charFilter;
-    std::function<bool()> clickTakesText;
     int textLimit = 0;  // characters the user may bring an edit to; 0 no limit
     std::vector<int> tabStops;  // pixels; one stop repeats
     // Grids: the scroll bars, the positions the grid gave them, and the hosted editor.

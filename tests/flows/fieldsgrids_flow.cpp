@@ -70,10 +70,10 @@ bool editorInSight(Program& p, int dialog, int grid) {
 
 }  // namespace
 
-// Tab and Shift+Tab reach a cell with its text selected: typing replaces it (the arrows: below);
-// so does a click, which must never leave the old text in front of what is typed. A click into
-// the open editor puts the caret where it falls; a double click selects the whole text.
-FLOW(FieldsGrids, TypingReplacesACellReachedByKeysOrAClickAndAClickInItsEditorPlacesTheCaret) {
+// Tab and Shift+Tab reach a cell with its text selected: typing replaces it (the arrows: below).
+// A click puts the caret where it falls, on another cell or in the open editor, and typing goes
+// in there; a double click selects the whole text.
+FLOW(FieldsGrids, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutsTheCaret) {
     newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
     ASSERT_TRUE(p.dialogShown(kLoadCases));
@@ -87,9 +87,10 @@ FLOW(FieldsGrids, TypingReplacesACellReachedByKeysOrAClickAndAClickInItsEditorPl
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "250.0");
 
+    const std::string shown = p.cellText(kLoadCases, kCaseGrid, 1, 6);
     clickInCell(p, kLoadCases, kCaseGrid, 1, 6, -3);
     p.typeText("1");
-    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 6), "1");
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 6), shown + "1");
     // In the open editor: near the cell's left edge the caret goes before the text, near its
     // right edge after it.
     for (const auto& [x, digit] : {std::pair{3, "2"}, std::pair{-3, "3"}}) {
@@ -103,10 +104,9 @@ FLOW(FieldsGrids, TypingReplacesACellReachedByKeysOrAClickAndAClickInItsEditorPl
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7");
 }
 
-// A click on the cell being edited, as on any cell, takes the cell's text whole, so that what is
-// typed replaces it, stored by Return (the table's Save) or by Tab and the close box. So does a
-// click on the cell another grid is in.
-FLOW(FieldsGrids, AClickOnTheCellBeingEditedTakesItsTextWhole) {
+// A number typed over a cell's whole text is stored by Return (the table's Save) or by Tab and
+// the close box.
+FLOW(FieldsGrids, ANumberTypedIntoACellIsStoredByReturnOrByTabAndTheCloseBox) {
     newProject(p);
     for (const int leave : {flows::Return, flows::Tab}) {
         SCOPED_TRACE(leave == flows::Return ? "Return" : "Tab");
@@ -122,15 +122,6 @@ FLOW(FieldsGrids, AClickOnTheCellBeingEditedTakesItsTextWhole) {
         p.closeDialog(kLayoutTable);
         EXPECT_EQ(p.read([] { return PILEXG(1); }), std::stod(typed));
     }
-
-    p.menu({"Define", "Loading on Pile Cap"});
-    p.typeCell(kLoadCases, kCaseGrid, 1, 4, "1");
-    p.key(flows::Tab);
-    p.key(flows::Backtab);
-    p.clickCell(kLoadCases, kCaseGrid, 1, 4);
-    p.typeText("2");
-    p.key(flows::Tab);
-    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "2.0");
 }
 
 // The cell being edited stands on button face while the cells around it, taking typing as well,

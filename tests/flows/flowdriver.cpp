@@ -832,6 +832,7 @@ void Program::doubleClickCell(int dialog, int grid, int row, int column) {
 
 void Program::typeCell(int dialog, int grid, int row, int column, const std::string& text) {
     clickCell(dialog, grid, row, column);
+    key('A', Control);  // the click placed the caret: the whole text is typed over
     typeText(text);
 }
 

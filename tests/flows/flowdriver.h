@@ -117,7 +117,7 @@ public:
     // ---- grids (rows and columns 1-based, as the program counts them)
     void clickCell(int dialog, int grid, int row, int column);
     void doubleClickCell(int dialog, int grid, int row, int column);
-    // Clicks the cell and types into its editor (where the click put the caret).
+    // Clicks the cell, selects its whole text (Ctrl+A) and types over it.
     void typeCell(int dialog, int grid, int row, int column, const std::string& text);
     std::string cellText(int dialog, int grid, int row, int column);
     // Clicks a menu cell and chooses one of its options by its text with the keys.

@@ -75,7 +75,7 @@ FLOW_ARGS(ResultsBeyondRuns, AFileWithAResultNoRunGivesIsRefusedFromTheCommandLi
 }
 
 // The largest moments a file takes, 1E+30 kN.m in both planes at one node: the results plot of
-// the resultant Mxz reads its Max as a finite number, the one the project holds.
+// the resultant Mxz reads its Max as a finite number, the largest value the plot draws.
 FLOW_ARGS(ResultsBeyondRuns, TheLargestResultsAFileTakesReadAsNumbersInThePlot,
           flows::projectsBeforeStart({{"largest.grp", [] {
               RESULTSFLAG = 1;

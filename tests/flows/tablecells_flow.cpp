@@ -128,8 +128,7 @@ FLOW(TableCells, TheLayoutTableOpensOnTheLastRowInTheColumnItWasLeftAt) {
     flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
-    p.clickCell(kLayoutTable, kLayoutGrid, 1, 2);
-    p.typeText("4.5");
+    p.typeCell(kLayoutTable, kLayoutGrid, 1, 2, "4.5");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), "4.500");
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,3");

@@ -70,8 +70,7 @@ FLOW(TextLimits, ANumberTypedIntoATableCellStopsAtWhatTheCellReads) {
     flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
-    p.clickCell(kLayoutTable, kLayoutGrid, 1, 3);
-    p.typeText(std::string(59, '0') + "5");
+    p.typeCell(kLayoutTable, kLayoutGrid, 1, 3, std::string(59, '0') + "5");
     const std::string shown = p.read([] {
         Dialog* d = findDialogById(kLayoutTable);
         const Field* f = d ? d->field(kLayoutGrid) : nullptr;

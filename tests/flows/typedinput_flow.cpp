@@ -239,8 +239,7 @@ FLOW(TypedInput, ReturnAndTabMoveThroughTheGroupFactors) {
     p.menu({"Define", "Pile Group Effects"});
     ASSERT_TRUE(p.dialogShown(kGroupFactors));
     p.click(kGroupFactors, kUserFactors);
-    p.clickCell(kGroupFactors, kLateralGrid, 1, 4);
-    p.typeText("0.5");
+    p.typeCell(kGroupFactors, kLateralGrid, 1, 4, "0.5");
     p.key(flows::Return);
     EXPECT_TRUE(p.dialogShown(kGroupFactors));
     p.typeText("0.6");
@@ -265,8 +264,7 @@ FLOW(TypedInput, ReturnOnOkAfterLeavingTheGroupFactorsStoresTheCell) {
     p.menu({"Define", "Pile Group Effects"});
     ASSERT_TRUE(p.dialogShown(kGroupFactors));
     p.click(kGroupFactors, kUserFactors);
-    p.clickCell(kGroupFactors, kLateralGrid, 2, 4);
-    p.typeText("0.45");
+    p.typeCell(kGroupFactors, kLateralGrid, 2, 4, "0.45");
     ASSERT_EQ(p.fieldText(kGroupFactors, kAxialIgnore), "1");
     p.click(kGroupFactors, kAxialIgnore);
     p.key(flows::Tab);

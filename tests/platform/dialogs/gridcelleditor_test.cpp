@@ -99,39 +99,21 @@ TEST(GridCellEditor, ADialogsDropDownListOpensBelowItsBoxNotOnItsChosenItem) {
     shown->close();
 }
 
-TEST(GridCellEditor, ATextCellReportsADoubleClick) {
+TEST(GridCellEditor, ATextCellTellsWhereAClickPutsTheCaretAndReportsADoubleClick) {
     GridAt g = gridAt(100, 100);
     plat::Control& edit = cellEditor(*g.grid, plat::ControlKind::Edit, 1);
     edit.setText("1500.0");
+    EXPECT_EQ(edit.textPositionAt(1, 10), 0);
+    EXPECT_EQ(edit.textPositionAt(118, 10), 6);
+    const int middle = edit.textPositionAt(20, 10);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 6);
 
     std::vector<plat::EventKind> seen;
     edit.setHandler([&seen](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });
     plat::postMouse(edit, plat::MouseAction::DoubleClick, 20, 10);
     plat::processPendingEvents();
     EXPECT_NE(std::find(seen.begin(), seen.end(), plat::EventKind::MouseDoubleClick), seen.end());
-}
-
-// A click asked to take the text gives the editor the focus with its whole text selected; told
-// not to, it places the caret where it falls, as an edit's click does.
-TEST(GridCellEditor, AClickTakesTheWholeTextWhileTheGridSaysSo) {
-    GridAt g = gridAt(100, 100);
-    plat::Control& edit = cellEditor(*g.grid, plat::ControlKind::Edit, 1);
-    edit.setText("1500.0");
-    std::vector<std::pair<int, int>> selections;
-    edit.setHandler([&](plat::Widget&, const plat::Event& e) {
-        if (e.kind == plat::EventKind::TextSelected) selections.emplace_back(e.x, e.y);
-    });
-    bool whole = true;
-    edit.setClickTakesText([&whole] { return whole; });
-    for (const bool take : {true, false}) {
-        whole = take;
-        selections.clear();
-        plat::postMouse(edit, plat::MouseAction::Click, 110, 10);  // beyond the text's end
-        plat::processPendingEvents();
-        EXPECT_TRUE(edit.hasFocus());
-        ASSERT_FALSE(selections.empty()) << take;
-        EXPECT_EQ(selections.back(), take ? std::pair(0, 6) : std::pair(6, 6)) << take;
-    }
 }
 
 // Escape in a cell editor handed back to it, whose handling lets the editor go (the dialog's

@@ -1320,10 +1320,10 @@ std::string cellText(GridRecord& g, int column, int row) {
 
 }  // namespace
 
-// Keys and clicks reach a cell with its text selected, so that typing replaces it (a cell that
-// shows 1500.0 never becomes 1500.09); a click into the open editor puts the caret where it
-// falls; a double click selects the whole text.
-TEST_F(GridWindow, TypingReplacesACellReachedByKeysOrAClickAndGoesInWhereAClickInItsEditorPutTheCaret) {
+// Keys reach a cell with its text selected, so that typing replaces it; a click puts the caret
+// where it falls, on another cell or in the open editor, and typing goes in there; a double
+// click selects the whole text.
+TEST_F(GridWindow, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutTheCaret) {
     GridRecord& g = piles();
     for (int row = 1; row <= 3; ++row) WGridPutCellDouble(1484, DoubleCol + 1, row, 1500.0, "(F8.1)");
     WDialogShow();
@@ -1340,31 +1340,35 @@ TEST_F(GridWindow, TypingReplacesACellReachedByKeysOrAClickAndGoesInWhereAClickI
     EXPECT_EQ(cellText(g, DoubleCol, 1), "1000.0");
 
     const int width = g.columns[DoubleCol].width;
-    for (const int x : {3, width - 4}) {
-        const plat::Point at = inCell(g, DoubleCol, x == 3 ? 2 : 0, x);
+    for (const auto& [x, caret] : {std::pair{3, 0}, std::pair{width - 4, 6}}) {
+        const plat::Point at = inCell(g, DoubleCol, 2, x);
         plat::postMouse(grid, plat::MouseAction::Click, at.x, at.y);
         plat::processPendingEvents();
-        ASSERT_EQ(g.currentRow, x == 3 ? 2 : 0);
-        EXPECT_EQ(g.editor->selectionStart, 0) << x;
-        EXPECT_EQ(g.editor->selectionEnd, 6) << x;
+        ASSERT_EQ(g.currentRow, 2);
+        EXPECT_EQ(g.editor->selectionStart, caret) << x;
+        EXPECT_EQ(g.editor->selectionEnd, caret) << x;
     }
     plat::postKeyToFocus('9');
     plat::processPendingEvents();
-    EXPECT_EQ(g.editor->text, "9");
+    EXPECT_EQ(g.editor->text, "1500.09");
 
-    // In the open editor the click is the editor's own: the caret goes before the 9.
+    // In the open editor, before anything else is typed too, the click places the caret.
+    const plat::Point other = inCell(g, DoubleCol, 0, width - 4);
+    plat::postMouse(grid, plat::MouseAction::Click, other.x, other.y);
+    plat::processPendingEvents();
+    ASSERT_EQ(g.currentRow, 0);
     plat::postMouse(*g.editor->control, plat::MouseAction::Click, 1, g.editor->geometry.height / 2);
     plat::processPendingEvents();
     plat::postKeyToFocus('1');
     plat::processPendingEvents();
-    EXPECT_EQ(g.editor->text, "19");
+    EXPECT_EQ(g.editor->text, "11500.0");
 
     const plat::Point at = inCell(g, DoubleCol, 0, 3);
     plat::postMouse(grid, plat::MouseAction::DoubleClick, at.x, at.y);
     plat::processPendingEvents();
     ASSERT_EQ(g.currentRow, 0);
     EXPECT_EQ(g.editor->selectionStart, 0);
-    EXPECT_EQ(g.editor->selectionEnd, 2);  // all of "19"
+    EXPECT_EQ(g.editor->selectionEnd, 7);  // all of "11500.0"
 }
 
 // A cell locked while its editor is open takes no more typing; unlocked, it takes it again.

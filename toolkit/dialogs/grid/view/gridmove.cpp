@@ -86,7 +86,7 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     g.editorHidden = false;
     YYGridOpenEditor(g);
     // A cell reached from the keyboard has its text selected, so that typing replaces it; a
-    // click selects it afterwards, as it gives the editor the focus.
+    // click puts the caret where it fell afterwards.
     if (focus) gridSelectEditorText(g);
     gridEditorChanged(g);
     if (focus) {

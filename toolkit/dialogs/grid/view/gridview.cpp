@@ -143,15 +143,6 @@ void editorChanged(GridRecord& g) {
         if (YYGridEditControl(e)) e->control->setTextLimit(e->record.textLimit);
         const int dialogId = g.dialogId, fieldId = g.fieldId;
         e->control->setHandler([dialogId, fieldId](plat::Widget&, const plat::Event& ev) { editorEvent(dialogId, fieldId, ev); });
-        // A click takes the text whole, as a click on another cell does, until the user types
-        // into it: then a click places the caret in what they type.
-        if (YYGridEditControl(e))
-            e->control->setClickTakesText([dialogId, fieldId] {
-                Dialog* dialog = nullptr;
-                Field* grid = gridField(dialogId, fieldId, dialog);
-                GridRecord* record = grid ? gridOf(*grid) : nullptr;
-                return record && record->editor && !record->editor->modified;
-            });
         // A numeric editor refuses wrong characters as they are typed, as a numeric field does.
         if (isNumericClass(e->cls))
             e->control->setCharFilter([dialogId, fieldId](int ch) {
@@ -207,17 +198,19 @@ void transparencyChanged(GridRecord& g) {
     if (c && c->kind() == plat::ControlKind::Grid) c->setMouseTransparent(g.transparent != 0);
 }
 
-// A click of the grid control that reached the new editor: it does to the editor what a click
-// does (a text is taken whole).
-void clickEditor(GridRecord& g) {
+// A click at (x, y) of the grid control that reached the new editor: it does to the editor what
+// a click does (a text's caret goes where the click fell).
+void clickEditor(GridRecord& g, int x, int y) {
     Field* e = g.editor.get();
     if (!e || !e->control) return;
     GridFocusState.ownFocusMove = true;
     gridFocusEditor(g);
     GridFocusState.ownFocusMove = false;
-    // A cell reached by a click is taken whole, as one reached by the keys: what is typed
-    // replaces its text (so does a click into the open editor, until the user types there).
-    if (YYGridEditControl(e)) selectAllOfEditor(g);
+    if (YYGridEditControl(e)) {
+        const plat::Rect r = e->control->geometry();
+        e->selectionStart = e->selectionEnd = e->control->textPositionAt(x - r.x, y - r.y);
+        gridEditorChanged(g);
+    }
     switch (g.columns[static_cast<std::size_t>(g.currentColumn)].type) {
         case GridCellCheckBox:
             if (!e->readOnly) e->check = e->check ? 0 : 1;
@@ -366,7 +359,7 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
                 g->focused = true;
                 paintAll(*g);
             }
-            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g);
+            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g, e.x, e.y);
             return;
         }
         case plat::EventKind::MouseDoubleClick: {
