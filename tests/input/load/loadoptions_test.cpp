@@ -164,7 +164,7 @@ TEST_F(LoadOptions, OpeningOnOnePageSetsEveryPageFromTheModel) {
     DEFAULTGROUPEFFECTS = 0;
     PMARRAY.fill(0.5);
     openLoadsDialog(CyclicPage);
-    WDialogSelect(PMultiplierTable);
+    LOADPMULTIPLIERTABLE();
     ASSERT_EQ(cellText(PMultiplierGrid, 2, 1), "0.50");
     // The next project: static loading and multipliers of 0.8, the dialog opened on the
     // distributed-load page and turned to the group effects.
