@@ -90,8 +90,8 @@ void pilePicture(const MessageRecordType&) {
     PLOTPILELAYOUT();
 }
 void distributedLoads(const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }
-// The curves last plotted: only Plot/Update takes the ticks as the node selection.
-void pyCurves(const MessageRecordType&) { redrawPyCurvePlot(); }
+// A redraw works like Plot/Update: the ticks become the node selection of the pile in the menu.
+void pyCurves(const MessageRecordType&) { UPDATEPYCURVEPLOT(); }
 // The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
 void headCurves(const MessageRecordType&) { refreshHeadCurves(); }
 void capContours(const MessageRecordType&) { refreshCapContours(); }

@@ -44,10 +44,12 @@ void labelFont(int justification) {
     IGrTextAttributes(justification, 0.0f);
 }
 
+// The node written with "(I3)", its own leading blanks kept, after two more blanks below 10
+// and one more below 100.
 std::string nodeText(int j) {
     char text[3];
     IntegerToString(j, text, "(I3)");
-    return std::string(vl::stripped({text, sizeof text})).insert(0, j < 10 ? 2 : j < 100 ? 1 : 0, ' ');
+    return std::string(j < 10 ? 2 : j < 100 ? 1 : 0, ' ') + std::string(vl::trimmed({text, sizeof text}));
 }
 
 std::string number(double value) {

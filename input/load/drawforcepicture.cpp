@@ -101,7 +101,7 @@ void face(const Face& f) {
     for (int k = 0; k < 4; ++k) x[k] = f.corner[k].x, y[k] = f.corner[k].y;
     rgb(CapGrey);
     IGrFillPattern(4);
-    IGrPolygonComplex(x, y, 4);
+    IGrPolygonSimple(x, y, 4);
     IGrColourN(Black);
     IGrPolygon(x, y, 4);
     IGrLineToRel(f.closing.x, f.closing.y);

@@ -23,9 +23,9 @@ void UPDATEPYCURVEDIALOG();
 // curves of the chosen pile and plots them. A choice that names no pile changes nothing.
 void UPDATEPYCURVEPLOT();
 
-// The picture drawn again as last plotted: the stored node selection with the curves as last
-// computed. An expose or a print is no choice of the engineer's: it stores nothing and leaves
-// the ticks, the pile menu and the curves as they are.
+// The picture drawn again as last plotted, for a print: the stored node selection with the
+// curves as last computed; it stores nothing and leaves the ticks, the pile menu and the curves
+// as they are.
 void redrawPyCurvePlot();
 
 // The curves of the pile chosen in the pile menu of dialog 103: the engine's

@@ -50,10 +50,10 @@ void SHOWPSCURVERESULTSTABLE() {
     WDialogLoad(headcurves::DialogId);
     WDialogSelect(headcurves::DialogId);
     const int x = WInfoDialog(InfoDialog::Left), y = WInfoDialog(InfoDialog::Top), width = WInfoDialog(InfoDialog::Width), height = WInfoDialog(InfoDialog::ClientHeight);
-    WDebugInteger("Win Width", width);
-    WDebugInteger("Win Height", height);
-    WDebugInteger("Screen Width", WInfoScreen(InfoScreen::Width));
-    WDebugInteger("Screen Height", WInfoScreen(InfoScreen::Height));
+    WDebugInteger("Win Width=", width);
+    WDebugInteger("Win Height=", height);
+    WDebugInteger("Screen Width=", WInfoScreen(InfoScreen::Width));
+    WDebugInteger("Screen Height=", WInfoScreen(InfoScreen::Height));
     WindowSelect(window);
     WindowSizePos({.width = 640, .height = 800, .x = x + width, .y = y});
     WindowRaise(window);

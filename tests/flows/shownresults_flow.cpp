@@ -1,6 +1,6 @@
-// What the screen shows of the results is the model's: the p-y curves drawn again store no node
-// choice, so ticks alone leave the project as it was; and once the results are withdrawn the view
-// check marks follow the model the 3D pane shows.
+// What the screen shows of the results is the model's: the p-y curves drawn again are those of
+// the ticked nodes, as Plot/Update draws them; and once the results are withdrawn the view check
+// marks follow the model the 3D pane shows.
 #include <string>
 #include <vector>
 
@@ -27,19 +27,15 @@ std::vector<int> nodeChoice(flows::Program& p) {
 
 }  // namespace
 
-FLOW(ShownResults, ThePyCurvesDrawnAgainStoreNoNodeChoice) {
+FLOW(ShownResults, ThePyCurvesDrawnAgainTakeTheTicksAsPlotUpdateDoes) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "P-Y Curve Plot"});
     ASSERT_TRUE(p.dialogShown(kPyDialog));
     ASSERT_EQ(nodeChoice(p), std::vector<int>{2});
-    // A node ticked, the picture uncovered and drawn again: the choice waits for Plot/Update.
+    // A node ticked, the picture uncovered and drawn again: the ticks are the node choice.
     p.clickCell(kPyDialog, kNodeGrid, 5, 1);
     p.grab(flows::Target::dialogField(kPyDialog, kPyPicture));
-    EXPECT_EQ(nodeChoice(p), std::vector<int>{2});
-    p.closeDialog(kPyDialog);
-    p.menu({"File", "Exit"});
-    EXPECT_TRUE(p.answers().asked().empty()) << p.answers().asked().front().text;
-    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(nodeChoice(p), (std::vector<int>{2, 5}));
 }
 
 FLOW(ShownResults, PlotUpdateStoresTheTickedNodes) {

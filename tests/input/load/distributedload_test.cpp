@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -463,6 +464,17 @@ TEST_F(DistributedLoadGraph, DisplacementsDrawByTheirMagnitudeAboveAHundredthOfA
     // the pile; a layer boundary may pass through a node).
     for (float y = yOf(11) - 0.3f; y >= yOf(21) + 0.3f; y -= 0.1f) line |= along(x - 0.1f, x + 0.1f, y, colour(150));
     EXPECT_FALSE(line);
+}
+
+// A node number is written right-adjusted in three characters and then set off by two more
+// blanks below node 10 and one more below node 100, beside the pile and on a loaded row alike.
+TEST_F(DistributedLoadGraph, NodeNumbersKeepTheBlanksOfTheirThreeCharacters) {
+    rows({12});
+    openTable();
+    const std::pair<int, const char*> nodes[] = {{1, "    1"}, {9, "    9"}, {12, "  12"}, {51, "  51"}};
+    for (const auto& [node, text] : nodes) EXPECT_TRUE(textDrawn(text)) << node;
+    EXPECT_FALSE(textDrawn("  1"));
+    EXPECT_FALSE(textDrawn(" 12"));
 }
 
 TEST_F(DistributedLoadGraph, ANullLayerIsDrawnWhiteAndKeepsItsColour) {

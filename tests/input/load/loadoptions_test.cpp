@@ -153,6 +153,32 @@ TEST_F(LoadOptions, ASwitchOfPagesStoresWhatThePagesShow) {
     EXPECT_EQ(CYCLELOADNUMBER, 0);
 }
 
+// The pages and tables outlive a project, and a switch of pages stores every one of them as it
+// shows: opened on any page, the dialog shows the model on all of them, never what an earlier
+// project left there.
+TEST_F(LoadOptions, OpeningOnOnePageSetsEveryPageFromTheModel) {
+    // An earlier project: cyclic loading of 50 cycles, manual multipliers of 0.5 on two layers.
+    LAYERNO = 2;
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 50;
+    DEFAULTGROUPEFFECTS = 0;
+    PMARRAY.fill(0.5);
+    openLoadsDialog(CyclicPage);
+    LOADPMULTIPLIERTABLE();
+    ASSERT_EQ(cellText(PMultiplierGrid, 2, 1), "0.50");
+    // The next project: static loading and multipliers of 0.8, the dialog opened on the
+    // distributed-load page and turned to the group effects.
+    DEFAULTCYCLELOADING = 1;
+    CYCLELOADNUMBER = 0;
+    PMARRAY.fill(0.8);
+    openLoadsDialog(DistributedPage);
+    switchTo(GroupEffectPage);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 1);
+    EXPECT_EQ(CYCLELOADNUMBER, 0);
+    EXPECT_DOUBLE_EQ(PMARRAY(1), 0.8);
+    EXPECT_DOUBLE_EQ(PMARRAY(2), 0.8);
+}
+
 TEST_F(LoadOptions, ThePMultiplierTableHasARowPerLayerInItsColour) {
     LAYERNO = 3;
     LAYERCOLOR(3) = 0x336699;

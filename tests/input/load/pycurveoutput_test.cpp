@@ -180,8 +180,8 @@ TEST_F(PyCurves, PlotTakesTheTicksAsTheSelectionAndHandsTheirCurvesToThePlot) {
     EXPECT_EQ(plotted.nodes, std::vector<int>{1});
 }
 
-// An expose or a print draws the last plot again: the ticks and pile chosen since wait for
-// Plot/Update, and nothing is stored or recomputed.
+// A print draws the last plot again: the ticks and pile chosen since wait for Plot/Update, and
+// nothing is stored or recomputed.
 TEST_F(PyCurves, ARedrawPlotsTheLastPlotAndStoresNothing) {
     resultsOfPile2();
     LOADPYCURVEDIALOG();

@@ -15,6 +15,7 @@
 #include "results/plots/pscurvesplot.h"
 #include "results/tables/showpscurveresultstable.h"
 #include "results/tables/showtabulatedresults.h"
+#include "tests/harness/guiharness.h"
 #include "tests/results/plotpixels.h"
 #include "tests/results/resultcurvesfixture.h"
 #include "toolkit/base/colour.h"
@@ -95,6 +96,15 @@ TEST_F(SinglePileAxial, TheLoadSettlementTableStartsAtZeroAndStandsBesideTheCurv
     WDialogSelect(143);
     EXPECT_EQ(x, WInfoDialog(6) + WInfoDialog(8));
     EXPECT_EQ(y, WInfoDialog(7));
+
+    // The curves dialog's size and the screen's in the debug file, each label ending in "=" before
+    // the one the debug line puts between label and value.
+    const std::vector<std::string> lines = harness::debugFileLines();
+    const std::string width = "Win Width==" + std::to_string(WInfoDialog(8));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), width), lines.end()) << width;
+    for (const char* label : {"Win Height==", "Screen Width==", "Screen Height=="})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(label); }))
+            << label;
 }
 
 // A step count from a damaged run beyond the 500 steps the arrays hold: the table ends at step 500.
