@@ -132,9 +132,8 @@ TEST_F(DrawImage, ClipboardImageOrNothing) {
     EXPECT_EQ(at(102, 102), kGrey);
 }
 
-// The clipboard's image is placed like an image file: 1:1 inside the clip, turned in the
-// turned frame.
-TEST_F(DrawImage, TheClipboardsImageIsClippedAndTurnedLikeAFile) {
+// The clipboard's image is placed 1:1 inside the clip; an angle does not turn it.
+TEST_F(DrawImage, TheClipboardsImageIsClippedButNotTurned) {
     int error = -1;
     YYClipboardPutPixels(std::vector<int>(16, kRed), 4, 4, error);
     ASSERT_EQ(error, 0);
@@ -146,10 +145,9 @@ TEST_F(DrawImage, TheClipboardsImageIsClippedAndTurnedLikeAFile) {
     YYGdiClipRect(false, 0, 0, 0, 0);
     YYClipboardPutPixels(std::vector<int>{kWhite, kRed, kWhite, kBlue, kWhite, kWhite}, 3, 2, error);
     ASSERT_EQ(draw(0, nullptr, 10, 10, 10, 10, 0, 3, 90, 0, 100), 0);
-    EXPECT_EQ(at(10, 89), kWhite);  // picture (0, 0)
-    EXPECT_EQ(at(11, 89), kBlue);   // picture (0, 1)
-    EXPECT_EQ(at(10, 88), kRed);    // picture (1, 0)
-    EXPECT_EQ(at(12, 89), kGrey);
+    EXPECT_EQ(at(11, 10), kRed);   // picture (1, 0) where it stands
+    EXPECT_EQ(at(10, 11), kBlue);  // picture (0, 1)
+    EXPECT_EQ(at(10, 89), kGrey);  // nothing in the turned frame
 }
 
 // A bitmap wider than 16 bits can count is drawn as wide as its header says, not as the low

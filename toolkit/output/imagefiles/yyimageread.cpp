@@ -96,7 +96,8 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
     }
     if (error != 0) return;
 
-    if (angle != 90 && angle != 180 && angle != 270) angle = 0;
+    // The clipboard's bitmap is copied as it stands; only image files are turned.
+    if (kind == 0 || (angle != 90 && angle != 180 && angle != 270)) angle = 0;
     const plat::Rect frame = stretch != 0 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
                                           : plat::Rect{x1, y1, image->width(), image->height()};
     if (angle != 0) image = turned(*image, angle);
