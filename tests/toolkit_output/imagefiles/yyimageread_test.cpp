@@ -132,15 +132,17 @@ TEST_F(DrawImage, ClipboardImageOrNothing) {
     EXPECT_EQ(at(102, 102), kGrey);
 }
 
-// The clipboard's image is placed 1:1 inside the clip; an angle does not turn it.
-TEST_F(DrawImage, TheClipboardsImageIsClippedButNotTurned) {
+// The clipboard's image is copied 1:1 as it stands: the clip region and an angle are for image
+// files only.
+TEST_F(DrawImage, TheClipboardsImageIsNeitherClippedNorTurned) {
     int error = -1;
     YYClipboardPutPixels(std::vector<int>(16, kRed), 4, 4, error);
     ASSERT_EQ(error, 0);
     YYGdiClipRect(true, 20, 20, 21, 21);
     ASSERT_EQ(draw(0, nullptr, 20, 20, 20, 20, 0, 3), 0);
     EXPECT_EQ(at(21, 21), kRed);
-    EXPECT_EQ(at(22, 22), kGrey);
+    EXPECT_EQ(at(23, 23), kRed);
+    EXPECT_EQ(at(24, 24), kGrey);
 
     YYGdiClipRect(false, 0, 0, 0, 0);
     YYClipboardPutPixels(std::vector<int>{kWhite, kRed, kWhite, kBlue, kWhite, kWhite}, 3, 2, error);

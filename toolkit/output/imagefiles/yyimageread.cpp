@@ -96,7 +96,7 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
     }
     if (error != 0) return;
 
-    // The clipboard's bitmap is copied as it stands; only image files are turned.
+    // The clipboard's bitmap is copied as it stands, neither turned nor clipped.
     if (kind == 0 || (angle != 90 && angle != 180 && angle != 270)) angle = 0;
     const plat::Rect frame = stretch != 0 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
                                           : plat::Rect{x1, y1, image->width(), image->height()};
@@ -111,7 +111,8 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
             canvas.stretchBlit(*image, from, to, halftone ? plat::StretchMode::Smooth : plat::StretchMode::Nearest);
         }
     } else {
-        if (device.clip) canvas.setClip(*device.clip);
+        // An image file keeps inside the target's clip region; the clipboard's bitmap is copied whole.
+        if (device.clip && kind != 0) canvas.setClip(*device.clip);
         else canvas.clearClip();
         canvas.blit(*image, from, {to.x, to.y});
     }
