@@ -189,6 +189,8 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         {"bmp huge", 1, bmpImage(100000, 100000, 24, 0, {}, Bytes(16)), 27},
         {"png huge", 15, pngImage(60000, 60000, 8, 2, {0}), 27},
         {"png grey", 15, pngImage(2, 2, 8, 0, Bytes(6)), 27},
+        // Whole zlib data that gives one row of two: the second would be drawn from nothing.
+        {"png data short of its rows", 15, pngImage(2, 2, 8, 2, Bytes(7)), 2},
         {"pcx not a pcx", 2, Bytes(200, 0), 27},
         // The last line of a 1-bit picture 8 wide without its pad byte (lines of 2 bytes).
         {"pcx cut before its last pad", 2, pcxImage(8, 2, 1, 1, 2, {0xC1, 0xFF, 0x00, 0xC1, 0xFF}), 2},
