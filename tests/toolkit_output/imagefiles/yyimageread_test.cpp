@@ -161,24 +161,24 @@ TEST_F(DrawImage, ClipboardImageOrNothing) {
     EXPECT_EQ(at(102, 102), kGrey);
 }
 
-// The clipboard's image is placed like an image file: 1:1 inside the clip, turned in the
-// turned frame.
-TEST_F(DrawImage, TheClipboardsImageIsClippedAndTurnedLikeAFile) {
+// The clipboard's image is copied 1:1 as it stands: the clip region and an angle are for image
+// files only.
+TEST_F(DrawImage, TheClipboardsImageIsNeitherClippedNorTurned) {
     int error = -1;
     YYClipboardPutPixels(std::vector<int>(16, kRed), 4, 4, error);
     ASSERT_EQ(error, 0);
     YYGdiClipRect(true, 20, 20, 21, 21);
     ASSERT_EQ(draw(0, nullptr, 20, 20, 20, 20, 0, 3), 0);
     EXPECT_EQ(at(21, 21), kRed);
-    EXPECT_EQ(at(22, 22), kGrey);
+    EXPECT_EQ(at(23, 23), kRed);
+    EXPECT_EQ(at(24, 24), kGrey);
 
     YYGdiClipRect(false, 0, 0, 0, 0);
     YYClipboardPutPixels(std::vector<int>{kWhite, kRed, kWhite, kBlue, kWhite, kWhite}, 3, 2, error);
     ASSERT_EQ(draw(0, nullptr, 10, 10, 10, 10, 0, 3, 90, 0, 100), 0);
-    EXPECT_EQ(at(10, 89), kWhite);  // picture (0, 0)
-    EXPECT_EQ(at(11, 89), kBlue);   // picture (0, 1)
-    EXPECT_EQ(at(10, 88), kRed);    // picture (1, 0)
-    EXPECT_EQ(at(12, 89), kGrey);
+    EXPECT_EQ(at(11, 10), kRed);   // picture (1, 0) where it stands
+    EXPECT_EQ(at(10, 11), kBlue);  // picture (0, 1)
+    EXPECT_EQ(at(10, 89), kGrey);  // nothing in the turned frame
 }
 
 // A bitmap wider than 16 bits can count is drawn as wide as its header says, not as the low
@@ -218,6 +218,8 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         {"bmp huge", 1, bmpImage(100000, 100000, 24, 0, {}, Bytes(16)), 27},
         {"png huge", 15, pngImage(60000, 60000, 8, 2, {0}), 27},
         {"png grey", 15, pngImage(2, 2, 8, 0, Bytes(6)), 27},
+        // Whole zlib data that gives one row of two: the second would be drawn from nothing.
+        {"png data short of its rows", 15, pngImage(2, 2, 8, 2, Bytes(7)), 2},
         {"pcx not a pcx", 2, Bytes(200, 0), 27},
         // The last line of a 1-bit picture 8 wide without its pad byte (lines of 2 bytes).
         {"pcx cut before its last pad", 2, pcxImage(8, 2, 1, 1, 2, {0xC1, 0xFF, 0x00, 0xC1, 0xFF}), 2},

@@ -561,6 +561,19 @@ TEST_F(ImageOptions, CancelChangesNothingAndNoPrinterShowsNothing) {
     EXPECT_TRUE(shown.empty());
 }
 
+// PostScript output is either plain (flag 0) or EPS (flag 1); another flag has no dialog.
+TEST_F(ImageOptions, AnEpsFlagOtherThanZeroOrOneShowsNothing) {
+    YYImagePrintDefaults(2);
+    o()(EpsOutput) = 2;
+    const HardcopyOptionSet before = o();
+    shown.clear();
+    vl::setLastAnswer(1);
+    WPrintImageOptions(1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(vl::lastAnswer(), 2);
+    for (int code = 1; code <= 41; ++code) EXPECT_EQ(o()(code), before(code)) << code;
+}
+
 // A message box answered inside the printer's page set-up (margins that fill the paper, OK) and
 // then Cancel: nothing is confirmed, so nothing is stored and nothing is to be printed.
 TEST_F(ImageOptions, ThePrintersPageSetUpCancelledAfterAMessageConfirmsNothing) {

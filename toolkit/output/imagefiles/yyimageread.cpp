@@ -114,7 +114,8 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
     }
     if (error != 0) return;
 
-    if (angle != 90 && angle != 180 && angle != 270) angle = 0;
+    // The clipboard's bitmap is copied as it stands, neither turned nor clipped.
+    if (kind == 0 || (angle != 90 && angle != 180 && angle != 270)) angle = 0;
     plat::Rect frame = stretch != 0 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
                                     : plat::Rect{x1, y1, image->width(), image->height()};
     // A stretch onto a negative width or height runs leftwards or upwards from the corner and
@@ -135,7 +136,8 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
             canvas.stretchBlit(*image, from, to, halftone ? plat::StretchMode::Smooth : plat::StretchMode::Nearest);
         }
     } else {
-        if (device.clip) canvas.setClip(*device.clip);
+        // An image file keeps inside the target's clip region; the clipboard's bitmap is copied whole.
+        if (device.clip && kind != 0) canvas.setClip(*device.clip);
         else canvas.clearClip();
         canvas.blit(*image, from, {to.x, to.y});
     }

@@ -115,8 +115,9 @@ void WPrintImageOptions(std::optional<int> units, std::optional<std::span<char>>
     HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     switch (HardcopyState.ImagePrintDevice) {
         case HardcopyDevice::PostScript:
+            // Only 0 and 1 name an output; another flag shows nothing.
             if (o(EpsOutput) == 0) postScriptSteps(u, working);
-            else YYPrintOptionsEps(u, working, pagesetup::EpsPageSetup, o);
+            else if (o(EpsOutput) == 1) YYPrintOptionsEps(u, working, pagesetup::EpsPageSetup, o);
             break;
         case HardcopyDevice::RasterPrinter:
             YYPrintOptionsPlotter(u, working, HardcopyDevice::RasterPrinter, o, 1, 0);
