@@ -685,11 +685,25 @@ TEST_F(GridWindow, AMenuCellsTextStartsThreePixelsIn) {
     EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), expected), canvas.calls.end()) << expected;
 }
 
+// A menu cell's drop-down list is live and in the system's colours, locked or not, coloured or
+// not: a choice in a locked cell is put back.
 TEST_F(GridWindow, ALockedMenuCellKeepsItsOption) {
-    GridRecord& g = piles();
+    GridRecord& g = shownGrid(160, 1484);
+    const std::vector<std::string> options{"Pinned", "Rigid"};
+    WGridPutMenu(1484, MenuCol + 1, options, 2, {}, 0);
     YYGridPutOption(g, MenuCol, 3, 1);
+    YYGridColourCell(g, MenuCol, 3, 0x0000FF, 0xC0C0FF);
+    for (const int state : {0, 1}) {
+        YYGridStateCell(g, MenuCol, 3, state);
+        WGridSetCell(1484, MenuCol + 1, 4);
+        plat::processPendingEvents();
+        ASSERT_TRUE(g.editor && g.editor->control);
+        EXPECT_TRUE(g.editor->control->isEnabled()) << state;
+        int text = 0, back = 0;
+        gridEditorColours(g, text, back);
+        EXPECT_EQ(std::make_pair(text, back), std::make_pair(-1, -1)) << state;
+    }
     YYGridStateCell(g, MenuCol, 3, 0);
-    YYGridMoveCurrent(g, MenuCol, 3, false, false);
     YYGridEditorOption(g, 2);
     EXPECT_EQ(g.editor->current, 1);
     EXPECT_EQ(YYGridGetMenu(g, MenuCol, 3), 1);

@@ -75,8 +75,9 @@ void gridEditorColours(const GridRecord& g, int& text, int& back) {
     text = back = -1;
     if (!gridCellInside(g, column, row)) return;
     const GridCellType type = g.columns[static_cast<std::size_t>(column)].type;
-    // A menu cell's list box answers no colour message of the editor's: it looks as its cell.
-    if (type == GridCellMenu) return cellColours(g, p, column, row, text, back);
+    // A drop-down list asks for none of the colours the grid gives its editors: it keeps the
+    // system's, whatever its cell's colours or lock.
+    if (type == GridCellMenu) return;
     if (g.focused && selected(g, column, row)) {
         text = p.highlightText, back = p.highlight;
         return;

@@ -10,7 +10,8 @@
 void YYGridPaint(const GridRecord& g, plat::Canvas& canvas, const plat::Rect& update);
 // The text and background colours a text, numeric or menu cell shows.
 void gridCellColours(const GridRecord& g, int column, int row, int& text, int& back);
-// The colours of the in-place editor over the current cell (-1: the platform's own): highlight
+// The colours of the in-place editor over the current cell (-1: the platform's own, always those
+// of a menu cell's drop-down list): highlight
 // in the focused block; a read-only edit in text on button face unless the grid keeps the colours
 // of locked cells; otherwise the cell's colours, each unset one completed only when the other is
 // set, and button face behind an editor whose cell has no background.

@@ -168,7 +168,8 @@ void editorChanged(GridRecord& g) {
     int fore = -1, back = -1;
     gridEditorColours(g, fore, back);
     ec.setColours(fore, back);
-    ec.setEnabled(!e->readOnly || ec.kind() != plat::ControlKind::DropDownList);
+    // Never disabled: a locked menu cell still opens its list, and a choice there is put back.
+    ec.setEnabled(true);
     ec.setGeometry(r);
     ec.setVisible(!g.editorHidden && g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
 }
