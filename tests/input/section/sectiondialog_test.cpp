@@ -332,6 +332,22 @@ TEST_F(SectionInput, WithoutTheSectionPageNoOtherListIsFilled) {
     EXPECT_EQ(fieldOf(PropertyPanel, 1260).options.size(), 1u);
 }
 
+// A click on "Dir 2" of an H section whose web outgrows it stores nothing, the turn included:
+// the section keeps its shape with the widths and inertias that go with it.
+TEST_F(SectionInput, ADirectionClickOnARefusedHSectionKeepsItsShape) {
+    PTSECTION(1) = 1;
+    edit(1);
+    choose(Define, 1471, 4);
+    sectionFieldChanged(1471);
+    ASSERT_EQ(STSECTION(1), 4);
+    type(Define, 1081, "0.6");
+    harness::answers().answerMessageBox(1);
+    pick(1345);
+    sectionFieldChanged(1345);
+    EXPECT_EQ(STSECTION(1), 4);
+    EXPECT_DOUBLE_EQ(P3SECTION(1), 0.05);
+}
+
 // A field left blank stores nothing: the section keeps that dimension or modulus.
 TEST_F(SectionInput, ABlankDimensionOrModulusStoresNothing) {
     edit(1);
