@@ -48,7 +48,7 @@ int showSectionMenus(int n) {
     setPileFieldRanges();
     const int type = PTSECTION(n) == Driven ? Driven : Bored;
     const int code = shownShapeCode(type, STSECTION(n));
-    WDialogPutMenu(TypeMenu, installationTypeOptions(), 2, type);
+    WDialogPutMenu(TypeMenu, installationTypeOptions(), 2, PTSECTION(n));
     WDialogPutMenu(ShapeMenu, shapeMenuOptions(type), type == Driven ? 6 : 3, shapeMenuEntry(type, code));
     setPropertyStates(code == UserDefined);
     return code;

@@ -18,9 +18,10 @@ int chosenSection(int dialog);
 // the other rows hidden; the direction buttons shown with the shape's direction on, or hidden;
 // then the shape's sketch. A code outside 1 to 8 changes nothing.
 void showShapeRows(int code, std::span<const double, 4> values);
-// On the current dialog: the fields' ranges, the installation type and shape menus of section n
-// with its entries chosen, and the property states of its shape. Gives the code the section
-// shows as.
+// On the current dialog: the fields' ranges, the installation type menu with section n's type
+// chosen (none for a type that is neither), the shape menu of that type (the bored shapes for
+// every type but driven) with its entry chosen, and the property states of its shape. Gives the
+// code the section shows as.
 int showSectionMenus(int n);
 // The section's perimeter, area and Ixx as lines of the debug file.
 void debugSectionProperties(int n);

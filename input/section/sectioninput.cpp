@@ -15,8 +15,9 @@ using namespace section;
 
 namespace {
 
-// Both panels list the same sections: after Add or Delete the property panel, when it is up,
-// lists them anew with the panel 223's choice, and shows that section.
+// Both panels list the same sections: after a Delete the property panel, when it is loaded,
+// lists them anew with panel 223's choice and shows that section. Its old list would name the
+// sections that moved down by their old numbers, and its Apply store what it shows over them.
 void followSectionList() {
     const int chosen = chosenSection(SectionListPanel);
     showPanelSection(chosen == 0 ? 1 : chosen);
@@ -28,7 +29,6 @@ bool sectionButton(int dialog, int button) {
     switch (button) {
         case AddSectionButton:
             ADDPILESECTION();
-            followSectionList();
             return true;
         case DeleteSectionButton:
             // The section chosen in the list beside the button that was pressed.

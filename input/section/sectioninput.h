@@ -6,8 +6,9 @@
 // OK and closing, and the change check after panel 124's Apply and closing. The command "Define
 // Section" (40147) runs LOADPILESECTION.
 
-// A push button of `dialog`: Add (1261) and Delete (1262, the section chosen in the sender's own
-// list) of panels 223 and 124, Edit (1522) of panel 223, OK (1520) and Apply (1521) of dialog
+// A push button of `dialog`: Add (1261, panel 223's list rebuilt) and Delete (1262, the section
+// chosen in the sender's own list; a loaded panel 124 then lists the sections anew) of panels
+// 223 and 124, Edit (1522) of panel 223, OK (1520) and Apply (1521) of dialog
 // 183, Apply (1272) of panel 124. Returns false for an id the section dialogs do not react to.
 bool sectionButton(int dialog, int button);
 // A field of dialog 183 changed: the installation type (1124), the shape (1471) or a direction

@@ -6,6 +6,7 @@
 #include "input/section/sectionids.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -23,16 +24,21 @@ int firstPileOf(int s) {
 
 }  // namespace
 
-std::string sectionListEntry(int section) { return "Section    " + std::to_string(section); }
+std::string sectionListEntry(int section, int digits) {
+    char number[3];
+    const std::span<char> text(number, section < 10 ? 1 : digits == 3 ? 3 : 2);
+    IntegerToString(section, text, section < 10 ? "(I1)" : digits == 3 ? "(I3)" : "(I2)");
+    return "Section    " + std::string(text.data(), text.size());
+}
 
 void setSectionListButtons() {
     WDialogFieldState(DeleteSectionButton, PILESECNUM <= 1 ? ReadOnly : Enabled);
     WDialogFieldState(AddSectionButton, PILESECNUM < SECTIONLISTROOM ? Enabled : ReadOnly);
 }
 
-void rebuildSectionList(int selected) {
+void rebuildSectionList(int selected, int digits) {
     std::vector<std::string> entries;
-    for (int k = 1; k <= PILESECNUM && k <= MAXSECTIONS; ++k) entries.push_back(sectionListEntry(k));
+    for (int k = 1; k <= PILESECNUM && k <= MAXSECTIONS; ++k) entries.push_back(sectionListEntry(k, digits));
     setSectionListButtons();
     WDialogPutMenu(SectionList, entries, static_cast<int>(entries.size()), selected);
 }
@@ -40,7 +46,7 @@ void rebuildSectionList(int selected) {
 void LOADPILESECTIONLIST() {
     if (!isLoaded(SectionListPanel)) return;
     WDialogSelect(SectionListPanel);
-    rebuildSectionList(PILESECNUM);
+    rebuildSectionList(PILESECNUM, 3);
 }
 
 void ADDPILESECTION() {

@@ -8,11 +8,14 @@
 // The sections Add makes room for.
 inline constexpr int SECTIONLISTROOM = 10;
 
-// "Section    " and the number, no leading blank (1 to 100).
-std::string sectionListEntry(int section);
+// "Section    " and the number, no leading blank: one digit below 10, else `digits` (2 or 3),
+// so that with two a hundredth section shows the conversion's overflow mark "**".
+std::string sectionListEntry(int section, int digits);
 // On the current dialog: list 1260 with an entry per section and `selected` chosen, and its
-// Add and Delete as setSectionListButtons sets them.
-void rebuildSectionList(int selected);
+// Add and Delete as setSectionListButtons sets them. The list filled when a project opens, and
+// the property panel's when it shows a section, write the numbers with up to three digits; Add,
+// Delete and the panel's Apply with two.
+void rebuildSectionList(int selected, int digits = 2);
 // On the current dialog: Delete enabled from two sections, else greyed; Add enabled below
 // SECTIONLISTROOM sections, else greyed.
 void setSectionListButtons();

@@ -40,7 +40,7 @@ void showPanelSection(int n) {
     showSectionMenus(n);
     debugSectionProperties(n);
     showSectionProperties(n);
-    rebuildSectionList(n);
+    rebuildSectionList(n, 3);
     LOADSECTIONPROPDIALOG();
 }
 

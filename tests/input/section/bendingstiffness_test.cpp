@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/textattributes.h"
@@ -80,6 +81,28 @@ TEST_F(BendingStiffness, ABlankFieldStoresNothing) {
     EXPECT_DOUBLE_EQ(PILESEGLENGTH(1), 4);
     EXPECT_DOUBLE_EQ(SECTIONYIELDMOMENT(1), 1000);
     EXPECT_DOUBLE_EQ(PL, 9);
+    // Nor does a list without a choice: there is no segment 0.
+    WDialogPutOption(List, 0);
+    type(Input, Length, "6.0");
+    bendingStiffnessButton(Save);
+    EXPECT_DOUBLE_EQ(PILESEGLENGTH(1), 4);
+    EXPECT_DOUBLE_EQ(PILESEGLENGTH(2), 5);
+    EXPECT_DOUBLE_EQ(PL, 9);
+}
+
+// Without dialog 137 the pile is drawn nowhere: the failed selection would leave the current
+// window to draw on.
+TEST_F(BendingStiffness, WithoutItsDialogThePileIsDrawnNowhere) {
+    ASSERT_EQ(findDialogById(Input), nullptr);
+    show(223);
+    ElementRecorder::start();
+    DRAWPILESEGMENT(0);
+    int drawnElements = 0;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        drawnElements += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 ||
+                         e.code == 17 || e.code == 22;
+    ElementRecorder::stop();
+    EXPECT_EQ(drawnElements, 0);
 }
 
 TEST_F(BendingStiffness, AddCopiesTheLastSegmentUpToTen) {

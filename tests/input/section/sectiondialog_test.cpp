@@ -294,10 +294,58 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(state(Panel, 1262), 2);
     DELETEPILESECTION(1);
     EXPECT_EQ(PILESECNUM, 1);
-    // A project of a hundred sections lists the last by its number, not by asterisks.
+    // A project of a hundred sections lists the last by its number when it opens; Add writes the
+    // numbers with two digits, and the hundredth shows the conversion's overflow mark.
     PILESECNUM = 100;
     LOADPILESECTIONLIST();
     EXPECT_EQ(fieldOf(Panel, 1260).options[99], "Section    100");
+    PILESECNUM = 99;
+    ADDPILESECTION();
+    ASSERT_EQ(PILESECNUM, 100);
+    EXPECT_EQ(fieldOf(Panel, 1260).options[98], "Section    99");
+    EXPECT_EQ(fieldOf(Panel, 1260).options[99], "Section    **");
+}
+
+// A type menu without a choice names no type: the type reaction and the store keep the
+// section's, where they would make it neither driven nor bored.
+TEST_F(SectionInput, ATypeMenuWithoutAChoiceKeepsTheType) {
+    edit(1);
+    const int type = PTSECTION(1);
+    WDialogSelect(Define);
+    WDialogPutMenu(1124, section::installationTypeOptions(), 2, 0);
+    sectionFieldChanged(1124);
+    EXPECT_EQ(PTSECTION(1), type);
+    sectionButton(Define, 1521);
+    EXPECT_EQ(PTSECTION(1), type);
+}
+
+// Without panel 223 its list is written nowhere: the current dialog, here the property panel
+// with a list 1260 of its own, keeps its entries.
+TEST_F(SectionInput, WithoutTheSectionPageNoOtherListIsFilled) {
+    WDialogSelect(Panel);
+    WDialogUnload();
+    show(PropertyPanel);
+    LOADPILEINFO();
+    PILESECNUM = 3;
+    LOADPILESECTIONLIST();
+    ADDPILESECTION();
+    EXPECT_EQ(fieldOf(PropertyPanel, 1260).options.size(), 1u);
+}
+
+// A click on "Dir 2" of an H section whose web outgrows it stores nothing, the turn included:
+// the section keeps its shape with the widths and inertias that go with it.
+TEST_F(SectionInput, ADirectionClickOnARefusedHSectionKeepsItsShape) {
+    PTSECTION(1) = 1;
+    edit(1);
+    choose(Define, 1471, 4);
+    sectionFieldChanged(1471);
+    ASSERT_EQ(STSECTION(1), 4);
+    type(Define, 1081, "0.6");
+    harness::answers().answerMessageBox(1);
+    pick(1345);
+    sectionFieldChanged(1345);
+    EXPECT_EQ(STSECTION(1), 4);
+    EXPECT_DOUBLE_EQ(P3SECTION(1), 0.05);
 }
 
 // A field left blank stores nothing: the section keeps that dimension or modulus.
@@ -399,6 +447,17 @@ TEST_F(SectionInput, TheDialogShowsTheChosenSectionByItsShape) {
     EXPECT_EQ(fieldOf(Define, 1471).current, 3);
     EXPECT_EQ(trimmedText(Define, 1132), "Width,D");
     EXPECT_EQ(state(Define, 1083), 1);
+
+    // A type that is neither (a file may hold 0) shows no type chosen and the bored shapes, and
+    // their "User Defined" makes the section user defined, not the driven list's octagon.
+    PTSECTION(1) = 0;
+    STSECTION(1) = 1;
+    edit(1);
+    EXPECT_EQ(fieldOf(Define, 1124).current, 0);
+    EXPECT_EQ(fieldOf(Define, 1471).options.size(), 3u);
+    choose(Define, 1471, 3);
+    sectionFieldChanged(1471);
+    EXPECT_EQ(STSECTION(1), 6);
 }
 
 // A dimension or modulus a file holds outside its field's range shows as stored, not as the
@@ -572,11 +631,38 @@ TEST_F(SectionInput, ThePropertyPanelAppliedUneditedKeepsEverySection) {
         EXPECT_EQ(values(2), second);
         EXPECT_EQ(values(1), first);
     }
-    // Add shows the new copy of the last section; its Apply keeps it a copy.
+    // Add rebuilds the list of panel 223 only: the property panel keeps its list and the section
+    // it shows, and its Apply keeps that section and the new copy.
     sectionButton(PropertyPanel, 1261);
     ASSERT_EQ(PILESECNUM, 3);
+    EXPECT_EQ(fieldOf(PropertyPanel, 1260).options.size(), 2u);
+    EXPECT_EQ(fieldOf(Panel, 1260).options.size(), 3u);
+    const std::array<double, 14> last = values(2);
     sectionButton(PropertyPanel, 1272);
-    EXPECT_EQ(values(3), values(2));
+    EXPECT_EQ(values(2), last);
+    EXPECT_EQ(values(3), last);
+}
+
+// After a Delete the property panel lists the sections anew: its old entry 2 would name the
+// section that moved down into number 2 while it shows the deleted one, and its Apply would
+// write that over it.
+TEST_F(SectionInput, ThePropertyPanelFollowsADelete) {
+    show(PropertyPanel);
+    sections(3, 3);
+    for (int k = 1; k <= 3; ++k) {
+        P1SECTION(k) = 0.1 * (k + 3);
+        section::storeSectionShape(k, 1, std::array<double, 5>{P1SECTION(k), 0, 0, 0, 0});
+    }
+    LOADPILEINFO();
+    WDialogSelect(PropertyPanel);
+    WDialogPutOption(1260, 2);
+    panelSectionChosen();
+    sectionButton(PropertyPanel, 1262);
+    ASSERT_EQ(PILESECNUM, 2);
+    EXPECT_EQ(fieldOf(PropertyPanel, 1260).options.size(), 2u);
+    sectionButton(PropertyPanel, 1272);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), 0.4);
+    EXPECT_DOUBLE_EQ(P1SECTION(2), 0.6);
 }
 
 }  // namespace
