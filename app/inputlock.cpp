@@ -7,10 +7,8 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/layout/layoutids.h"
-#include "input/layout/pilecore.h"
 #include "input/load/pycurveoutput.h"
 #include "input/section/sectionids.h"
-#include "input/section/sectionlist.h"
 #include "input/soil/profileids.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
@@ -75,19 +73,6 @@ void setButtons(int dialog, Ids fields, int state) {
     for (int field : fields) WDialogFieldState(field, state);
 }
 
-// Unlocked, the lists' Add and Delete follow the counts again: a Delete offered for the one
-// section, or for the group's last two piles, would do nothing.
-void followListCounts() {
-    if (findDialogById(section::SectionListPanel)) {
-        WDialogSelect(section::SectionListPanel);
-        setSectionListButtons();
-    }
-    if (findDialogById(pilelayout::PileListPanel)) {
-        WDialogSelect(pilelayout::PileListPanel);
-        setAddDeleteButtons();
-    }
-}
-
 // locked 1 locks, 0 unlocks.
 void setInputLock(int locked) {
     const int unlocked = 1 - locked;
@@ -106,10 +91,8 @@ void setInputLock(int locked) {
     for (int page : {section::SectionListPanel, pilelayout::PileListPanel})
         shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
     setButtons(pilelayout::PileListPanel, pileButtons, locked ? 2 : 1);
-    if (!locked) {
-        hideResultDialogs();
-        followListCounts();
-    }
+    // The lists' own routines set Add and Delete by the counts again when they next run.
+    if (!locked) hideResultDialogs();
 }
 
 }  // namespace

@@ -61,8 +61,13 @@ void sectionField(const MessageRecordType& r, int) { sectionFieldChanged(r.value
 void segmentList(const MessageRecordType& r, int) { bendingStiffnessFieldChanged(r.value2); }
 void sectionPanelList(const MessageRecordType&, int) { panelSectionChosen(); }
 
-// Panel 182's list has the same id: either list shows the pile chosen in dialog 133's.
+// Panel 182's list has the same id: either list shows the pile chosen in dialog 133's, which
+// becomes the layout's pile.
 void pileList(const MessageRecordType&, int) {
+    if (findDialogById(pilelayout::PileLayoutDialog)) {
+        WDialogSelect(pilelayout::PileLayoutDialog);
+        if (const int n = chosenItemNumber(pilelayout::PileList)) LAYOUTPILE = n;
+    }
     pileLayoutFieldChanged(pilelayout::PileLayoutDialog, pilelayout::PileList);
 }
 

@@ -95,10 +95,10 @@ bool connectionButton(int button) {
             SAVEPILETOPCONNECTIONINPUT();
             LOADPILETOPCONNECTIONINPUT();
             return true;
+        // The group's single head condition is stored by the close of its own input step.
         case CloseRequest:
             hide(ConnectionDialog);
             SAVEPILETOPCONNECTIONINPUT();
-            SAVEPILETOPCONNECTIONINFO();
             return true;
         default: return false;
     }

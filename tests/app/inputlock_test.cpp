@@ -60,17 +60,6 @@ protected:
         WDialogLoad(182);
         tabs.clear();
     }
-    // Unlocked, the lists' Add and Delete follow the counts: Delete from two sections and above
-    // two piles, Add below ten sections and 500 piles.
-    static bool countAllows(const Button& b) {
-        switch (b.field) {
-            case 1261: return PILESECNUM < 10;  // the section list holds ten
-            case 1262: return PILESECNUM >= 2;
-            case 1202: return PILEN < 500;
-            case 1192: return PILEN > 2;
-            default: return true;
-        }
-    }
     static bool usable(const Button& b) {
         const Field* f = findDialogById(b.dialog)->field(b.field);
         return f->enabled && !f->readOnly;
@@ -80,7 +69,7 @@ protected:
             const int expected = (c.id == 40040 || c.id == 40045) ? 1 : (locked ? c.locked : 1 - c.locked);
             EXPECT_EQ(enabledOn(c.window, c.id), expected) << what << ": " << c.id << " on " << c.window;
         }
-        for (const Button& b : buttons) EXPECT_EQ(usable(b), !locked && countAllows(b)) << what << ": " << b.field;
+        for (const Button& b : buttons) EXPECT_EQ(usable(b), !locked) << what << ": " << b.field;
         std::vector<std::tuple<int, int, int>> pages;
         if (pagesSet) pages = {{1555, 223, 1 - locked}, {1555, 182, 1 - locked}};
         EXPECT_EQ(tabs, pages) << what;
@@ -97,19 +86,19 @@ TEST_F(InputLock, LockAndUnlockAreMirrorsButForSave) {
     expectState(0, "unlock");
 }
 
-// The one section of a new project offers no Delete once unlocked, nor do the last two piles;
-// a full section or pile list offers no Add.
-TEST_F(InputLock, UnlockingLeavesTheListsButtonsToTheirCounts) {
+// The unlock offers every button of both lists, whatever the counts: a Delete for the one
+// section or the last two piles, an Add for full lists (their routines refuse what they cannot).
+TEST_F(InputLock, UnlockingOffersEveryListButtonWhateverTheCounts) {
     const struct {
         int sections, piles;
-    } cases[] = {{1, 4}, {2, 2}, {10, 3}, {5, 500}};
+    } cases[] = {{1, 2}, {10, 500}};
     for (const auto& c : cases) {
         PILESECNUM = c.sections;
         PILEN = c.piles;
         LOCKVELLISONTINPUT();
         UNLOCKVELLISONTINPUT();
         for (const Button& b : buttons)
-            EXPECT_EQ(usable(b), countAllows(b)) << c.sections << " sections, " << c.piles << " piles: " << b.field;
+            EXPECT_TRUE(usable(b)) << c.sections << " sections, " << c.piles << " piles: " << b.field;
     }
 }
 

@@ -1,6 +1,6 @@
-// The lists of sections and piles and the layout table as the engineer works them: Delete is
-// offered only where there is something it may delete, whether the project was just made or
-// unlocked after a run; Add is greyed once the Section page holds ten sections; an H section
+// The lists of sections and piles and the layout table as the engineer works them: a project
+// just made or unlocked after a run offers every list button, and the lists' own Add and Delete
+// then offer Delete only where there is something it may delete; Add is greyed once the Section page holds ten sections; an H section
 // whose web or flanges outgrow it is refused and stays in view to be mended; a section
 // chosen in a row of the table stays chosen when a pile is
 // added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
@@ -29,10 +29,11 @@ constexpr int kWizard = 186, kFirstCount = 1533, kSecondCount = 1534;
 
 }  // namespace
 
-FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
+FLOW(PilesAndSections, DeleteFollowsTheListOnceTheListIsWorked) {
     flows::newProject(p);
     p.clickItem(kInputTabs, kTabs, "Section");
-    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionDelete)) << "the new project's one section";
+    // The opening's unlock offers every button; the list's own Delete refuses the last section.
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionDelete)) << "the new project, unlocked";
     EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
     p.click(kSectionPage, kSectionAdd);
     EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionDelete));
@@ -40,14 +41,16 @@ FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 1);
     EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionDelete));
 
-    // Locked by a run, then unlocked: the buttons follow the counts again.
+    // Locked by a run, then unlocked: every button offered again.
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
     EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd));
     p.answers().answerMessageBox(plat::ButtonOk);
     p.toolbar("Unlock");
-    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionDelete)) << "one section, unlocked";
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionDelete)) << "one section, unlocked";
+    p.click(kSectionPage, kSectionDelete);
+    EXPECT_EQ(p.read([] { return PILESECNUM; }), 1) << "the last section is kept";
     EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
     p.clickItem(kInputTabs, kTabs, "Pile");
     EXPECT_TRUE(flows::offered(p, kPilePage, kPileDelete)) << "four piles";

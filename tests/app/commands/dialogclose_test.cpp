@@ -458,6 +458,25 @@ TEST_F(Closes, TheTitleClosedWithTheCloseBoxIsStoredAndCompared) {
     EXPECT_EQ(data.title.trimmed(), "Bridge pier 7");
 }
 
+// The connection dialog's close stores its table by its number; the group's single head
+// condition with its spring only under the connection's own code.
+TEST_F(Closes, TheConnectionsHeadConditionIsStoredOnlyUnderItsCode) {
+    for (const int code : {72, 24}) {
+        BOUNDARYOPTION = 0;
+        PILEHEADSPRING = 0.0;
+        hideAll();
+        openAsTheUserDoes(135);
+        WDialogSelect(135);
+        WDialogPutRadioButton(1144);
+        WDialogPutString(1050, "750");
+        INPUTSTEP = code;
+        close(135);
+        EXPECT_FALSE(shown(135)) << code;
+        EXPECT_EQ(BOUNDARYOPTION, code == 24 ? 2 : 0) << code;
+        EXPECT_EQ(PILEHEADSPRING, code == 24 ? 750.0 : 0.0) << code;
+    }
+}
+
 TEST_F(Closes, AListWithoutSelectionReadsUndefinedUntilTheFirstClose) {
     WDialogSelect(120);
     const std::string entries[] = {"1     Sand", "2     Clay"};

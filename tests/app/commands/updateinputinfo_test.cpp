@@ -366,8 +366,10 @@ TEST_F(FieldChanges, ThePileListsShowDialog133sChoiceAndOnlyItsSectionMenuStores
     LOADPILELENGTHINFO();
     WDialogSelect(PileLayoutDialog);
     fieldOf(PileLayoutDialog, PileList).current = 3;
+    LAYOUTPILE = 1;
     // Panel 182's list has the same id and reads dialog 133's choice.
     changed(PileList, 0, 0, PileListPanel);
+    EXPECT_EQ(LAYOUTPILE, 3);
     double x = 0;
     WDialogSelect(PileLayoutDialog);
     WDialogGetDouble(XPosition, x);

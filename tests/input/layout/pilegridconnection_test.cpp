@@ -137,20 +137,19 @@ TEST_F(PileConnections, ACodeOutsideTheSetShowsNoChoiceAndIsKept) {
     EXPECT_EQ(BOUNDARYOPTIONARRAY(2), 7);
 }
 
-TEST_F(PileConnections, TheCloseBoxStoresBackTheGroupConditionItHolds) {
-    struct Case {
-        int code;
-        double spring;
-    };
-    for (const Case& c : {Case{RIGID, 0.0}, Case{PARTIALLYRESTRAINED, 350.0}, Case{PINNED, 0.0}}) {
-        BOUNDARYOPTION = c.code;
-        PILEHEADSPRING = c.code == PARTIALLYRESTRAINED ? c.spring : 5000.0;
+// The close box stores the table; the group's single condition and its spring are left to the
+// close of the connection's own input step.
+TEST_F(PileConnections, TheCloseBoxStoresTheTableAndLeavesTheGroupCondition) {
+    for (const int code : {RIGID, PARTIALLYRESTRAINED, PINNED}) {
+        BOUNDARYOPTION = code;
+        PILEHEADSPRING = 5000.0;
         open();
         pick(1, 1);
+        WDialogPutRadioButton(1143);
         ASSERT_TRUE(pileGridButton(Dialog, 2));
         EXPECT_FALSE(shown(Dialog));
-        EXPECT_EQ(BOUNDARYOPTION, c.code);
-        EXPECT_EQ(PILEHEADSPRING, c.spring) << c.code;
+        EXPECT_EQ(BOUNDARYOPTION, code);
+        EXPECT_EQ(PILEHEADSPRING, 5000.0) << code;
         EXPECT_EQ(BOUNDARYOPTIONARRAY(1), PINNED);
     }
 }
