@@ -105,13 +105,13 @@ void showReport(ReportWindow& window) {
         window.message("The results report was not made.\r\n" + opened.message);
         return;
     }
-    // The file is written a part at a time, never whole in memory; the editor takes the same
-    // parts once the file is there.
+    // The file is written a part at a time; the editor takes the same parts, its lines whole,
+    // once the file is there.
     std::vector<std::string> parts;
     ReportWriter w;
-    w.setSink([&](std::string_view lines, int firstLine) {
+    w.setSink([&](std::string_view lines, int) {
         file.write(lines);
-        parts.push_back(reportScreenText(lines, w.ranges(), firstLine));
+        parts.push_back(reportScreenText(lines));
     });
     composeReport(w);
     if (const FileStatus status = file.commit(); !status.ok) {
