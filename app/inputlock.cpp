@@ -101,10 +101,7 @@ void LOCKVELLISONTINPUT() { setInputLock(1); }
 
 void UNLOCKVELLISONTINPUT() { setInputLock(0); }
 
-void hideResultDialogs() {
-    closeReportWindow();
-    hideShown(resultDialogs);
-}
+void hideResultDialogs() { hideShown(resultDialogs); }
 
 void closeProjectWindows() {
     hideResultDialogs();

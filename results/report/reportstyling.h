@@ -32,10 +32,8 @@ public:
 void applyReportStyling(std::span<const ReportRange> ranges, ReportEditor& editor);
 
 // The report's text as its editor shows it: the lines of the file's content (256 characters and
-// CR LF each, the first of them line firstLine), each ended by "\n", the blanks that end a line
-// dropped where no range reaches them. They show nothing, and a long report would spend most of
-// its memory on them.
-std::string reportScreenText(std::string_view content, const std::vector<ReportRange>& ranges, int firstLine = 1);
+// CR LF each) whole, blanks included, each ended by "\n".
+std::string reportScreenText(std::string_view content);
 
 // The brown of the report's values: red 128, green 64, blue 0.
 constexpr int ReportValueColour = 128 + 256 * 64;

@@ -71,8 +71,7 @@ FLOW(LongReport, TheWholeReportComesStyledAndFindReachesItsEnd) {
     ASSERT_GT(header, 2000);
     const ReportState whole = state(p, n, header);
     EXPECT_EQ(whole.lines, static_cast<int>(file.size()) + 1);
-    EXPECT_EQ(whole.lastLine, file.back().substr(0, whole.lastLine.size()));
-    EXPECT_FALSE(whole.lastLine.empty());
+    EXPECT_EQ(whole.lastLine, file.back());  // as written, its end blanks too
     EXPECT_EQ(whole.underlinedAt, 1);
 
     // Find from the top goes to that header.

@@ -78,9 +78,9 @@ TEST_F(Report, TheFileGoesIntoTheCurrentDirectory) {
     INPUTFILENAME = "";
 }
 
-// The editor gets the file's lines without the blanks that end them, except where a range
-// formats them (an underline over blanks shows), and the styling comes in one call.
-TEST_F(Report, TheEditorShowsTheLinesWithoutTheirEndBlanksAndGetsEveryRangeAtOnce) {
+// The editor gets the file's lines as written, each of 256 characters with the blanks that end
+// it, and the styling comes in one call.
+TEST_F(Report, TheEditorShowsTheLinesAsWrittenAndGetsEveryRangeAtOnce) {
     LAYERNO = 1;
     LAYERNAME(1) = "Sand";
     PYPARA(6, 1) = 31;
@@ -97,18 +97,9 @@ TEST_F(Report, TheEditorShowsTheLinesWithoutTheirEndBlanksAndGetsEveryRangeAtOnc
     ASSERT_EQ(shown.size(), c.lines.size());
     EXPECT_EQ(window.shownText.back(), '\n');
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int L = static_cast<int>(i) + 1;
-        std::size_t reach = 0;  // the furthest character a range formats on the line
-        for (const ReportRange& r : c.rangesOn(L))
-            reach = std::max<std::size_t>(reach, r.shape == RangeShape::Label     ? r.length
-                                                 : r.shape == RangeShape::Heading ? r.length + 1
-                                                 : r.shape == RangeShape::Value   ? r.column + r.length + 1
-                                                                                  : 0);
-        EXPECT_EQ(shown[i], c.lines[i].substr(0, std::max(visible(c.lines[i]).size(), reach))) << "line " << L;
+        EXPECT_EQ(shown[i].size(), 256u) << "line " << i + 1;
+        EXPECT_EQ(shown[i], c.lines[i]) << "line " << i + 1;
     }
-    // The layer table's header is underlined over its 80 characters, the blanks after its last
-    // title included, so the editor keeps them.
-    EXPECT_EQ(shown[10], c.lines[10].substr(0, 80));
     EXPECT_EQ(shown[10].substr(0, 32), "No   \tThickness (m)  \tLayer Name");
     EXPECT_EQ(window.formatCalls, 1);
     EXPECT_EQ(window.formats.size(), c.ranges.size());

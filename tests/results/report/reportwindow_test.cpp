@@ -96,6 +96,9 @@ TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOt
     const ComposedReport c = composed();
     ASSERT_EQ(r.edit->paragraphCount(), static_cast<int>(c.lines.size()) + 1);
     EXPECT_EQ(r.edit->text(at(r, 9, 0), at(r, 9, 15)), "1.0 Soil Layers");
+    // Each line as written, 256 characters with the blanks that end it.
+    for (int L : {1, 8, 9, 12})
+        EXPECT_EQ(r.edit->text(at(r, L, 0), at(r, L + 1, 0) - 1), c.lines[static_cast<std::size_t>(L - 1)]) << L;
 
     // A label: bold over its characters, not after them.
     EXPECT_EQ(r.edit->formatAt(at(r, 2, 0)).bold, 1);
@@ -164,7 +167,7 @@ TEST_F(ReportWindowTest, EveryRecordedRangeIsFormattedOverItsWholeStretch) {
             case RangeShape::Label: last = range.length - 1; break;
             case RangeShape::Heading: last = range.length; break;
             case RangeShape::Value: first = range.column, last = range.column + range.length; break;
-            case RangeShape::WholeLine: last = static_cast<int>(visible(line).size()) - 1; break;
+            case RangeShape::WholeLine: last = static_cast<int>(line.size()) - 1; break;  // blanks too
         }
         for (int col : {first, last}) {
             const plat::CharFormat f = r.edit->formatAt(at(r, range.line, col));

@@ -177,24 +177,32 @@ TEST_F(PageSetup, LandscapeTurnsTheMarginsAndCentreEvensThem) {
     }
 }
 
-// Letter is 8.5 inches wide: 4.25 + 4.25 leaves no picture, 4.25 + 4.24 does.
-TEST_F(PageSetup, MarginsThatFillThePaperAreRefused) {
+// Letter is 8.5 inches wide: 4.25 + 4.26 overlap, 4.25 + 4.25 fill the paper exactly and are taken.
+// Errors from before the dialog read 0 while it runs and are there again after it.
+TEST_F(PageSetup, MarginsThatOverlapAreRefusedAndThoseFillingThePaperTaken) {
     int shows = 0;
     user[32010] = [&shows] {
         if (++shows == 1) {
+            EXPECT_EQ(WInfoError(InfoError::LastError), 0);
             choose(1407, 3);
             type(1001, "4.25");
+            type(1002, "4.26");
+        } else if (shows == 2) {
             type(1002, "4.25");
         } else {
-            type(1002, "4.24");
+            click(2);  // refused again: give up
+            return;
         }
         click(1);
     };
     harness::answers().answerMessageBox(1);
+    YYLastErrorSet(77);
     Page p;
     run(p);
+    EXPECT_EQ(WInfoError(InfoError::LastError), 77);
     EXPECT_EQ(p.status, 1);
-    EXPECT_EQ(p.left + p.right, 8490);
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(p.left + p.right, 8500);
     EXPECT_EQ(p.width, 8500);
     ASSERT_FALSE(harness::answers().asked().empty());
     EXPECT_EQ(harness::answers().asked().back().text, "The margins overlap. Enter a different margin size.");
@@ -278,17 +286,21 @@ protected:
     int status = -1;
 };
 
-// A4 turned is 842 points wide: 421 + 420 leaves a picture, 421 + 421 none; 42.5 counts 43.
-TEST_F(PostScriptSetup, MarginsInPointsAreRoundedAndMustLeaveAPicture) {
+// A4 turned is 842 points wide: 422 + 421 overlap, 421 + 421 fill it exactly and are taken;
+// 42.5 counts 43.
+TEST_F(PostScriptSetup, MarginsInPointsAreRoundedAndMayFillThePaper) {
     int shows = 0;
     user[32105] = [&shows] {
         if (++shows == 1) {
             EXPECT_FALSE(field(1503).visible);
-            type(1001, "421");
+            type(1001, "422");
             type(1002, "421");
             type(1003, "42.5");
+        } else if (shows == 2) {
+            type(1001, "421");
         } else {
-            type(1002, "420");
+            click(2);  // refused again: give up
+            return;
         }
         click(1);
     };
@@ -296,10 +308,11 @@ TEST_F(PostScriptSetup, MarginsInPointsAreRoundedAndMustLeaveAPicture) {
     run();
     EXPECT_EQ(status, 1);
     EXPECT_EQ(shows, 2);
+    EXPECT_EQ(harness::answers().asked().size(), 1u);
     EXPECT_EQ(setup.left, 421);
-    EXPECT_EQ(setup.right, 420);
+    EXPECT_EQ(setup.right, 421);
     EXPECT_EQ(setup.top, 43);
-    EXPECT_EQ(setup.pictureWidth, 1);
+    EXPECT_EQ(setup.pictureWidth, 0);
     EXPECT_EQ(setup.pictureHeight, 595 - 43 - 36);
     EXPECT_EQ(setup.xOffset, 421);
     EXPECT_EQ(setup.yOffset, 43);
@@ -574,8 +587,8 @@ TEST_F(ImageOptions, AnEpsFlagOtherThanZeroOrOneShowsNothing) {
     for (int code = 1; code <= 41; ++code) EXPECT_EQ(o()(code), before(code)) << code;
 }
 
-// A message box answered inside the printer's page set-up (margins that fill the paper, OK) and
-// then Cancel: nothing is confirmed, so nothing is stored and nothing is to be printed.
+// A message box answered inside the printer's page set-up (margins that overlap, OK) and then
+// Cancel: nothing is confirmed, so nothing is stored and nothing is to be printed.
 TEST_F(ImageOptions, ThePrintersPageSetUpCancelledAfterAMessageConfirmsNothing) {
     YYImagePrintDefaults(10);
     HardcopyState.ImagePrinterAvailable = 1;
@@ -587,7 +600,7 @@ TEST_F(ImageOptions, ThePrintersPageSetUpCancelledAfterAMessageConfirmsNothing) 
         if (++shows == 1) {
             choose(1407, 3);
             type(1001, "4.25");
-            type(1002, "4.25");
+            type(1002, "4.26");
             click(1);
         } else {
             click(2);

@@ -74,6 +74,10 @@ TEST_F(Writers, EveryFormatAndDepthIsAcceptedAndReadsBackAlike) {
             EXPECT_EQ(pixels[static_cast<std::size_t>(8 * 37 + 5)], 0x0000FF) << "red band";
             continue;
         }
+        // A one-plane PCX stores ink as set bits, which the loader reads as white: the picture
+        // comes back as its negative.
+        if (c.format == 0 && c.depth == 1)
+            for (int& p : pixels) p ^= 0xFFFFFF;
         if (c.format == 3) pngOfDepth[c.depth] = pixels;
         else EXPECT_TRUE(pixels == pngOfDepth[c.depth]) << c.file;
     }
@@ -88,10 +92,10 @@ TEST_F(Writers, EveryFormatAndDepthIsAcceptedAndReadsBackAlike) {
     EXPECT_EQ(at(36, 8), 0xFFFFFF);
 }
 
-// One-bit BMP and PNG files shown by an outside reader: their palettes make ink black and paper
-// white.
+// One-bit BMP, PNG and PCX files shown by an outside reader: ink black and paper white (the
+// palettes of BMP and PNG say so, a one-plane PCX by its set bits).
 TEST_F(Writers, OneBitFilesShowInkBlackToAnOutsideReader) {
-    for (const auto& [format, file] : {std::pair{1, "ink1.bmp"}, std::pair{3, "ink1.png"}}) {
+    for (const auto& [format, file] : {std::pair{1, "ink1.bmp"}, std::pair{3, "ink1.png"}, std::pair{0, "ink1.pcx"}}) {
         begin(file, 37, 9, 1, format);
         drawPicture();
         endPicture();

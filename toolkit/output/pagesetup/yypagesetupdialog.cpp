@@ -137,8 +137,9 @@ int callerUnits(double shown, double divisor) { return static_cast<int>(std::flo
 
 void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
                        int& orientation, int& copies, int unitCode, int& status, std::string& printer) {
+    // Errors raised while the dialog runs are not kept: the one from before is put back at the end.
     const int lastError = WInfoError(InfoError::LastError);
-    YYLastErrorSet(lastError);
+    YYLastErrorSet(0);
     OptionDialogFrame frame;
     if (!openOptionDialog(PrinterDialog, frame)) {
         status = -1;
@@ -258,8 +259,8 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
                 const int pageHeight = turned == 1 ? std::min(w, h) : std::max(w, h);
                 const int l = callerUnits(now[0], divisor), t = callerUnits(now[1], divisor);
                 const int r = callerUnits(now[2], divisor), b = callerUnits(now[3], divisor);
-                // Margins must leave a picture: filling the paper exactly leaves none.
-                if (l + r >= pageWidth || t + b >= pageHeight) {
+                // Margins that exactly fill the paper are taken; only an overlap is refused.
+                if (l + r > pageWidth || t + b > pageHeight) {
                     WMessageBox(0, 3, 1, "The margins overlap. Enter a different margin size.", "Page Setup");
                     optionDialogInFront(frame);
                     break;

@@ -200,9 +200,8 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int position, int load
                 const PaperSize& paper = paperSize(row);
                 const int small = std::min(paper.width, paper.height), large = std::max(paper.width, paper.height);
                 const int pageWidth = turned == 1 ? large : small, pageHeight = turned == 1 ? small : large;
-                // Margins must leave a picture: filling the paper exactly leaves one of no size,
-                // and the page would print empty with nothing to say why.
-                if (points[0] + points[2] >= pageWidth || points[1] + points[3] >= pageHeight) {
+                // Margins that exactly fill the paper are taken; only an overlap is refused.
+                if (points[0] + points[2] > pageWidth || points[1] + points[3] > pageHeight) {
                     WMessageBox(0, 3, 1, "The margins overlap. Enter a different margin size.", "Page Setup");
                     optionDialogInFront(frame);
                     break;

@@ -36,10 +36,9 @@ void YYPcxRowEncode(std::vector<std::uint8_t>& buffer, int y, int plane, int byt
         if (r.Depth == 8) {
             row = buffer;
         } else {
-            // One bit of the colour value per plane, eight pixels a byte. A one-plane PCX
-            // shows bit 1 white, so ink goes out as 0.
-            const std::uint8_t flip = r.Depth == 1 ? 1 : 0;
-            for (auto& v : buffer) v = static_cast<std::uint8_t>((v >> plane & 1u) ^ flip);
+            // One bit of the colour value per plane, eight pixels a byte: in one plane a set
+            // bit is ink.
+            for (auto& v : buffer) v = static_cast<std::uint8_t>(v >> plane & 1u);
             packRowValues(buffer, 1, row);
         }
         row.resize(static_cast<std::size_t>(bytesPerLine), 0);
