@@ -101,7 +101,10 @@ void LOCKVELLISONTINPUT() { setInputLock(1); }
 
 void UNLOCKVELLISONTINPUT() { setInputLock(0); }
 
-void hideResultDialogs() { hideShown(resultDialogs); }
+void hideResultDialogs() {
+    closeReportWindow();
+    hideShown(resultDialogs);
+}
 
 void closeProjectWindows() {
     hideResultDialogs();

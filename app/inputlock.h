@@ -12,13 +12,13 @@ void LOCKVELLISONTINPUT();
 // withdrawn. Save and Save As stay enabled. Window 1 is current afterwards.
 void UNLOCKVELLISONTINPUT();
 
-// Hides every result dialog that is up. Those shown modeless stay up beside the input, and their
-// buttons would go on plotting, tabulating and exporting results that are no longer offered. The
-// report's window is a text of its own: it stays until the engineer closes it.
+// Hides every result dialog that is up and closes the report's window. Those shown modeless stay
+// up beside the input, and their buttons would go on plotting, tabulating and exporting results
+// that are no longer offered; the report would show them under the next project's title.
 void hideResultDialogs();
 
 // Where a project is left (a new one, another opened): every window that shows it goes, the
-// result dialogs (hideResultDialogs), the pictures of its input that are drawn
+// result dialogs and the report (hideResultDialogs), the pictures of its input that are drawn
 // only when asked (the ground profile, the layout plan) and the bitmap viewers with copies of
 // its 3D picture.
 void closeProjectWindows();

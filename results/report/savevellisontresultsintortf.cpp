@@ -17,6 +17,7 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowopening.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditfile.h"
 #include "toolkit/editor/weditpos.h"
@@ -33,6 +34,14 @@ std::size_t reportLinesAtMost() {
     return 40 + 12 * layers + 14 * sections + piles * (3 * nodes + 3);
 }
 
+// The report's window while it may be open: its number, and which opening of it it was.
+struct ShownReport {
+    int window = -1;
+    unsigned long long opening = 0;
+    bool open() const { return window >= 0 && opening != 0 && windowOpening(window) == opening; }
+};
+ShownReport shownReport;
+
 class ToolkitReportWindow final : public ReportWindow {
 public:
     int screen(int code) override { return WInfoScreen(code); }
@@ -41,6 +50,7 @@ public:
         WindowOpenChild(n, {.flags = 39, .width = width, .height = height, .title = "Vellisont Output Report"});
         if (n < 0) return;
         window_ = n;
+        shownReport = {n, windowOpening(n)};
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
     void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
@@ -124,4 +134,9 @@ void showReport(ReportWindow& window) {
 void SAVEVELLISONTRESULTSINTORTF() {
     ToolkitReportWindow window;
     showReport(window);
+}
+
+void closeReportWindow() {
+    if (shownReport.open()) WindowCloseChild(shownReport.window);
+    shownReport = {};
 }

@@ -38,3 +38,7 @@ void showReport(ReportWindow& window);
 
 // The report through the toolkit's windows (the shell's Report Generator command).
 void SAVEVELLISONTRESULTSINTORTF();
+
+// A report belongs to the results it was written from: its window, when open, closes when they
+// go (the project left, the results withdrawn).
+void closeReportWindow();

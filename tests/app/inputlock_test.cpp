@@ -125,8 +125,8 @@ TEST_F(InputLock, AChangeWithdrawsEveryResultCommandAndShowsTheModel) {
 }
 
 // Dialog 156 and the cap contours are shown modeless beside the input, the report in its window:
-// a withdrawal, the unlock, a failed run and another project close every result dialog; the
-// report stays until the engineer closes it.
+// a withdrawal, the unlock, a failed run and another project close every result dialog and the
+// report; no change leaves them.
 TEST_F(InputLock, TheResultDialogsGoWithTheResults) {
     const auto shown = [](int dialog) {
         const Dialog* d = findDialogById(dialog);
@@ -155,12 +155,12 @@ TEST_F(InputLock, TheResultDialogsGoWithTheResults) {
         withdraw();
         EXPECT_FALSE(shown(156)) << what;
         EXPECT_FALSE(shown(158)) << what;
-        EXPECT_TRUE(isReport(report)) << what;
-        WindowCloseChild(report);
+        EXPECT_FALSE(YYWindowIsOpen(report)) << what;
     }
 }
 
-// Results that go close no window: a window that took a closed report's number stays.
+// A report closed by the engineer is not looked for again: the window that took its number
+// afterwards stays when the results go.
 TEST_F(InputLock, AWindowThatTookTheClosedReportsNumberStays) {
     LOCKVELLISONTINPUT();
     SAVEVELLISONTRESULTSINTORTF();
