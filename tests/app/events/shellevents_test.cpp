@@ -394,11 +394,15 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
     }
     EXPECT_EQ(harness::answers().asked().size(), 2u);
 
-    // With no project open (after New) the bare main window offers no commands.
+    // Every window offers the 3D view's menu, the main window with no project open (after New)
+    // as well.
     INPUTFILENAME = "";
     onWindow.win = 0;
+    harness::answers().cancelNext(Kind::Menu);
     shellHooks().mouseUp(onWindow);
-    EXPECT_EQ(harness::answers().asked().size(), 2u);
+    ASSERT_EQ(harness::answers().asked().size(), 3u);
+    WindowSelect(VIEW3DPANE);
+    EXPECT_EQ(harness::answers().asked()[2].x, WInfoWindow(7) + 5);
 }
 
 TEST_F(ShellEvents, ARightClickOnThe3DPictureOffersItsMenuWhoseChoiceIsACommand) {
