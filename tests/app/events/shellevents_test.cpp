@@ -683,6 +683,11 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     EXPECT_EQ(radioOn(112, 1119), 1);
     EXPECT_EQ(state(112, 1112), 3);
     EXPECT_EQ(INPUTSTEP, 43);
+    // The model takes every value but 1 as manual loads (a file may hold 2): the page says so.
+    DEFAULTDISTRIBUTEDLOAD = 2;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(112, 1119), 2);
+    EXPECT_EQ(state(112, 1112), 1);
 
     r.value2 = 123;
     DEFAULTGROUPEFFECTS = 0;
@@ -691,6 +696,12 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     EXPECT_EQ(radioOn(123, 1113), 2);
     EXPECT_EQ(state(123, 1111), 1);
     EXPECT_EQ(INPUTSTEP, 44);
+    DEFAULTGROUPEFFECTS = 1;
+    shellHooks().tabChanged(r);
+    ASSERT_EQ(radioOn(123, 1113), 1);
+    DEFAULTGROUPEFFECTS = 2;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(123, 1113), 2);
 }
 
 }  // namespace
