@@ -113,7 +113,7 @@ void openLayerOfProfile(const MessageRecordType& r) {
     SOILLAYERNUMBERFROMCLICK(r.unitX, r.unitY, KK);
     if (KK == 0) return;
     INPUTSTEP = 31;
-    CURRENTLAYER = KK;
+    SELECTEDLAYER = KK;
     openSoilLayerDialog();
 }
 

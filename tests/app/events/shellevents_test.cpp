@@ -328,7 +328,7 @@ TEST_F(ShellEvents, ADoubleClickOnALayerOpensItLockedOrNot) {
     ASSERT_TRUE(findDialogById(120) && findDialogById(120)->record.shown);
     WDialogSelect(120);
     EXPECT_EQ(chosenItemNumber(1005), 2);
-    EXPECT_EQ(CURRENTLAYER, 2);
+    EXPECT_EQ(SELECTEDLAYER, 2);
 
     // The lock does not stand in the way.
     WDialogHide();
@@ -596,7 +596,7 @@ TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
     MessageRecordType r;
     r.value2 = 121;
     INPUTSTEP = 31;
-    CURRENTLAYER = 2;
+    SELECTEDLAYER = 2;
     MessageRecordType open;
     open.value1 = IDM_SOILLAYERS;
     shellHooks().command(open);
