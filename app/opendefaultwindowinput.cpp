@@ -226,8 +226,11 @@ std::string projectWindowTitle(std::string_view fileName) {
 bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     // Whatever cannot be opened or named is refused before anything changes.
     ProjectFileData staged;
-    const std::string projectPath = NEWPROJECT == 1 ? newProjectPath() : absoluteProjectPath(FNAME);
-    if (projectPath.empty()) return false;
+    // A blank name names no file: its reading tells that it cannot be opened.
+    const bool blank = NEWPROJECT != 1 && vl::stripped(FNAME).empty();
+    const std::string projectPath =
+        NEWPROJECT == 1 ? newProjectPath() : blank ? std::string() : absoluteProjectPath(FNAME);
+    if (projectPath.empty() && !blank) return false;
     if (NEWPROJECT == 1 ? !writeNewProject(projectPath) : !readProjectFile(projectPath, staged).ok) return false;
 
     resetViewState();

@@ -12,7 +12,7 @@
 // The code of the input or result dialog opened last (10: the start dialog).
 extern int INPUTSTEP;
 // The pile of the input layout and the pile of the results plan last picked (the soil layer
-// last picked is the input's CURRENTLAYER). The results pile is the model's
+// last picked is the input's SELECTEDLAYER). The results pile is the model's
 // CAPRESULTPILESELECTED, which the 3D scenes mark in a colour of its own as PICKEDPILE.
 extern int LAYOUTPILE;
 // The 3D pane's drag tools, 0 or 1, at most one on: the pan and the rotate tool.

@@ -13,14 +13,14 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
-int CURRENTLAYER = 1;
+int SELECTEDLAYER = 1;
 PICTUREBITMAPS_T PICTUREBITMAPS;
 int RESULTSPLOTBITMAP = -1;
 int PILEPICTUREBITMAP = -1;
 int SPACINGDIRECTION = 1;
 
 void resetInputState() {
-    CURRENTLAYER = 1;
+    SELECTEDLAYER = 1;
     SPACINGDIRECTION = 1;
     CURRENTITEMNUM = 1;
 }

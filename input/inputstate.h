@@ -10,7 +10,7 @@
 #include "model/vellisontunit.h"
 
 // The layer whose values the soil layer dialog shows; 1 at start and for every project opened.
-extern int CURRENTLAYER;
+extern int SELECTEDLAYER;
 // The memory bitmaps behind the dialogs' pictures, re-made at the picture field's size at every
 // project opening (0 or less: none).
 struct PICTUREBITMAPS_T {

@@ -145,8 +145,9 @@ void saveProjectAsCommand() {
 }
 
 void openRecentFileCommand(int k) {
+    // Opened without a test, a blank entry too: what cannot be read is told by the reading.
     const std::string name = RECENTFILES(k).trimmed();
-    if (name.empty() || !saveChangesFirst()) return;
+    if (!saveChangesFirst()) return;
     openProjectFile(name);
 }
 

@@ -113,7 +113,7 @@ void openLayerOfProfile(const MessageRecordType& r) {
     SOILLAYERNUMBERFROMCLICK(r.unitX, r.unitY, KK);
     if (KK == 0) return;
     INPUTSTEP = 31;
-    CURRENTLAYER = KK;
+    SELECTEDLAYER = KK;
     openSoilLayerDialog();
 }
 
@@ -138,9 +138,7 @@ void mouseDown(MessageRecordType& record) {
 void mouseUp(MessageRecordType& record) {
     if (record.value1 == kLeft) return WMessageEnable(MouseMove, 0);
     if (record.value1 != kRight) return;
-    // The bare main window of no project (after New, or before the start dialog's choice)
-    // offers no commands.
-    if (record.value3 == 0 && !INPUTFILENAME.trimmed().empty()) return contextMenuOfPane(record);
+    if (record.value3 == 0) return contextMenuOfPane(record);
     for (const FieldMenu& m : fieldMenus)
         if (m.field == record.value4 && sentBy(m.from, record.win)) return contextMenuOfField(record, record.win, m.menu);
 }

@@ -75,7 +75,7 @@ void showNameAndColour(int n) {
 }  // namespace
 
 void INITIALSOILINPUT() {
-    const int n = CURRENTLAYER;
+    const int n = SELECTEDLAYER;
     if (!isLayerInUse(n)) return;
     showNameAndColour(n);
     const std::vector<std::string> list = layerListEntries(128);

@@ -3,7 +3,7 @@
 // "Advanced" (122). The shell loads and shows the dialog, selects page 121 and sets its input
 // step, then calls INITIALSOILINPUT; a layer number outside the layers in use shows nothing.
 
-// Fills the whole dialog for layer CURRENTLAYER: name, colour, layer list, buttons, both pages.
+// Fills the whole dialog for layer SELECTEDLAYER: name, colour, layer list, buttons, both pages.
 void INITIALSOILINPUT();
 // Shows layer n on both pages; the list, the buttons and the selected page stay as they are.
 void DISPLAYSOILLAYER(const int& n);

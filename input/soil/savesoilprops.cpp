@@ -118,7 +118,7 @@ void storeModel(int L, const ModelRule& rule, const std::optional<SoilDefaults>&
 void SAVESOILPROPS(const int& L) {
     if (!isLayerInUse(L)) return;
     WDialogSelect(SoilLayerDialog);
-    CURRENTLAYER = L;
+    SELECTEDLAYER = L;
     char name[256];
     WDialogGetString(LayerName, name);
     LAYERNAME(L) = std::string_view(name, sizeof name);

@@ -36,7 +36,7 @@ void newListSelection() {
     WDialogSelect(SoilLayerDialog);
     const int chosen = chosenItemNumber(LayerList);
     if (!isLayerInUse(chosen)) return;
-    SAVESOILPROPS(CURRENTLAYER);
+    SAVESOILPROPS(SELECTEDLAYER);
     DISPLAYSOILLAYER(chosen);
     rebuildSoilLayerList(chosen);
 }
@@ -71,7 +71,7 @@ void editLayerList(void (*edit)(const int&), void (*rebuild)(const int&), int s)
         return;
     }
     rebuild(s);
-    DISPLAYSOILLAYER(CURRENTLAYER);
+    DISPLAYSOILLAYER(SELECTEDLAYER);
     setLayerListButtons();
 }
 

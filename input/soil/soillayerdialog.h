@@ -4,7 +4,7 @@
 // open, 72 after it closes) and the redraws of the ground profile, the input tree and the 3D
 // view after OK and closing.
 
-// Loads and shows dialog 120 with page 121 in front and fills it for layer CURRENTLAYER.
+// Loads and shows dialog 120 with page 121 in front and fills it for layer SELECTEDLAYER.
 void openSoilLayerDialog();
 
 // A field of the dialog or its pages changed. The shell dispatches by the control id alone, so
@@ -23,6 +23,6 @@ void soilLayerTabChanged(int page);
 // list rebuilt; OK and closing also hide the dialog. Returns true when the dialog was hidden.
 bool soilLayerButton(int button);
 
-// Rebuilds the layer list with entry `selected` chosen, sets CURRENTLAYER to it and sets the
+// Rebuilds the layer list with entry `selected` chosen, sets SELECTEDLAYER to it and sets the
 // Add, Insert and Delete buttons by the layer count.
 void rebuildSoilLayerList(int selected);

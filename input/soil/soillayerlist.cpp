@@ -46,7 +46,7 @@ void rebuildList(int selected) {
     selected = std::clamp(selected, 1, LAYERNO);
     WDialogSelect(SoilLayerDialog);
     WDialogPutMenu(LayerList, layerListEntries(256), LAYERNO, selected);
-    CURRENTLAYER = selected;
+    SELECTEDLAYER = selected;
 }
 
 }  // namespace

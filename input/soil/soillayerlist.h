@@ -20,7 +20,7 @@ void INSERTLAYERLIST(const int& position);
 // last remaining layer or a position that is no layer.
 void DELETELAYERLIST(const int& position);
 
-// Rebuild the list with entry `selected` chosen (cut to the layers there are) and CURRENTLAYER
+// Rebuild the list with entry `selected` chosen (cut to the layers there are) and SELECTEDLAYER
 // set to it; the Delete variant chooses the new bottom layer when `selected` is past it.
 void UPDATELAYERLISTADD(const int& selected);
 void UPDATELAYERLISTINSERT(const int& selected);

@@ -8,6 +8,7 @@
 
 #include "app/opendefaultwindowinput.h"
 #include "app/recentfiles.h"
+#include "app/resid.h"
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
@@ -18,6 +19,8 @@
 #include "platform/windows/frame.h"
 #include "tests/app/shellfixture.h"
 #include "tests/harness/testfiles.h"
+#include "tests/harness/windowreads.h"
+#include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/windows/winfowindow.h"
@@ -68,6 +71,18 @@ TEST_F(OpenProject, ANewProjectWritesBothFilesAndTakesTheFullPath) {
     EXPECT_EQ(enabledOn(0, 40040), 1);
     // Every dialog the opening loads has its template: no load error reaches the debug file.
     for (const std::string& line : debugLines()) EXPECT_EQ(line.find("WDialogLoad"), std::string::npos) << line;
+}
+
+// Part 1 tells what a run found (its warnings): of the project left, it would stand under the next.
+TEST_F(OpenProject, TheStatusBarForgetsTheProjectLeft) {
+    start();
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
+    WindowSelect(ROOTWINDOW);
+    WindowOutStatusBar(1, "Layer 2 resisted nothing");
+    ASSERT_EQ(harness::statusText(0, 1), "Layer 2 resisted nothing");
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
+    EXPECT_EQ(harness::statusText(0, 1), "");
+    EXPECT_EQ(harness::statusText(0, 2), "Vellisont 2.3");
 }
 
 TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {
@@ -189,7 +204,7 @@ TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {
     EXPECT_EQ(VIEW3DSTATE.options.SHOWPILECAP, 1);
     EXPECT_EQ(VIEW3DSTATE.options.CONTOUROPTION, 2);
     EXPECT_EQ(PILE3DSELECT(500), 1);
-    EXPECT_EQ(CURRENTLAYER, 1);
+    EXPECT_EQ(SELECTEDLAYER, 1);
     EXPECT_EQ(RESULTSPILENUM, 0);
 }
 

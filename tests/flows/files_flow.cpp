@@ -73,10 +73,15 @@ FLOW(Files, SaveAsNewOpenAndRecentGiveTheProjectBack) {
     const std::vector<std::string> recent = p.menuItems({"File", "Recent Files"});
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent[0], "1 " + kept);
-    // A blank slot shows its digit alone; choosing it opens nothing.
+    // A blank slot shows its digit alone; choosing it is told that no file opens, and the project
+    // stays.
     EXPECT_EQ(recent, (std::vector<std::string>{"1 " + kept, "2", "3", "4"}));
     EXPECT_TRUE(p.menuEnabled({"File", "Recent Files", "2"}));
+    const std::size_t asked = p.answers().asked().size();
+    p.answers().answerMessageBox(plat::ButtonOk);
     p.menu({"File", "Recent Files", "2"});
+    ASSERT_EQ(p.answers().asked().size(), asked + 1);
+    EXPECT_EQ(p.answers().asked().back().text.rfind("Could not open file:", 0), 0u) << p.answers().asked().back().text;
     EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + p.path("NewFile2.grp") + "]");
     p.menu({"File", "Recent Files", recent[0]});
     const Seen recalled = look(p);

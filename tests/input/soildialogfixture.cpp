@@ -20,7 +20,7 @@ void SoilDialog::SetUp() {
 }
 
 void SoilDialog::open(int layer) {
-    CURRENTLAYER = layer;
+    SELECTEDLAYER = layer;
     openSoilLayerDialog();
     plat::processPendingEvents();
     ASSERT_EQ(WInfoError(1), 0);

@@ -11,7 +11,7 @@ class SoilDialog : public ProgramTest {
 protected:
     void SetUp() override;
 
-    // Opens the dialog on layer `layer` (CURRENTLAYER) with the shell's steps.
+    // Opens the dialog on layer `layer` (SELECTEDLAYER) with the shell's steps.
     void open(int layer = 1);
     static Field& fieldOf(int dialog, int id);
     // The user's edits, as the dialog layer records them.

@@ -344,12 +344,18 @@ TEST_F(Commands, ARecentFileOpensAndMovesToTheTop) {
     command(40011);
     EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
-    // An entry with no name opens nothing and asks nothing.
+    // An entry with no name is opened as any other: the reading tells that it cannot be, and
+    // nothing changes.
     ASSERT_TRUE(RECENTFILES(4).trimmed().empty());
     const std::size_t asked = harness::answers().asked().size();
+    harness::answers().answerMessageBox(plat::ButtonOk);
     command(40013);
     EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
-    EXPECT_EQ(harness::answers().asked().size(), asked);
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+    ASSERT_EQ(harness::answers().asked().size(), asked + 1);
+    EXPECT_EQ(harness::answers().asked().back().kind, Kind::MessageBox);
+    EXPECT_NE(harness::answers().asked().back().text.find("Could not open file:"), std::string::npos)
+        << harness::answers().asked().back().text;
 }
 
 // ------------------------------------------------------------------------------------------------

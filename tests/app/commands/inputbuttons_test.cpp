@@ -245,12 +245,12 @@ TEST_F(InputButtons, SoilLayerButtonsAtTheListsLimits) {
     EXPECT_EQ(layerButtons(), (std::vector<int>{1, 1, 1}));
     WDialogSelect(120);
     EXPECT_EQ(chosenItemNumber(1005), 49);
-    EXPECT_EQ(CURRENTLAYER, 49);
+    EXPECT_EQ(SELECTEDLAYER, 49);
     // A layer in the middle: the one that took its number is shown.
     const std::string next = LAYERNAME(11).trimmed();
     chooseLayer(10);
     press(120, 1101);
-    EXPECT_EQ(CURRENTLAYER, 10);
+    EXPECT_EQ(SELECTEDLAYER, 10);
     EXPECT_EQ(LAYERNAME(10).trimmed(), next);
     while (LAYERNO > 1) {
         chooseLayer(1);

@@ -198,7 +198,7 @@ TEST_F(FieldChanges, FieldsWithoutAReactionAndListsWithoutAChoiceChangeNothing) 
     for (int id : {soillayer::LayerList, resultsdialog::PileMenu, 1264}) changed(id);
 
     EXPECT_EQ(calls, Calls{});
-    EXPECT_EQ(CURRENTLAYER, 1);
+    EXPECT_EQ(SELECTEDLAYER, 1);
     EXPECT_EQ(RESULTSPILENUM, pileShown);
     EXPECT_EQ(changeCheckLines(), 0);
     EXPECT_EQ(differenceFromFile(), 0);
@@ -209,7 +209,7 @@ TEST_F(FieldChanges, FieldsWithoutAReactionAndListsWithoutAChoiceChangeNothing) 
 
 TEST_F(FieldChanges, ALayerChoiceStoresTheFieldsIntoTheLayerShownUntilThen) {
     using namespace soillayer;
-    CURRENTLAYER = 1;
+    SELECTEDLAYER = 1;
     openSoilLayerDialog();
     const std::string second = LAYERNAME(2).trimmed();
     const auto typeName = [](const std::string& name) {
@@ -224,24 +224,24 @@ TEST_F(FieldChanges, ALayerChoiceStoresTheFieldsIntoTheLayerShownUntilThen) {
     typeName("Top clay");
     choose(1);
     EXPECT_EQ(LAYERNAME(1).trimmed(), "Top clay");
-    EXPECT_EQ(CURRENTLAYER, 1);
+    EXPECT_EQ(SELECTEDLAYER, 1);
     EXPECT_EQ(text(SoilLayerDialog, LayerName), "Top clay");
     // Another layer: the edits go to the layer shown before, the new one is shown.
     typeName("Edited");
     choose(2);
     EXPECT_EQ(LAYERNAME(1).trimmed(), "Edited");
     EXPECT_EQ(LAYERNAME(2).trimmed(), second);
-    EXPECT_EQ(CURRENTLAYER, 2);
+    EXPECT_EQ(SELECTEDLAYER, 2);
     EXPECT_EQ(text(SoilLayerDialog, LayerName), second);
     // After "Add" the new layer is the one shown: a choice stores into it.
     soilLayerButton(AddButton);
     const int added = LAYERNO;
-    ASSERT_EQ(CURRENTLAYER, added);
+    ASSERT_EQ(SELECTEDLAYER, added);
     typeName("Added sand");
     choose(1);
     EXPECT_EQ(LAYERNAME(added).trimmed(), "Added sand");
     EXPECT_EQ(LAYERNAME(1).trimmed(), "Edited");
-    EXPECT_EQ(CURRENTLAYER, 1);
+    EXPECT_EQ(SELECTEDLAYER, 1);
 }
 
 TEST_F(FieldChanges, TheDefaultBoxesOfBothPagesTurnTheirIncrementReadOnly) {

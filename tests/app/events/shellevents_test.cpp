@@ -331,7 +331,7 @@ TEST_F(ShellEvents, ADoubleClickOnALayerOpensItLockedOrNot) {
     ASSERT_TRUE(findDialogById(120) && findDialogById(120)->record.shown);
     WDialogSelect(120);
     EXPECT_EQ(chosenItemNumber(1005), 2);
-    EXPECT_EQ(CURRENTLAYER, 2);
+    EXPECT_EQ(SELECTEDLAYER, 2);
 
     // The lock does not stand in the way.
     WDialogHide();
@@ -397,11 +397,15 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
     }
     EXPECT_EQ(harness::answers().asked().size(), 2u);
 
-    // With no project open (after New) the bare main window offers no commands.
+    // Every window offers the 3D view's menu, the main window with no project open (after New)
+    // as well.
     INPUTFILENAME = "";
     onWindow.win = 0;
+    harness::answers().cancelNext(Kind::Menu);
     shellHooks().mouseUp(onWindow);
-    EXPECT_EQ(harness::answers().asked().size(), 2u);
+    ASSERT_EQ(harness::answers().asked().size(), 3u);
+    WindowSelect(VIEW3DPANE);
+    EXPECT_EQ(harness::answers().asked()[2].x, WInfoWindow(7) + 5);
 }
 
 TEST_F(ShellEvents, ARightClickOnThe3DPictureOffersItsMenuWhoseChoiceIsACommand) {
@@ -631,7 +635,7 @@ TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
     MessageRecordType r;
     r.value2 = 121;
     INPUTSTEP = 31;
-    CURRENTLAYER = 2;
+    SELECTEDLAYER = 2;
     MessageRecordType open;
     open.value1 = IDM_SOILLAYERS;
     shellHooks().command(open);
@@ -718,6 +722,11 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     EXPECT_EQ(radioOn(112, 1119), 1);
     EXPECT_EQ(state(112, 1112), 3);
     EXPECT_EQ(INPUTSTEP, 43);
+    // The model takes every value but 1 as manual loads (a file may hold 2): the page says so.
+    DEFAULTDISTRIBUTEDLOAD = 2;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(112, 1119), 2);
+    EXPECT_EQ(state(112, 1112), 1);
 
     r.value2 = 123;
     DEFAULTGROUPEFFECTS = 0;
@@ -726,6 +735,12 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     EXPECT_EQ(radioOn(123, 1113), 2);
     EXPECT_EQ(state(123, 1111), 1);
     EXPECT_EQ(INPUTSTEP, 44);
+    DEFAULTGROUPEFFECTS = 1;
+    shellHooks().tabChanged(r);
+    ASSERT_EQ(radioOn(123, 1113), 1);
+    DEFAULTGROUPEFFECTS = 2;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(123, 1113), 2);
 }
 
 }  // namespace

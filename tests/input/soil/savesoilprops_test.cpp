@@ -104,7 +104,7 @@ TEST_P(SaveSoilProps, StoresTheRowsAndFlagsOfItsModel) {
 
     SAVESOILPROPS(2);
 
-    EXPECT_EQ(CURRENTLAYER, 2);
+    EXPECT_EQ(SELECTEDLAYER, 2);
     EXPECT_EQ(LAYERTYPE(2), c.soilClass);
     EXPECT_EQ(WATERTABLE(2), c.water);
     for (int k = 1; k <= 8; ++k)
@@ -156,9 +156,9 @@ TEST_F(SoilDialog, SaveOfALayerNotInUseStoresNothing) {
     type(121, 1015, "7.5");
     LAYERTHK(3) = 0.25;  // a row above the count keeps what it holds
     for (int bad : {0, 3, 51}) {
-        CURRENTLAYER = 1;
+        SELECTEDLAYER = 1;
         SAVESOILPROPS(bad);
-        EXPECT_EQ(CURRENTLAYER, 1);
+        EXPECT_EQ(SELECTEDLAYER, 1);
     }
     EXPECT_EQ(LAYERTHK(1), 5.0);
     EXPECT_EQ(LAYERTHK(3), 0.25);

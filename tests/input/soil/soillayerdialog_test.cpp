@@ -20,7 +20,7 @@ TEST_F(SoilLayerShell, ANewSelectionStoresTheLayerShownBeforeAndShowsTheNewOne) 
     EXPECT_TRUE(soilLayerFieldChanged(1005));
     EXPECT_EQ(LAYERTHK(1), 6.5);
     EXPECT_EQ(LAYERTHK(2), 25.0);
-    EXPECT_EQ(CURRENTLAYER, 2);
+    EXPECT_EQ(SELECTEDLAYER, 2);
     EXPECT_EQ(fieldOf(120, 1005).current, 2);
     EXPECT_EQ(trimmedText(120, 1019), "New Second Layer - Clay");
     EXPECT_EQ(fieldOf(120, 1006).current, 2);

@@ -71,7 +71,7 @@ TEST_F(SoilLayerList, InsertMovesWholeLayersDownAndChoosesTheNewOne) {
         EXPECT_EQ(PYPARA(5, c.at), 3000.0);
         EXPECT_EQ(PYPARA(6, c.at), 32.0);
         EXPECT_EQ(LAYERCOLOR(c.at), IGrRGB(224, 244, 246));
-        EXPECT_EQ(CURRENTLAYER, c.at);
+        EXPECT_EQ(SELECTEDLAYER, c.at);
         EXPECT_EQ(fieldOf(120, 1005).current, c.at);
         EXPECT_EQ(fieldOf(120, 1005).options.size(), 4u);
         EXPECT_EQ(trimmedText(120, 1019), "New Layer");
@@ -95,7 +95,7 @@ TEST_F(SoilLayerList, DeleteMovesTheLayersBelowUpAndChoosesTheNextOrTheNewBottom
         press(Delete, c.at);
         EXPECT_EQ(names(), c.names);
         for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(PMARRAY(k), c.pm[static_cast<std::size_t>(k - 1)]) << k;
-        EXPECT_EQ(CURRENTLAYER, c.chosen);
+        EXPECT_EQ(SELECTEDLAYER, c.chosen);
         EXPECT_EQ(fieldOf(120, 1005).current, c.chosen);
         EXPECT_EQ(trimmedText(120, 1019), c.shown);
         close();
@@ -116,7 +116,7 @@ TEST_F(SoilLayerList, AddKeepsTheShownEditsAndAppendsAClayInTheColourOfItsNumber
     EXPECT_EQ(PYPARA(3, 10), 0.01);
     EXPECT_EQ(PYPARA(6, 10), 21.0);
     EXPECT_EQ(LAYERCOLOR(10), IGrRGB(252, 90, 241));
-    EXPECT_EQ(CURRENTLAYER, 10);
+    EXPECT_EQ(SELECTEDLAYER, 10);
     // Layers 1 to 9 line their names up with 10 on: one digit and five blanks, two and three.
     const std::vector<std::string>& entries = fieldOf(120, 1005).options;
     EXPECT_EQ(entries.at(8), "9     I");
