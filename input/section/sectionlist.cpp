@@ -25,9 +25,11 @@ int firstPileOf(int s) {
 }  // namespace
 
 std::string sectionListEntry(int section, int digits) {
+    // As many digits as the number has, up to `digits`.
+    const int width = section < 10 ? 1 : section < 100 || digits < 3 ? 2 : 3;
     char number[3];
-    const std::span<char> text(number, section < 10 ? 1 : digits == 3 ? 3 : 2);
-    IntegerToString(section, text, section < 10 ? "(I1)" : digits == 3 ? "(I3)" : "(I2)");
+    const std::span<char> text(number, static_cast<std::size_t>(width));
+    IntegerToString(section, text, width == 1 ? "(I1)" : width == 2 ? "(I2)" : "(I3)");
     return "Section    " + std::string(text.data(), text.size());
 }
 

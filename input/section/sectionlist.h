@@ -8,8 +8,8 @@
 // The sections Add makes room for.
 inline constexpr int SECTIONLISTROOM = 10;
 
-// "Section    " and the number, no leading blank: one digit below 10, else `digits` (2 or 3),
-// so that with two a hundredth section shows the conversion's overflow mark "**".
+// "Section    " and the number, no leading blank, in as many digits as it has up to `digits`
+// (2 or 3), so that with two a hundredth section shows the conversion's overflow mark "**".
 std::string sectionListEntry(int section, int digits);
 // On the current dialog: list 1260 with an entry per section and `selected` chosen, and its
 // Add and Delete as setSectionListButtons sets them. The list filled when a project opens, and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
@@ -83,12 +84,12 @@ TEST_F(DrawImage, StretchedOntoARectangleGivenBackwardsIsMirrored) {
 // after its pixel offset is refused, one with them is drawn.
 TEST_F(DrawImage, ABitmapIsReadToTheImageSizeItsHeaderGives) {
     const Bytes red = bmpImage(1, 1, 32, 0, {}, {0, 0, 0xFF, 0});
-    for (const auto& [imageSize, error] : {std::pair{4, 0}, std::pair{1000, 2}}) {
+    for (const auto& [imageSize, error, x] : {std::tuple{4, 0, 5}, std::tuple{1000, 2, 15}}) {
         Bytes file = red;
         putLe32(file, 34, imageSize);
         writeFile("sized.bmp", file);
-        EXPECT_EQ(draw(1, "sized.bmp", 5, 5, 5, 5, 0, 3), error) << imageSize;
-        EXPECT_EQ(at(5, 5), error == 0 ? kRed : kGrey) << imageSize;
+        EXPECT_EQ(draw(1, "sized.bmp", x, 5, x, 5, 0, 3), error) << imageSize;
+        EXPECT_EQ(at(x, 5), error == 0 ? kRed : kGrey) << imageSize;
     }
 }
 
