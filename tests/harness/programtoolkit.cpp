@@ -14,6 +14,7 @@
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/toolkitlayers.h"
 
@@ -40,4 +41,11 @@ void stopProgramToolkit() {
     DialogTable.currentDialogId = 0;
     DialogTable.activeModeless = nullptr;
     plat::processPendingEvents();
+}
+
+int drawnElementCount() {
+    int drawn = 0;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        drawn += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 || e.code == 17 || e.code == 22;
+    return drawn;
 }

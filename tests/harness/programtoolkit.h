@@ -7,6 +7,10 @@
 void startProgramToolkit();
 void stopProgramToolkit();
 
+// The elements the element recorder took since it started that draw something: lines, clears,
+// shapes and texts.
+int drawnElementCount();
+
 // A test fixture over the program's toolkit, started before each test and stopped after it.
 class ProgramTest : public harness::GuiTest {
 protected:

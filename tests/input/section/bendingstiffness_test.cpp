@@ -10,6 +10,7 @@
 #include "input/section/drawpilesegment.h"
 #include "input/section/pilesegments.h"
 #include "model/inputpara.h"
+#include "tests/harness/programtoolkit.h"
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -97,12 +98,9 @@ TEST_F(BendingStiffness, WithoutItsDialogThePileIsDrawnNowhere) {
     show(223);
     ElementRecorder::start();
     DRAWPILESEGMENT(0);
-    int drawnElements = 0;
-    for (const RecordedElement& e : ElementRecorder::elements())
-        drawnElements += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 ||
-                         e.code == 17 || e.code == 22;
+    const int drawn = drawnElementCount();
     ElementRecorder::stop();
-    EXPECT_EQ(drawnElements, 0);
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(BendingStiffness, AddCopiesTheLastSegmentUpToTen) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "input/section/sectionsketches.h"
+#include "tests/harness/programtoolkit.h"
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -112,13 +113,9 @@ TEST_F(SectionSketches, WithoutItsFieldNothingIsDrawnOnTheWindowInstead) {
     ElementRecorder::start();
     drawSectionSketch(1);
     EXPECT_EQ(WInfoError(1), 1019);
-    // Lines, clears, shapes and texts.
-    int drawnElements = 0;
-    for (const RecordedElement& e : ElementRecorder::elements())
-        drawnElements += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 ||
-                         e.code == 17 || e.code == 22;
+    const int drawn = drawnElementCount();
     ElementRecorder::stop();
-    EXPECT_EQ(drawnElements, 0);
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(SectionSketches, TurnedSketchesDifferOnlyInTheirAxes) {

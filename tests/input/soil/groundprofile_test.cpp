@@ -13,6 +13,7 @@
 #include "input/soil/soillayernumberfromclick.h"
 #include "model/inputpara.h"
 #include "platform/drawing/surface.h"
+#include "tests/harness/programtoolkit.h"
 #include "tests/input/soil/groundprofilefixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
@@ -177,10 +178,7 @@ TEST_F(GroundProfile, WithoutItsBitmapNothingIsDrawnOnTheWindowInstead) {
     ElementRecorder::start();
     draw();
     EXPECT_EQ(WInfoError(1), 1019);
-    // Lines, clears, shapes and texts.
-    int drawn = 0;
-    for (const RecordedElement& e : ElementRecorder::elements())
-        drawn += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 || e.code == 17 || e.code == 22;
+    const int drawn = drawnElementCount();
     ElementRecorder::stop();
     EXPECT_EQ(drawn, 0);
 }
