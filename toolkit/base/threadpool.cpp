@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "toolkit/base/vectorstate.h"
