@@ -216,6 +216,20 @@ TEST_F(ReportSections, ResultTablesRunOverEveryNodeOfEveryPile) {
     EXPECT_EQ(styled, 7);
 }
 
+// Results kept with no elements along the pile: the one node is the head, at depth 0 (not the
+// 0 / 0 of the depth formula).
+TEST_F(ReportSections, WithoutElementsTheHeadNodeStandsAtDepthZero) {
+    PILEN = 1;
+    NE = 0;
+    PILELG(1) = 25;
+    const ComposedReport r = composed();
+    const int s5 = 17 + 4 + 1;
+    ASSERT_EQ(r.line(s5), "5.0 Pile Group Analysis Results");
+    EXPECT_EQ(r.line(s5 + 3), "1    \t1    \t0.0000    \t0.000E+00 \t0.000E+00 \t0.000E+00 \t0.000E+00");
+    EXPECT_EQ(r.line(s5 + 4), "");
+    EXPECT_EQ(r.line(s5 + 6), "1    \t1    \t0.0000    \t0.000E+00 \t0.000E+00 \t0.000E+00 \t0.000E+00");
+}
+
 TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
     const ComposedReport r = composed();
     const int s5 = 17 + 4, s6 = s5 + 8;
