@@ -127,6 +127,21 @@ TEST_F(EditorFormat, MixedAlignmentShowsThreeIndeterminateButtonsAndNoCheck) {
     EXPECT_EQ(button(CmdBullet), "e");
 }
 
+// The format of the selection shows on the editor's own toolbar; a button of the same id on the
+// window's top toolbar is the program's and keeps its state.
+TEST_F(EditorFormat, TheFormatShowsOnTheEditorsToolbarOnly) {
+    EditorRecord& r = editor("bold plain");
+    auto top = plat::ToolBar::create(*WindowTable.frame(n), nullptr, 16, 16, false);
+    top->setButtons({{CmdBold, 0, false, false}});
+    plat::ToolBar& program = *top;
+    WindowTable.toolbars(n)[0] = std::move(top);
+    r.edit->select(0, 4);
+    YYEditorCommand(n, CmdBold);
+    EXPECT_EQ(button(CmdBold), "ep");
+    EXPECT_FALSE(program.isPressed(0));
+    EXPECT_FALSE(program.isButtonEnabled(0));
+}
+
 TEST_F(EditorFormat, AProtectedSelectionGreysTheFormatButtons) {
     EditorRecord& r = editor("free locked");
     plat::CharFormat locked;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/windows/userinput.h"
+#include "tests/harness/windowreads.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -67,6 +68,10 @@ TEST_F(Positions, AWrappedLineIsOneLineOfItsFullLength) {
     EXPECT_EQ(WEditLineLength(1), 600);
     EXPECT_EQ(WEditPos(2, 2), 603);
     EXPECT_EQ(WEditPos(1, 603), 2);
+    // The status line counts the same lines as Goto Line: "next" starts line 2.
+    WEditSetPos(603);
+    plat::processPendingEvents();
+    EXPECT_EQ(harness::statusText(WindowTable.currentWindow, 1), "Line:2   Col:1");
 }
 
 TEST_F(Positions, WithoutEditorTheRoutinesReport1028) {

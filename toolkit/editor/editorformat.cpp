@@ -48,15 +48,16 @@ struct ButtonState {
     bool enabled = false, pressed = false, indeterminate = false;
 };
 
+// The editor's own toolbar only: a button of the window's other toolbars keeps what the program
+// gave it.
 void setFormatButton(EditorRecord& r, int id, ButtonState s) {
-    for (int slot : {4, 0})
-        if (auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(r.window)[static_cast<std::size_t>(slot)].get()))
-            for (int k = 0; k < bar->buttonCount(); ++k)
-                if (bar->buttonId(k) == id) {
-                    bar->setButtonEnabled(k, s.enabled);
-                    bar->setPressed(k, s.pressed);
-                    bar->setIndeterminate(k, s.indeterminate);
-                }
+    if (auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(r.window)[4].get()))
+        for (int k = 0; k < bar->buttonCount(); ++k)
+            if (bar->buttonId(k) == id) {
+                bar->setButtonEnabled(k, s.enabled);
+                bar->setPressed(k, s.pressed);
+                bar->setIndeterminate(k, s.indeterminate);
+            }
     plat::PopupMenu* holder = nullptr;
     if (r.menus[3]) {
         const int at = YYMenuFindItem(r.menus[3], id, holder);

@@ -472,8 +472,11 @@ TEST_F(SelectionDialogs, FontDialogTakesAndGivesStyleBitsAndSizes) {
     EXPECT_EQ(face.trimmed(), "Liberation Serif");
     EXPECT_EQ(size, 14);
     EXPECT_EQ(style, 2);
+    // A blank title is the caption as it stands: the dialog makes up none.
     user.cancelNext(plat::ScriptedAnswers::Kind::Font);
-    YYFontDialog(answer, size, style, charset, 0, error, extended, face.chars, "Axis Font");
+    YYFontDialog(answer, size, style, charset, 0, error, extended, face.chars, "   ");
+    ASSERT_EQ(user.fonts.size(), 2u);
+    EXPECT_EQ(user.fonts[1].title, "");
     EXPECT_EQ(answer, 2);
     EXPECT_EQ(size, 14);
     EXPECT_EQ(style, 2);

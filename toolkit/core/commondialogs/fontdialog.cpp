@@ -11,7 +11,6 @@ void YYFontDialog(int& answer, int& pointSize, int& style, int& characterSet, in
                   int& extendedError, std::span<char> faceName, std::string_view title) {
     plat::FontRequest r;
     r.title = std::string(vl::trimmed(title));
-    if (r.title.empty()) r.title = "Font";
     r.face = std::string(vl::trimmed(std::string_view(faceName.data(), faceName.size())));
     r.pointSize = pointSize;
     r.bold = style & TextStyleBit::Bold;
