@@ -56,6 +56,7 @@ TEST_F(Messages, KeyCodesFollowTheTable) {
         {Tab, ShiftModifier, nullptr, 274, 2, 9},
         {Backtab, ShiftModifier, nullptr, 274, 2, 9},
         {Menu, 0, nullptr, 275, 0, 275},
+        {Meta, 0, nullptr, 91, 0, 91},                  // the Windows key: its virtual-key number
         {Print, 0, nullptr, 300, 0, 300},
         {'0', KeypadModifier, "0", 280, 0, 280},
         {'9', KeypadModifier, "9", 289, 0, 289},

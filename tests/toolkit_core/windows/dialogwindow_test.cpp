@@ -122,6 +122,24 @@ TEST_F(DialogWindow, WindowDialogRefusesADialogLoadedAlready) {
     EXPECT_GE(dialogHooks().find(501), 0);  // still the first window's
 }
 
+// The dialog a child is opened with is the one the field routines address next, also where it
+// could not be put into the new window: one loaded already stays where it is and is current, one
+// that is not in the resources leaves no dialog current.
+TEST_F(DialogWindow, AChildOpenedWithADialogMakesItCurrentAlsoWhenItStaysOut) {
+    openMain();
+    int holder = 0, other = 0, second = 0, missing = 0;
+    WindowOpenChild(holder, {.width = 200, .height = 100, .dialog = 500});
+    WindowOpenChild(other, {.width = 200, .height = 100, .dialog = 501});
+    ASSERT_EQ(DialogTable.currentDialogId, 501);
+    WindowOpenChild(second, {.width = 200, .height = 100, .dialog = 500});
+    EXPECT_EQ(WInfoError(1), 1091);
+    EXPECT_EQ(dialogRecord(second), nullptr);
+    EXPECT_EQ(DialogTable.currentDialogId, 500);
+    WindowOpenChild(missing, {.width = 200, .height = 100, .dialog = 999});
+    EXPECT_EQ(WInfoError(1), 1007);
+    EXPECT_EQ(DialogTable.currentDialogId, 0);
+}
+
 TEST_F(DialogWindow, RevertGivesBackTheSizingBorderAndUnloadsTheDialog) {
     WindowOpen({.flags = 7, .dialog = 500});
     ASSERT_FALSE(WindowTable.frame(0)->options().sizable);

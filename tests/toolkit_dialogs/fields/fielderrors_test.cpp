@@ -10,6 +10,7 @@
 
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "tests/harness/errorreports.h"
+#include "toolkit/base/currentroutinename.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -138,6 +139,25 @@ TEST_F(FieldErrors, RefusalsOfTheFieldsKindOrValue) {
     WDialogPutInteger(12, 11);
     WDialogGetInteger(12, i);
     EXPECT_EQ(i, 7);
+}
+
+// The numeric writers' tail reports under the name its writer gave, the dialog layer's own: the
+// name the graphics and output layer reports under stays (a print option dialog fills its fields
+// between its name and its own reports).
+TEST_F(FieldErrors, TheNumericWritersTailReportsUnderTheWritersName) {
+    WDialogLoad(100);
+    WDialogRangeReal(13, 0.0f, 10.0f);
+    CurrentRoutineName = "WHardcopyOptions";
+    ErrorReports reports;
+    WDialogPutDouble(13, 20.0);
+    EXPECT_EQ(reports.take(), (Reports{{1009, "WDialogPutDouble"}}));
+    DialogRoutineName = "WDialogPutReal";
+    yyputnum(13, "-1.0", -1.0, "(F4.1)");
+    EXPECT_EQ(reports.take(), (Reports{{1009, "WDialogPutReal"}}));
+    yyputnum(13, "2.5", 2.5, "(F4.1)");
+    EXPECT_TRUE(reports.take().empty());
+    EXPECT_EQ(field(13).text, "2.5");
+    EXPECT_EQ(CurrentRoutineName.trimmed(), "WHardcopyOptions");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void windowKeyMessage(int n, const plat::Event& e) {
     // F10 and keys with Alt are the menu's.
     if ((e.modifiers & AltModifier) || e.key == F1 + 9) return;
     switch (e.key) {
-        case Shift: case Control: case Alt: case Pause: case CapsLock: case NumLock: case ScrollLock: case Meta:
+        case Shift: case Control: case Alt: case Pause: case CapsLock: case NumLock: case ScrollLock:
             return;
         default: break;
     }

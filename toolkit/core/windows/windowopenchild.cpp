@@ -172,7 +172,7 @@ void WindowOpenChild(int& n, const WindowOpenChildArgs& a) {
     if (n >= 0) {
         WindowSelect(n);
         WindowTable.windowFlags(n) = flags;
-        if (dialog > 0 && dialogRecord(n)) selectDialogOnBothSides(dialog);
+        if (dialog > 0) selectDialogOnBothSides(dialog);
     } else {
         CurrentDrawable.width = keptW;
         CurrentDrawable.height = keptH;

@@ -14,6 +14,7 @@
 #include "toolkit/dialogs/view/dialogview.h"
 
 NumericFieldStateType NumericFieldState;
+vl::FixedText<32> DialogRoutineName;
 
 namespace {
 
@@ -51,11 +52,6 @@ double stepOrigin(const Field& f) {
     double v = 0;
     if (stripped(f.text).empty()) return 0;
     return numericFieldReads(f, f.text, v) ? v : f.record.value;
-}
-
-int putNumber(int field, double value, const std::string& text, const std::string& format) {
-    if (int e = YYDialogCheckRange(field, value)) return e;
-    return YYDialogPutString(field, value, text, format);
 }
 
 }  // namespace
@@ -136,24 +132,32 @@ void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeSt
     runFieldRoutine("WDialogSpinnerStep", [&] { return YYDialogSpinnerStep(field, smallStep, largeStep.value_or(smallStep)); });
 }
 
+void yyputnum(int field, std::string_view text, double value, std::string_view format) {
+    int error = ToolkitError::NoDialogSelected;
+    if (currentDialog() && DialogTable.currentDialogId != 0) {
+        error = YYDialogCheckRange(field, value);
+        if (!error) error = YYDialogPutString(field, value, std::string(text), std::string(format));
+    }
+    if (error) YYErrorReport(error, DialogRoutineName.trimmed());
+}
+
 void WDialogPutInteger(int field, int value) {
-    runFieldRoutine("WDialogPutInteger", [&] { return putNumber(field, value, writeInteger(value), ""); });
+    DialogRoutineName = "WDialogPutInteger";
+    yyputnum(field, writeInteger(value), value, "");
 }
 
 void WDialogPutReal(int field, float value, std::optional<std::string> format) {
-    runFieldRoutine("WDialogPutReal", [&] {
-        Field* f = YYDialogFindField(field);
-        const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
-        return putNumber(field, value, writeReal(f, value, used), used);
-    });
+    DialogRoutineName = "WDialogPutReal";
+    Field* f = YYDialogFindField(field);
+    const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
+    yyputnum(field, writeReal(f, value, used), value, used);
 }
 
 void WDialogPutDouble(int field, double value, std::optional<std::string> format) {
-    runFieldRoutine("WDialogPutDouble", [&] {
-        Field* f = YYDialogFindField(field);
-        const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
-        return putNumber(field, value, writeReal(f, value, used), used);
-    });
+    DialogRoutineName = "WDialogPutDouble";
+    Field* f = YYDialogFindField(field);
+    const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
+    yyputnum(field, writeReal(f, value, used), value, used);
 }
 
 int numericFieldChar(const Field& f, int ch) {

@@ -3,7 +3,9 @@
 // left. The global state is one set for the whole program.
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "toolkit/base/fixedtext.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 
 struct NumericFieldStateType {
@@ -28,6 +30,11 @@ void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeSt
 void WDialogPutInteger(int field, int value);
 void WDialogPutReal(int field, float value, std::optional<std::string> format = std::nullopt);
 void WDialogPutDouble(int field, double value, std::optional<std::string> format = std::nullopt);
+// Their common tail: the formatted number into a field of the current dialog (its range checked
+// first); a failure is reported under DialogRoutineName, which the writer fills with its own name
+// (the dialog layer's own, so that the graphics and output layer's CurrentRoutineName stays).
+extern vl::FixedText<32> DialogRoutineName;
+void yyputnum(int field, std::string_view text, double value, std::string_view format);
 
 // Window layer; each returns the error number (0 success).
 int YYDialogRange(int field, double minimum, double maximum);
