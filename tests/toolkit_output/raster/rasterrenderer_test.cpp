@@ -2,6 +2,7 @@
 // spans, the same picture at every depth, alpha blending, image files and shaded polygons.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,29 @@ TEST_F(Raster, MixedFillsAreStripesOnOneBitAndCheckersOnDeeperRasters) {
     YYRasterFillSpan(0, 15, 3);
     for (int x = 0; x < 16; ++x) EXPECT_EQ(rasterPixel(x, 3), (x + 3) % 2 == 0 ? 5u : 0u) << x;
     RasterState.Depth = 4;
+    endPicture();
+}
+
+// A picture's start takes the current colour's dither words from the colour count the device
+// had until then (the set-up's full colour), and only then counts the raster's own colours: red
+// is a three-plane pattern there, and the colour element that follows makes it one grey plane.
+TEST_F(Raster, APicturesStartDithersByTheColourCountItFound) {
+    using namespace HardcopyOptionCode;
+    options()(PictureWidth) = 32, options()(PictureHeight) = 16, options()(ColourDepth) = 1;
+    CurrentDrawable.width = 32, CurrentDrawable.height = 16;
+    int slot = 0;
+    YYGrColourIndex(kRed, slot);
+    GrState.colours.current = GrColour{slot, kRed, kRed, kRed};
+    ASSERT_EQ(HardcopyState.Device.colours, 16777216);
+    beginPicture("dither.png");
+    EXPECT_EQ(HardcopyState.Device.colours, 2);
+    const auto& atStart = RasterState.DitherWords[0];
+    EXPECT_EQ(atStart[0], ~0u);
+    EXPECT_EQ(atStart[1], 0u);
+    EXPECT_EQ(atStart[2], 0u);
+    const auto& now = RasterState.DitherWords[1];
+    EXPECT_EQ(now[1], now[0]);
+    EXPECT_EQ(std::popcount(now[0]), 11);  // INT(32 x 0.35 + 0.5)
     endPicture();
 }
 
