@@ -327,7 +327,13 @@ TEST_F(RasterPrinter, TurnedPictureIsDumpedAcrossThePaper) {
 TEST_F(RasterPrinter, FailedAllocationFallsToALowerResolutionThenGivesUp) {
     model(1, {240, 120, 60, 0}, 8, 23);
     EXPECT_EQ(options()(HardcopyOptionCode::PrintDensity), 2);
-    // At 120 dpi 960 x 900 dots need 27000 words, at 60 dpi 480 x 450 need 6750.
+    // Eight pins every 23/216 inch are 8 x 216 / 23 = 75.13 dots per inch down, twice that above
+    // 100 across: the 432-point picture is 901 rows at 120 dpi.
+    beginPicture("dots.prn");
+    EXPECT_FLOAT_EQ(RasterState.ResolutionY, 2 * 8 * 216 / 23.0f);
+    EXPECT_EQ(RasterState.Height, 901);
+    endPicture();
+    // At 120 dpi 960 x 901 dots need 27030 words, at 60 dpi 480 x 450 need 6750.
     rasterWordLimit() = 10000;
     beginPicture("dots.prn");
     EXPECT_EQ(RasterState.ResolutionX, 60);
