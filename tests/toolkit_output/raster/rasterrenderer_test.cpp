@@ -96,6 +96,18 @@ TEST_F(Raster, NothingIsDrawnOutsideTheClipRectangle) {
     EXPECT_TRUE(ink(10, 10) && ink(11, 19));
     EXPECT_FALSE(ink(12, 15));  // the vertical line's pen is clipped, not shifted inside
     endPicture();
+    // A clip area past the image's edge is held to the image: a line along it does not run on
+    // into the rows above.
+    begin("edge.png", 64, 48, 24);
+    lineType(0);
+    lineWidth(10);  // one row
+    ClipWindow.right = 200, ClipWindow.top = 200;
+    YYDriverRequest(24);
+    EXPECT_EQ(RasterState.ClipRight, 63);
+    line(0, 10, 199, 10);
+    EXPECT_EQ(rasterPixel(63, 10), RasterState.CurrentPixel);
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(rasterPixel(x, 11), RasterState.ClearWord) << x;
+    endPicture();
 }
 
 TEST_F(Raster, MixedFillsAreStripesOnOneBitAndCheckersOnDeeperRasters) {
