@@ -337,6 +337,25 @@ TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
     }
 }
 
+// A text of no height has no width-to-height ratio: its width factor stays 1, a number that
+// readers take (a quotient by zero is no number at all).
+TEST_F(Dxf, ATextOfNoHeightKeepsAWidthFactorOfOne) {
+    begin("flat.dxf");
+    TextState.charHeight = 0;
+    ElementText() = "Pile";
+    ElementIX(1) = 4;
+    ElementX(1) = 144, ElementY(1) = 288, ElementX(2) = 216, ElementY(2) = 288;
+    YYDriverRequest(22);
+    endPicture();
+    const auto l = fileLines("flat.dxf");
+    const auto text = std::find(l.begin(), l.end(), "TEXT");
+    ASSERT_NE(text, l.end());
+    const auto factor = std::find(text, l.end(), "41");
+    ASSERT_NE(factor, l.end());
+    EXPECT_EQ(factor[1], "1.");
+    EXPECT_EQ(readByLibrary("flat.dxf").rfind("errors 0", 0), 0u);
+}
+
 TEST_F(Dxf, FilledEllipsesArcsAndHatchedShapesAreHandedBackAsLines) {
     struct Case {
         int style, kind, reply;

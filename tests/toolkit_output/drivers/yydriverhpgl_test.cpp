@@ -331,12 +331,15 @@ TEST_F(Hpgl, CirclesAndArcsDrawInAnIsotropicUserSpace) {
     ElementReply() = 0;
     YYDriverRequest(34);                       // turned: refused
     EXPECT_EQ(ElementReply(), 2);
+    ElementAngle() = 0, ElementRatio() = 1e6f;
+    YYDriverRequest(4);                        // flatter than a user unit: y range 0
     end();
     EXPECT_EQ(body("round.plt"),
               (Lines{"PU10000 10000", "SC0 16380 0 32760", "PM0", "CI500 0", "PM2;FP", "SC0 32760 0 32760",
                      "SC0 16380 0 32760", "PU5500 10000", "PD;", "AA5000 10000 90.0", "SC0 32760 0 32760",
                      "SC0 32760 0 16380", "PU11000 5000", "PD;", "AA10000 5000 90.0", "SC0 32760 0 32760",
-                     "PU10000 10000", "SC0 32760 0 32760", "EW1000 0.0 90.0", "SC0 32760 0 32760"}));
+                     "PU10000 10000", "SC0 32760 0 32760", "EW1000 0.0 90.0", "SC0 32760 0 32760",
+                     "PU10000 10000", "SC0 32760 0 0", "CI1000 0", "SC0 32760 0 32760"}));
 }
 
 TEST_F(Hpgl, AnOutsideConverterDrawsTheFileWithInkWhereThePicturesLinesAre) {

@@ -283,6 +283,10 @@ TEST_F(PostScript, ImageRowsRunOnInLinesOfFortyPixels) {
     OutputName() = "two.png";
     YYDriverRequest(38);
     EXPECT_EQ(ElementReply(), 0);
+    // A size past any image the loader takes is refused (27) before memory is taken for it.
+    ElementIX(2) = 100000, ElementIY(2) = 100000;
+    YYDriverRequest(38);
+    EXPECT_EQ(ElementReply(), 27);
     end();
     const Lines p = page("image.ps");
     ASSERT_EQ(p.size(), 24u);

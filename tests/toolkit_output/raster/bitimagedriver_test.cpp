@@ -159,8 +159,9 @@ TEST_F(Writers, RunLengthCodings) {
         {"pcx lone high byte", {7, 200, 7}, 3, 0, {7, 193, 200, 7}},
         {"rle8 300 equal", Bytes(300, 9), 300, 8, {252, 9, 48, 9, 0, 0}},
         {"rle8 8 distinct", distinct8, 8, 8, {0, 4, 1, 2, 3, 4, 0, 4, 5, 6, 7, 8, 0, 0}},
-        {"rle8 short tail", {1, 2, 3, 4, 5, 6, 0, 0}, 6, 8, {0, 4, 1, 2, 3, 4, 1, 5, 1, 6, 0, 0}},
-        {"rle4 equal with a short tail", Bytes(12, 0x33), 21, 4, {16, 0x33, 5, 0x33, 0, 0}},
+        // The last group of four bytes is whole, reaching into the row's padding.
+        {"rle8 tail past the row", {1, 2, 3, 4, 5, 6, 0, 0}, 6, 8, {0, 4, 1, 2, 3, 4, 0, 4, 5, 6, 0, 0, 0, 0}},
+        {"rle4 equal to the group's end", Bytes(12, 0x33), 21, 4, {24, 0x33, 0, 0}},
     };
     for (const Case& c : cases) {
         Bytes out;
@@ -327,7 +328,13 @@ TEST_F(RasterPrinter, TurnedPictureIsDumpedAcrossThePaper) {
 TEST_F(RasterPrinter, FailedAllocationFallsToALowerResolutionThenGivesUp) {
     model(1, {240, 120, 60, 0}, 8, 23);
     EXPECT_EQ(options()(HardcopyOptionCode::PrintDensity), 2);
-    // At 120 dpi 960 x 900 dots need 27000 words, at 60 dpi 480 x 450 need 6750.
+    // Eight pins every 23/216 inch are 8 x 216 / 23 = 75.13 dots per inch down, twice that above
+    // 100 across: the 432-point picture is 901 rows at 120 dpi.
+    beginPicture("dots.prn");
+    EXPECT_FLOAT_EQ(RasterState.ResolutionY, 2 * 8 * 216 / 23.0f);
+    EXPECT_EQ(RasterState.Height, 901);
+    endPicture();
+    // At 120 dpi 960 x 901 dots need 27030 words, at 60 dpi 480 x 450 need 6750.
     rasterWordLimit() = 10000;
     beginPicture("dots.prn");
     EXPECT_EQ(RasterState.ResolutionX, 60);

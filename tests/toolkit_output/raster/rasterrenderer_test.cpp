@@ -2,6 +2,7 @@
 // spans, the same picture at every depth, alpha blending, image files and shaded polygons.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,18 @@ TEST_F(Raster, NothingIsDrawnOutsideTheClipRectangle) {
     EXPECT_TRUE(ink(10, 10) && ink(11, 19));
     EXPECT_FALSE(ink(12, 15));  // the vertical line's pen is clipped, not shifted inside
     endPicture();
+    // A clip area past the image's edge is held to the image: a line along it does not run on
+    // into the rows above.
+    begin("edge.png", 64, 48, 24);
+    lineType(0);
+    lineWidth(10);  // one row
+    ClipWindow.right = 200, ClipWindow.top = 200;
+    YYDriverRequest(24);
+    EXPECT_EQ(RasterState.ClipRight, 63);
+    line(0, 10, 199, 10);
+    EXPECT_EQ(rasterPixel(63, 10), RasterState.CurrentPixel);
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(rasterPixel(x, 11), RasterState.ClearWord) << x;
+    endPicture();
 }
 
 TEST_F(Raster, MixedFillsAreStripesOnOneBitAndCheckersOnDeeperRasters) {
@@ -146,6 +159,29 @@ TEST_F(Raster, MixedFillsAreStripesOnOneBitAndCheckersOnDeeperRasters) {
     YYRasterFillSpan(0, 15, 3);
     for (int x = 0; x < 16; ++x) EXPECT_EQ(rasterPixel(x, 3), (x + 3) % 2 == 0 ? 5u : 0u) << x;
     RasterState.Depth = 4;
+    endPicture();
+}
+
+// A picture's start takes the current colour's dither words from the colour count the device
+// had until then (the set-up's full colour), and only then counts the raster's own colours: red
+// is a three-plane pattern there, and the colour element that follows makes it one grey plane.
+TEST_F(Raster, APicturesStartDithersByTheColourCountItFound) {
+    using namespace HardcopyOptionCode;
+    options()(PictureWidth) = 32, options()(PictureHeight) = 16, options()(ColourDepth) = 1;
+    CurrentDrawable.width = 32, CurrentDrawable.height = 16;
+    int slot = 0;
+    YYGrColourIndex(kRed, slot);
+    GrState.colours.current = GrColour{slot, kRed, kRed, kRed};
+    ASSERT_EQ(HardcopyState.Device.colours, 16777216);
+    beginPicture("dither.png");
+    EXPECT_EQ(HardcopyState.Device.colours, 2);
+    const auto& atStart = RasterState.DitherWords[0];
+    EXPECT_EQ(atStart[0], ~0u);
+    EXPECT_EQ(atStart[1], 0u);
+    EXPECT_EQ(atStart[2], 0u);
+    const auto& now = RasterState.DitherWords[1];
+    EXPECT_EQ(now[1], now[0]);
+    EXPECT_EQ(std::popcount(now[0]), 11);  // INT(32 x 0.35 + 0.5)
     endPicture();
 }
 

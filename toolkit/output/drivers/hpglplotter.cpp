@@ -41,7 +41,7 @@ Isotropic isotropicScaling() {
     const double aw = GrState.area.width, ah = GrState.area.height;
     const double a = HardcopyState.PictureAspect, r = ElementRatio();
     const double ymax = quarterTurned() ? kUserRange * aw * a * r / ah : kUserRange * aw / (ah * a * r);
-    const int yMax = std::max(1, truncated(ymax));
+    const int yMax = truncated(ymax);
     Isotropic s;
     std::string line;
     if (yMax > 32760) {

@@ -27,8 +27,8 @@ void YYPostScriptMedia(std::string_view name, int width, int height) {
         if (c == '(' || c == ' ') c = '_';
         else if (c == ')') c = ' ';
     }
+    // The name is cut after its last character before ")" turns into a blank, so that blank stays.
     std::string line = "%%DocumentMedia: " + media;
-    line.resize(std::string(vl::trimmed(line)).size());
     line += " " + six(width) + " " + six(height) + " 0 () ()";
     ImagePrintMedia.media = line.substr(0, 48);
     ImagePrintMedia.pageDevice = "<< /PageSize [" + six(width) + " " + six(height) + "] /Orientation 0 >> setpagedevice";

@@ -17,5 +17,6 @@ void YYPcxRowEncode(std::vector<std::uint8_t>& buffer, int y, int plane, int byt
 // reopened is left as it is.
 void YYBmpSizesPatch(std::string_view fileName, int depth);
 // The run-length coding of one BMP row (RLE8 for depth 8, RLE4 for depth 4) of `pixels` pixels
-// packed in `row`, with its row end.
+// packed in `row`, with its row end: whole groups of four bytes, so `row` is padded to a
+// multiple of four.
 void bmpRunLengthRow(const std::vector<std::uint8_t>& row, int pixels, int depth, std::vector<std::uint8_t>& out);

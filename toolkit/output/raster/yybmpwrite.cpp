@@ -44,32 +44,22 @@ void bmpRunLengthRow(const std::vector<std::uint8_t>& row, int pixels, int depth
     out.clear();
     const int g = 12 - depth;                    // pixels of a group of four bytes
     const int limit = depth == 4 ? 247 : 251;    // a pair grows while its count is below
-    const int perByte = depth == 4 ? 2 : 1;
+    // Whole groups: the last one may reach past the row into its padding, as readers allow.
+    const std::size_t bytes = (static_cast<std::size_t>(pixels) * static_cast<std::size_t>(depth) + 7) / 8;
+    const std::size_t groups = (bytes + 3) / 4;
     std::size_t lastPair = std::string::npos;    // where the last run pair starts in out
-    int done = 0;
-    for (std::size_t at = 0; done < pixels; at += 4) {
-        const int n = std::min(g, pixels - done);
-        const std::uint8_t* b = row.data() + at;
-        const std::size_t bytes = static_cast<std::size_t>((n + perByte - 1) / perByte);
-        const bool equal = std::all_of(b, b + bytes, [&](std::uint8_t v) { return v == b[0]; });
-        if (equal && lastPair != std::string::npos && out[lastPair + 1] == b[0] && out[lastPair] < limit && n == g) {
+    for (std::size_t k = 0; k < groups; ++k) {
+        const std::uint8_t* b = row.data() + 4 * k;
+        const bool equal = b[1] == b[0] && b[2] == b[0] && b[3] == b[0];
+        if (equal && lastPair != std::string::npos && out[lastPair + 1] == b[0] && out[lastPair] < limit) {
             out[lastPair] = static_cast<std::uint8_t>(out[lastPair] + g);
         } else if (equal) {
             lastPair = out.size();
-            out.insert(out.end(), {static_cast<std::uint8_t>(n), b[0]});
-        } else if (n == g) {
+            out.insert(out.end(), {static_cast<std::uint8_t>(g), b[0]});
+        } else {
             out.insert(out.end(), {0, static_cast<std::uint8_t>(g), b[0], b[1], b[2], b[3]});
             lastPair = std::string::npos;
-        } else {
-            // A short last group: absolute runs of one or two pixels would read as escapes, so
-            // each byte becomes its own pair.
-            for (std::size_t k = 0; k < bytes; ++k) {
-                const int left = n - static_cast<int>(k) * perByte;
-                out.insert(out.end(), {static_cast<std::uint8_t>(std::min(perByte, left)), b[k]});
-            }
-            lastPair = std::string::npos;
         }
-        done += n;
     }
     out.insert(out.end(), {0, 0});
 }

@@ -51,7 +51,9 @@ bool sizeAt(int index) {
     R.ResolutionX = static_cast<float>(m.resolutions[static_cast<std::size_t>(index - 1)]);
     if (kind > 5) R.ResolutionY = R.ResolutionX;
     else if (kind == 5) R.ResolutionY = 180;
-    else R.ResolutionY = static_cast<float>(m.pins * 216 / std::max(1, m.lineSpacing) * (R.ResolutionX > 100 ? 2 : 1));
+    // A band of pins rows every line spacing (in 1/216 inch): a dot pitch that need not be whole.
+    else R.ResolutionY = static_cast<float>(m.pins) * 216.0f / static_cast<float>(std::max(1, m.lineSpacing)) *
+                         (R.ResolutionX > 100 ? 2.0f : 1.0f);
     const long long across = option(HardcopyOptionCode::PictureWidth), along = option(HardcopyOptionCode::PictureHeight);
     const double w = static_cast<double>(across) * (turned() ? R.ResolutionY : R.ResolutionX) / 72;
     const double h = static_cast<double>(along) * (turned() ? R.ResolutionX : R.ResolutionY) / 72;

@@ -71,10 +71,9 @@ void beginPicture() {
         }
         R.LastColumn = R.Width - 1, R.LastRow = R.Height - 1;
         R.StoreMode = R.Depth == 24 ? 4 : R.Depth == 8 ? 3 : R.Depth == 4 || R.Depth == 3 ? 2 : 1;
-        // The colour count first: the dither words depend on it.
-        HardcopyState.Device.colours = R.Depth > 31 ? 0 : std::min(256, 1 << R.Depth);
         currentDitherWords();
         YYDitherTables();
+        HardcopyState.Device.colours = R.Depth > 31 ? 0 : std::min(256, 1 << R.Depth);
         R.LastX = R.LastY = -9999;
         R.ClipLeft = 0, R.ClipBottom = 0, R.ClipRight = R.LastColumn, R.ClipTop = R.LastRow;
     }
