@@ -200,6 +200,7 @@ TEST_F(OsServices, DirectorySearchAndDelete) {
     YYFindFirst(1 | 2 | 4, attributes, dateTime, size, found, osError, name);
     EXPECT_EQ(found, 1);
     EXPECT_EQ(text(name), "a.dat");
+    EXPECT_TRUE(IOsFileExists("b.dat"));  // a file test ends no search under way
     EXPECT_EQ(size, 1);
     EXPECT_GE((static_cast<unsigned>(dateTime) >> 25) + 1980, 2020u);
     YYFindFirst(8, attributes, dateTime, size, found, osError, name);
@@ -231,6 +232,13 @@ TEST_F(OsServices, CommandsReachTheProgramUnchanged) {
     IOsCommand("sh -c \"exit 3\"", 2, std::nullopt, nullptr, &exitCode);
     EXPECT_EQ(exitCode, 3);
     EXPECT_EQ(WInfoError(1), 0);
+    // Through the command interpreter the line's redirection writes the file; without it the
+    // words are the program's arguments.
+    IOsCommand("echo said > said.txt", 2, std::nullopt, nullptr, &exitCode);
+    EXPECT_FALSE(std::filesystem::exists("said.txt"));
+    IOsCommand("echo said > said.txt", 2 | 16, std::nullopt, nullptr, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(harness::fileBytes("said.txt"), "said\n");
 
     // Not waited for: the handle names the running process.
     IOsCommand("sleep 5", 0, std::nullopt, &handle);

@@ -459,8 +459,12 @@ void YYRunCommand(int options, int timeLimitMs, long long& processHandle, int& e
                   std::string_view command) {
     error = 0;
     osError = 0;
+    // Through the command interpreter (16) the shell reads the line as it stands; otherwise each
+    // word reaches the program unchanged.
     std::string line;
-    for (const std::string& word : commandWords(command)) line += (line.empty() ? "" : " ") + vl::shellQuoted(word);
+    if (options & 16) line = std::string(command);
+    else
+        for (const std::string& word : commandWords(command)) line += (line.empty() ? "" : " ") + vl::shellQuoted(word);
     const std::string shell = "/bin/sh";
     const std::string dashC = "-c";
     char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(dashC.c_str()), line.data(), nullptr};

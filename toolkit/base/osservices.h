@@ -44,10 +44,11 @@ void IOsFileExtension(std::string_view name, std::span<char> extension, int opti
 // Copies one file, or every file that matches a pattern, replacing existing targets; a target
 // that is blank or ends in "/" takes the source's file name. Same source and target: error 55.
 void IOsCopyFile(std::string_view source, std::string_view target);
-// Runs a command line through /bin/sh -c, each of its words (double quotes group words)
-// quoted so that it reaches the program unchanged. Options: 2 wait for the end, 4 end the
-// process when the time limit passes, 8 the limit in milliseconds (else seconds); 1 and 16
-// change nothing here. A limit that passes gives ProcessTimedOut. The handle is the process id.
+// Runs a command line: each of its words (double quotes group words) reaches the program
+// unchanged, or with option 16 the command interpreter (/bin/sh) reads the line as it stands
+// (its redirections, pipes and variables). Options: 2 wait for the end, 4 end the process when
+// the time limit passes, 8 the limit in milliseconds (else seconds); 1 changes nothing here. A
+// limit that passes gives ProcessTimedOut. The handle is the process id.
 void IOsCommand(std::string_view command, int options = 0, std::optional<int> timeLimit = std::nullopt,
                 long long* processHandle = nullptr, int* exitCode = nullptr);
 // Size (-1: nothing matches), year, month, day, hour, minute, second of the last change,

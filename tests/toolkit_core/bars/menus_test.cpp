@@ -239,9 +239,8 @@ TEST_F(Menus, AFloatingMenuTakesTheStateAndTheTextOfTheOwnerItems) {
     }
 }
 
-// The menu the floating menu is opened with names the commands the resource marks in its own
-// words; the others in the main menu's. Their states are the main menu's also when the window
-// chosen last has a menu of its own without them (a viewer's).
+// The commands the window chosen last lacks in its own menu (a viewer's) take the main menu's
+// states and texts.
 TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesTheMainMenusStates) {
     openMain();
     WMenu(30001);
@@ -260,7 +259,7 @@ TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesTheMainMenusStates) {
         ADD_FAILURE() << "no item " << id;
         return plat::ScriptedAnswers::MenuItemSeen{};
     };
-    EXPECT_EQ(seen(40029).text, "Define Pile Layout");
+    EXPECT_EQ(seen(40029).text, "Pile Length and Layout");
     EXPECT_FALSE(seen(40029).enabled);
     EXPECT_TRUE(seen(40007).enabled);
     EXPECT_EQ(seen(40090).text, "Results along the Pile");

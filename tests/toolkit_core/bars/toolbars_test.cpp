@@ -87,6 +87,7 @@ TEST_F(FixtureToolbars, ATopToolbarTakesItsHeightFromTheClientAndATallerOneMoves
     // A left toolbar; removing an empty slot changes nothing and reports nothing.
     WMenuToolbar(700, 0, 2);
     EXPECT_EQ(clientOf(0).x, 16 + 9);
+    EXPECT_EQ(toolbarOf(0, 1)->geometry().y, 32);  // below the top bar: none of its buttons covered
     EXPECT_EQ(CurrentDrawable.width, 600 - 25);
     WMenuToolbar(0, 0, 4);
     EXPECT_EQ(WInfoError(1), 0);
