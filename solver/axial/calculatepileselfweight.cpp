@@ -9,6 +9,7 @@
 namespace {
 constexpr double GAMMACONCRETE = 24.0;
 constexpr double GAMMASTEEL = 78.5;
+constexpr double GAMMAWATER = 10.0;
 }  // namespace
 
 AxialStatus CALCULATEPILESELFWEIGHT(const int& NE, const double& P1, const double& P2,
@@ -30,13 +31,24 @@ AxialStatus CALCULATEPILESELFWEIGHT(const int& NE, const double& P1, const doubl
     const bool steel = sectionShape == 4 || sectionShape == 5 || sectionShape == 8;
     const double gamma = steel ? GAMMASTEEL : GAMMACONCRETE;
 
-    // The weight per unit section area above a node is the overburden of a column of pile
-    // material: the node soil profile computes exactly that when every layer weighs what the
-    // pile does (buoyant below the water table, and the last layer continued downward).
-    vl::Array1<double, PYPARAROWS * MAXLAYERS> material;
-    for (int j = 0; j < NL; ++j) material(j * PYPARAROWS + 1) = gamma;
+    // The node soil profile places the nodes in the layers; the weights are summed layer by
+    // layer with the pile material's unit weight, buoyant below the water table.
+    vl::Array1<double, PYPARAROWS * MAXLAYERS> noSoil;
     NodeSoilProfile column;
-    buildNodeSoilProfile(NE, PL, NL, LAYERTYPE, WATERTABLE, LAYERTHK, material.at(1), column);
-    for (int i = 1; i <= NE + 1; ++i) PILEWEIGHT[i - 1] = PILESECAS * column.SIGMA(i);
+    buildNodeSoilProfile(NE, PL, NL, LAYERTYPE, WATERTABLE, LAYERTHK, noSoil.at(1), column);
+    vl::Array1<double, MAXLAYERS> TEMPGAMMA, SIGMALAYERTOP, SIGMALAYERBOT;
+    for (int j = 1; j <= NL; ++j) {
+        TEMPGAMMA(j) = WATERTABLE[j - 1] == 1 ? gamma - GAMMAWATER : gamma;
+        SIGMALAYERTOP(j) = j == 1 ? 0.0 : SIGMALAYERBOT(j - 1);
+        SIGMALAYERBOT(j) = SIGMALAYERTOP(j) + PILESECAS * LAYERTHK[j - 1] * TEMPGAMMA(j);
+    }
+    for (int i = 1; i <= NE + 1; ++i) {
+        const int j = column.NODELAYER(i);
+        // Below the profile the last layer is continued downward from its bottom.
+        const double NDEPTHFROMLYT = column.DEPTH(i) >= column.LYB(NL)
+                                         ? LAYERTHK[NL - 1] + (column.DEPTH(i) - column.LYB(NL))
+                                         : column.NDEPTHFROMLYT(i);
+        PILEWEIGHT[i - 1] = SIGMALAYERTOP(j) + PILESECAS * TEMPGAMMA(j) * NDEPTHFROMLYT;
+    }
     return AxialStatus::Ok;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/pilesectionproperties.h"
+
 namespace {
 
 const double kCircle = M_PI * 0.36 / 4.0;            // 0.6 m solid
@@ -49,6 +51,29 @@ TEST(PileSelfWeight, WeightAboveEachNode) {
                                           type, c.water, c.thk, W),
                   AxialStatus::Ok);
         EXPECT_NEAR(W[c.node - 1], c.expected, 1e-12 * (1 + c.expected));
+    }
+}
+
+// Summed layer by layer as the weights are defined: the weight down to a layer's top, plus area
+// times unit weight times the depth into the layer; below the profile that depth runs on from
+// the last layer's bottom. Compared bit for bit.
+TEST(PileSelfWeight, SummedLayerByLayer) {
+    double perimeter, gross, A, Ixx, Izz;
+    PILESECTIONPROPERTIES(1, 0.7, 0.0, 0.0, 0.0, 0.0, perimeter, gross, A, Ixx, Izz);
+    int type[3] = {2, 3, 2}, water[3] = {0, 1, 1};
+    double thk[3] = {1.3, 2.9, 3.7}, W[MAXNODES];
+    ASSERT_EQ(CALCULATEPILESELFWEIGHT(30, 0.7, 0.0, 0.0, 0.0, 9.3, 1, 1, 3, type, water, thk, W), AxialStatus::Ok);
+    const double top2 = 0.0 + A * 1.3 * 24.0;
+    const double top3 = top2 + A * 2.9 * 14.0;
+    for (int i = 1; i <= 31; ++i) {
+        SCOPED_TRACE(i);
+        const double depth = 9.3 * (i - 1) / 30;
+        double expected;
+        if (depth < 1.3) expected = A * 24.0 * depth;
+        else if (depth < 1.3 + 2.9) expected = top2 + A * 14.0 * (depth - 1.3);
+        else if (depth < 1.3 + 2.9 + 3.7) expected = top3 + A * 14.0 * (depth - (1.3 + 2.9));
+        else expected = top3 + A * 14.0 * (3.7 + (depth - (1.3 + 2.9 + 3.7)));
+        EXPECT_EQ(W[i - 1], expected);
     }
 }
 
