@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -214,6 +215,88 @@ TEST_F(ProjectFile, FixedPartStandsAtItsOffsets) {
     EXPECT_EQ(intAt(b, 1858), 0);  // no results
     // The save re-stamps the model too.
     EXPECT_EQ(PROJECTDATE.trimmed(), "07/09/2021");
+}
+
+// The writer and the reader share their lists of a section's, a load case's and a node's values,
+// so a round trip cannot see two of them swapped: the file is built here field by field, member
+// by member, in the layout's order, and must be the written file to the byte.
+TEST_F(ProjectFile, EveryFieldStandsWhereTheLayoutPutsIt) {
+    fillEveryBlock();
+    PROJECTTITLE = std::string(70, 'T');  // only the first 64 characters go to the file
+    const std::string written = harness::fileBytes(save("layout.grp"));
+
+    std::string b;
+    appendText(b, "Vellisont 2.2", 256);
+    b += "Title";
+    for (const std::string t : {std::string(64, 'T'), std::string("J-2021-17"), std::string("A. Engineer"),
+                                std::string("Harbour Board"), std::string("07/09/2021"), std::string("14:05:09"),
+                                std::string("Piled quay on soft ground")})
+        appendText(b, t, 64);
+    b += "Option";
+    appendInt(b, 120); appendInt(b, 60);
+    appendReal(b, 0.25); appendReal(b, 2.0E-05); appendReal(b, 0.05);
+    appendInt(b, FILLEDNE); appendInt(b, 1);
+    b += "Pile";
+    appendInt(b, FILLEDPILES); appendInt(b, FILLEDSECTIONS);
+    for (int i = 1; i <= FILLEDPILES; ++i) {
+        appendInt(b, PILETYPEG(i));
+        for (double v : {PILEXG(i), PILEZG(i), PILEXBG(i), PILEZBG(i), PILELG(i)}) appendReal(b, v);
+    }
+    appendReal(b, PILETOPRL);
+    for (int s = 1; s <= FILLEDSECTIONS; ++s) {
+        appendInt(b, PTSECTION(s)); appendInt(b, STSECTION(s));
+        for (double v : {PILEDXSECTION(s), PILEDZSECTION(s), PILEIXXSECTION(s), PILEIZZSECTION(s), PILEESECTION(s),
+                         P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s)})
+            appendReal(b, v);
+    }
+    appendInt(b, PINNED);
+    appendInt(b, PARTIALLYRESTRAINED); appendReal(b, 7500.0);
+    appendInt(b, RIGID);
+    b += "Soil";
+    appendInt(b, FILLEDLAYERS);
+    for (int l = 1; l <= FILLEDLAYERS; ++l) {
+        appendText(b, std::string(LAYERNAME(l).trimmed()), 256);
+        appendInt(b, WATERTABLE(l)); appendReal(b, LAYERTHK(l)); appendInt(b, LAYERTYPE(l));
+        for (int r = 1; r <= 8; ++r) appendReal(b, PYPARA(r, l));
+    }
+    b += "Load";
+    appendInt(b, 0); appendInt(b, 20);  // cyclic: the cycle count follows
+    appendInt(b, FILLEDCASES);
+    for (int c = 1; c <= FILLEDCASES; ++c)
+        for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)}) appendReal(b, v);
+    appendInt(b, 2);
+    for (int i = 1; i <= FILLEDPILES; ++i) {
+        appendReal(b, PMXC(i)); appendReal(b, PMZC(i));
+    }
+    b += "GUI";
+    for (int l = 1; l <= FILLEDLAYERS; ++l)
+        for (int v : {LAYERCOLOR(l), DEFAULTSTIFFNESS(l), DEFAULTSTRENGTH(l), DEFAULTPYPARA(l)}) appendInt(b, v);
+    appendInt(b, FILLEDNODES);
+    for (int n : {1, 3, 5}) appendInt(b, n);
+    appendInt(b, 1);
+    for (int k = 1; k <= 6; ++k) appendReal(b, DISPTPILECAPGC(k));
+    for (int i = 1; i <= FILLEDPILES; ++i)
+        for (int k = 1; k <= 6; ++k) {
+            appendReal(b, DISPPILEGC(i, k)); appendReal(b, FORCEPILEGC(i, k));
+        }
+    for (int i = 1; i <= FILLEDPILES; ++i) {
+        appendReal(b, PYGC(i));
+        for (int j = 1; j <= FILLEDNE + 1; ++j)
+            for (double v : {PUPXGC(i, j), PURXGC(i, j), YRXGC(i, j), EDEPTHXGC(i, j), PUPZGC(i, j), PURZGC(i, j),
+                             YRZGC(i, j), EDEPTHZGC(i, j), DISPUV(i, j), ROTUV(i, j), BMUV(i, j), SFUV(i, j),
+                             SRUV(i, j), DISPUW(i, j), ROTUW(i, j), BMUW(i, j), SFUW(i, j), SRUW(i, j),
+                             PAFORCE(i, j)})
+                appendReal(b, v);
+    }
+    for (int i = 1; i <= FILLEDPILES; ++i)
+        for (int k = 1; k <= 50; ++k)
+            for (double v : {MODE3DISPCG(i, k), MODE3FORCECG(i, k), MODE3DISPTG(i, k), MODE3FORCETG(i, k),
+                             MODE4TWISTG(i, k), MODE4TORQUEG(i, k)})
+                appendReal(b, v);
+
+    ASSERT_EQ(written.size(), b.size());
+    const auto firstDifference = std::mismatch(b.begin(), b.end(), written.begin()).first - b.begin();
+    EXPECT_EQ(firstDifference, static_cast<std::ptrdiff_t>(b.size())) << "the first byte that differs";
 }
 
 TEST_F(ProjectFile, TwoSavesDifferOnlyInTheStamps) {
