@@ -12,6 +12,7 @@
 #include "model/inputpara.h"
 #include "platform/windows/balloon.h"
 #include "tests/flows/flowdriver.h"
+#include "toolkit/dialogs/table/yybeep.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
@@ -146,14 +147,15 @@ FLOW(FieldsGrids, TheCellBeingEditedStandsOnButtonFace) {
 
 // A text of number characters that makes no number is refused saying so before the range; the
 // cell keeps the user with the text selected, so that the number typed next replaces it.
-FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedSayingSo) {
+FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedWithTheBeep) {
     newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     p.typeCell(kLayoutTable, kLayoutGrid, 1, 4, "1.2.3");
+    p.read([] { beepRecord() = {}; return 0; });
     p.key(flows::Tab);
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,4");
-    EXPECT_EQ(p.toolTipText(), "Not a number: enter a number from 0 to 1.79E+308");
-    EXPECT_EQ(p.statusTexts().at(0), "Not a number: enter a number from 0 to 1.79E+308");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
+    EXPECT_EQ(p.statusTexts().at(0), "");
     p.typeText("20");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 4), "20.000");
@@ -261,32 +263,35 @@ FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
     EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
 }
 
-// A field that keeps the user for a number out of its range says the range at the field and in
-// the status bar; the message goes once a number in range is typed.
-FLOW(FieldsGrids, AFieldThatKeepsTheUserSaysItsRange) {
+// A field that keeps the user for a number out of its range tells it by the warning beep alone,
+// with its text selected; a number in range lets the focus go.
+FLOW(FieldsGrids, AFieldThatKeepsTheUserBeeps) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     p.type(kAnalysisOptions, kElements, "10");
+    p.read([] { beepRecord() = {}; return 0; });
     p.key(flows::Tab);
     EXPECT_TRUE(p.fieldHasFocus(kAnalysisOptions, kElements));
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 25 to 100");
-    EXPECT_EQ(p.statusTexts().at(0), "Enter a number from 25 to 100");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
+    EXPECT_EQ(p.toolTipText(), "");
+    EXPECT_EQ(p.statusTexts().at(0), "");
     p.typeText("50");
     p.key(flows::Tab);
     EXPECT_FALSE(p.fieldHasFocus(kAnalysisOptions, kElements));
     EXPECT_EQ(p.statusTexts().at(0), "");
 }
 
-// 1e999 in a cell is refused with what the cell takes, and the cell keeps its value: neither
+// 1e999 in a cell is refused with the warning beep, and the cell keeps its value: neither
 // a move nor the default button takes it.
 FLOW(FieldsGrids, ANumberTooLargeForItsCellIsRefused) {
     newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, 4);
     p.typeText("1e999");
+    p.read([] { beepRecord() = {}; return 0; });
     p.key(flows::Tab);
     EXPECT_EQ(currentCell(p, kLoadCases, kCaseGrid), "1,4");
-    EXPECT_EQ(p.toolTipText(), "Enter a number from -1.7E308 to 1.7E308");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
     p.key(flows::Return);
     p.click(kLoadCases, 1496);
     EXPECT_TRUE(p.dialogShown(kLoadCases));

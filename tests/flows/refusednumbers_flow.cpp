@@ -14,6 +14,7 @@
 #include "toolkit/base/osservices.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/table/yybeep.h"
 
 namespace {
 
@@ -187,27 +188,28 @@ FLOW(RefusedNumbers, SoilLayerOkWithNothingEditedChangesNothing) {
     EXPECT_EQ(messageBoxesShown(), asked);
 }
 
-// A refused value stops a click on a tab: the balloon that says why is shown after that click.
-// The refusal in the status bar goes with the dialog: what the dialog did not store is said in
-// its place, and the refusal does not come back.
-FLOW(RefusedNumbers, TheRefusalIsSeenAfterAClickAndGoesWithItsField) {
+// A refused value stops a click on a tab with the warning beep alone. A button that leaves the
+// value unstored says so in the status bar, and the note goes when the next project comes.
+FLOW(RefusedNumbers, ARefusedValueStopsATabClickAndWhatOkLeavesUnstoredIsSaid) {
     newProject(p);
     p.menu({"Define", "Soil Layers and Properties"});
     ASSERT_TRUE(p.dialogShown(kSoilBasic));
     const double thickness = p.read([] { return LAYERTHK(1); });
     p.type(kSoilBasic, kThickness, "0");
+    p.read([] { beepRecord() = {}; return 0; });
     p.clickItem(kSoil, kSoilTabs, "Advanced");
     EXPECT_TRUE(p.dialogShown(kSoilBasic));
     EXPECT_TRUE(p.fieldHasFocus(kSoilBasic, kThickness));
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 0.1 to 300");
-    EXPECT_EQ(statusText(p), "Enter a number from 0.1 to 300");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
+    EXPECT_EQ(p.toolTipText(), "");
+    EXPECT_EQ(statusText(p), "");
 
     p.click(kSoil, kSoilOk);
     EXPECT_FALSE(p.dialogShown(kSoil));
     EXPECT_EQ(p.read([] { return LAYERTHK(1); }), thickness);
     EXPECT_EQ(statusText(p), "0 not stored (Enter a number from 0.1 to 300); kept 5.00");
     p.menu({"File", "New"});
-    EXPECT_NE(statusText(p), "Enter a number from 0.1 to 300");
+    EXPECT_NE(statusText(p), "0 not stored (Enter a number from 0.1 to 300); kept 5.00");
 }
 
 // The example a refusal gives is a number the field takes, whatever its range: typed as it

@@ -156,10 +156,11 @@ TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
     EXPECT_EQ(plat::balloonText(), "");
 }
 
-// A value the field refuses to be left with is told from the field's range, or its type's limits
-// without one; a comma is never read as a decimal point, a number beyond the field's type is
-// no number for it, and a text that makes no number says so first.
-TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
+// A refused leave is told by the beep alone: the field keeps the focus and its text, and no
+// word is shown. What a button leaves unstored is told from the field's range, or its type's
+// limits without one; a comma is never read as a decimal point, a number beyond the field's
+// type is no number for it, and a text that makes no number says so first.
+TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTakes) {
     WDialogRangeInteger(11, 25, 100);
     WDialogRangeReal(13, 0.01f);
     WDialogRangeDouble(15, 1.0e-8, 2.0e-4);
@@ -178,16 +179,16 @@ TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
     };
     for (const Case& c : cases) {
         plat::hideBalloon();
+        beepRecord() = {};
         typed(c.field, c.text);
         EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), false, 0), 1) << c.text;
-        EXPECT_EQ(plat::balloonText(), c.said) << c.text;
+        EXPECT_EQ(beepRecord().lastKind, 2) << c.text;
+        EXPECT_EQ(plat::balloonText(), "") << c.text;
         EXPECT_EQ(field(c.field).text, c.text);
+        EXPECT_EQ(refusedValueText(field(c.field), c.text), c.said) << c.text;
     }
     WDialogRangeDouble(14, std::nullopt, 10.0);
-    typed(14, "10.5");
-    YYNumericFieldValidate(*d, field(14), d->field(16), false, 0);
-    EXPECT_EQ(plat::balloonText(), "Enter a number of at most 10");
-    plat::hideBalloon();
+    EXPECT_EQ(refusedValueText(field(14), "10.5"), "Enter a number of at most 10");
 }
 
 // A number typed and accepted on leaving is the field's value: the focus back in the field clears

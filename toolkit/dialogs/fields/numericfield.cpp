@@ -229,7 +229,6 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         f.selectionEnd = static_cast<int>(f.text.size());
         if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);
         f.modified = true;
-        tellRefusedValue(d.record.dialogId, f, refusedValueText(f, f.text));
         s.checking = false;
         return 1;
     }
