@@ -12,12 +12,13 @@
 #include "model/inputpara.h"
 #include "platform/windows/balloon.h"
 #include "tests/flows/flowdriver.h"
-#include "toolkit/dialogs/table/yybeep.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/yybeep.h"
 
 namespace {
 
@@ -229,16 +230,22 @@ FLOW(FieldsGrids, AMenuCellsListOpensBelowItsRow) {
     p.key(flows::Escape);
 }
 
-// A refused character is told at the field and stays in view, so that the text never shows
+// A refused character is told by the beep and stays in view, so that the text never shows
 // another number than the one typed; a comma is never taken for a decimal point.
-FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
+FLOW(FieldsGrids, ACommaIsRefusedAndStaysInView) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     ASSERT_TRUE(p.dialogShown(kAnalysisOptions));
     p.type(kAnalysisOptions, kMaxDisplacement, "2,");
     EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2,");
-    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");  // a number of its range, 0.001 to 5
-    // The message hides no field: not the Convergence Tolerance below, nor the one it is about.
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 1);
+    EXPECT_EQ(p.toolTipText(), "");
+    // A word said at a field hides no field: not the Convergence Tolerance below, nor the one it
+    // is about.
+    p.read([] {
+        tellAtField(*findDialogById(kAnalysisOptions)->field(kMaxDisplacement), "Use a point for decimals: 4.5");
+        return 0;
+    });
     const auto [balloon, fields] = p.read([] {
         std::vector<plat::Rect> shown;
         for (int id : {kMaxDisplacement, kTolerance, kIterations}) {
@@ -260,7 +267,7 @@ FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, 3);
     p.typeText("7,");
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7,");
-    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    EXPECT_EQ(p.toolTipText(), "");
 }
 
 // A field that keeps the user for a number out of its range tells it by the warning beep alone,

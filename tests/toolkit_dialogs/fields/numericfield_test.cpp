@@ -128,7 +128,9 @@ TEST_F(NumericFields, RangesAndTheLeaveCheck) {
 }
 
 // A refused character is told at the field as well as beeped: what the field takes instead.
-TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
+// A refused character is told by the kind-1 beep alone; the words a button's note gives for it
+// name a number the field takes. A text at its limit says where it stops.
+TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
     struct Case { int field; int ch; const char* said; };
     const Case cases[] = {
         {12, ',', "Use a point for decimals: 7.5"},
@@ -139,17 +141,21 @@ TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
     };
     for (const Case& c : cases) {
         plat::hideBalloon();
+        beepRecord() = {};
         EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.ch);
-        EXPECT_EQ(plat::balloonText(), c.said) << char(c.ch);
+        EXPECT_EQ(beepRecord().lastKind, 1) << char(c.ch);
+        EXPECT_EQ(plat::balloonText(), "") << char(c.ch);
+        EXPECT_EQ(refusedCharacterText(field(c.field), c.ch, false), c.said) << char(c.ch);
     }
     field(10).text = "12345678901";
     field(10).selectionStart = field(10).selectionEnd = 11;
     numericFieldChar(field(10), '2');
     EXPECT_EQ(plat::balloonText(), "The field takes at most 11 characters");
+    plat::hideBalloon();
     vl::setDecimalCharacter(true, ',');
     numericFieldChar(field(12), '.');
-    EXPECT_EQ(plat::balloonText(), "Use a comma for decimals: 7,5");
-    plat::hideBalloon();
+    EXPECT_EQ(plat::balloonText(), "");
+    EXPECT_EQ(refusedCharacterText(field(12), '.', false), "Use a comma for decimals: 7,5");
     // A read-only field takes no character and says nothing of decimals.
     WDialogFieldState(12, 2);
     for (const int ch : {',', '5'}) EXPECT_EQ(numericFieldChar(field(12), ch), 0) << char(ch);
