@@ -216,6 +216,13 @@ TEST_F(NumericFields, LeftForAPushButtonOtherThanOkTheClickDecides) {
     EXPECT_EQ(NumericFieldState.deferredField, 10);
     EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(1), false, 0), 1);
     EXPECT_EQ(NumericFieldState.deferredField, 0);
+    // Back in the field before any click (the press let go elsewhere): the wait ends, and the
+    // text shown is still to be checked, never taken as unchanged.
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), false, 0), 0);
+    numericFieldFocusIn(field(10));
+    EXPECT_EQ(NumericFieldState.deferredField, 0);
+    EXPECT_TRUE(field(10).modified);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(11), false, 0), 1);
 }
 
 TEST_F(NumericFields, SpinSteps) {
