@@ -485,6 +485,8 @@ TEST_F(NumericFields, StatesOptionsAndClearing) {
     EXPECT_TRUE(field(25).enabled);
     WDialogFieldOptions(10, 6, 1);
     EXPECT_EQ(WInfoError(1), 0);
+    WDialogFieldOptions(9999, 6, 1);  // no such field, whatever the code
+    EXPECT_EQ(WInfoError(1), 1006);
     WDialogFieldOptions(10, 8, 1);
     EXPECT_EQ(WInfoError(1), 1006);
     WDialogFieldOptions(17, 4, 1);
