@@ -16,7 +16,7 @@ FLOW(ButtonLetGo, ARefusedNumberTakesTheFocusBackWhenOkIsLetGoOutside) {
     p.drag(flows::Target::dialogField(kOptions, kOptionsOk), 10, 7, 10, 60);
     EXPECT_TRUE(p.dialogShown(kOptions));
     EXPECT_TRUE(p.fieldHasFocus(kOptions, kElements));
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 25 to 100");
+    EXPECT_EQ(p.toolTipText(), "");  // the beep alone tells the refusal
     // Still refused: another field cannot take the focus while the field shows 10.
     p.click(kOptions, kMaxDisplacement);
     EXPECT_TRUE(p.fieldHasFocus(kOptions, kElements));

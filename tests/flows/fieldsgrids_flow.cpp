@@ -13,10 +13,12 @@
 #include "platform/windows/balloon.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/yybeep.h"
 
 namespace {
 
@@ -146,14 +148,15 @@ FLOW(FieldsGrids, TheCellBeingEditedStandsOnButtonFace) {
 
 // A text of number characters that makes no number is refused saying so before the range; the
 // cell keeps the user with the text selected, so that the number typed next replaces it.
-FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedSayingSo) {
+FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedWithTheBeep) {
     newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     p.typeCell(kLayoutTable, kLayoutGrid, 1, 4, "1.2.3");
+    p.read([] { beepRecord() = {}; return 0; });
     p.key(flows::Tab);
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,4");
-    EXPECT_EQ(p.toolTipText(), "Not a number: enter a number from 0 to 1.79E+308");
-    EXPECT_EQ(p.statusTexts().at(0), "Not a number: enter a number from 0 to 1.79E+308");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
+    EXPECT_EQ(p.statusTexts().at(0), "");
     p.typeText("20");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 4), "20.000");
@@ -227,16 +230,22 @@ FLOW(FieldsGrids, AMenuCellsListOpensBelowItsRow) {
     p.key(flows::Escape);
 }
 
-// A refused character is told at the field and stays in view, so that the text never shows
+// A refused character is told by the beep and stays in view, so that the text never shows
 // another number than the one typed; a comma is never taken for a decimal point.
-FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
+FLOW(FieldsGrids, ACommaIsRefusedAndStaysInView) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     ASSERT_TRUE(p.dialogShown(kAnalysisOptions));
     p.type(kAnalysisOptions, kMaxDisplacement, "2,");
     EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2,");
-    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");  // a number of its range, 0.001 to 5
-    // The message hides no field: not the Convergence Tolerance below, nor the one it is about.
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 1);
+    EXPECT_EQ(p.toolTipText(), "");
+    // A word said at a field hides no field: not the Convergence Tolerance below, nor the one it
+    // is about.
+    p.read([] {
+        tellAtField(*findDialogById(kAnalysisOptions)->field(kMaxDisplacement), "Use a point for decimals: 4.5");
+        return 0;
+    });
     const auto [balloon, fields] = p.read([] {
         std::vector<plat::Rect> shown;
         for (int id : {kMaxDisplacement, kTolerance, kIterations}) {
@@ -258,35 +267,38 @@ FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, 3);
     p.typeText("7,");
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7,");
-    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    EXPECT_EQ(p.toolTipText(), "");
 }
 
-// A field that keeps the user for a number out of its range says the range at the field and in
-// the status bar; the message goes once a number in range is typed.
-FLOW(FieldsGrids, AFieldThatKeepsTheUserSaysItsRange) {
+// A field that keeps the user for a number out of its range tells it by the warning beep alone,
+// with its text selected; a number in range lets the focus go.
+FLOW(FieldsGrids, AFieldThatKeepsTheUserBeeps) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     p.type(kAnalysisOptions, kElements, "10");
+    p.read([] { beepRecord() = {}; return 0; });
     p.key(flows::Tab);
     EXPECT_TRUE(p.fieldHasFocus(kAnalysisOptions, kElements));
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 25 to 100");
-    EXPECT_EQ(p.statusTexts().at(0), "Enter a number from 25 to 100");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
+    EXPECT_EQ(p.toolTipText(), "");
+    EXPECT_EQ(p.statusTexts().at(0), "");
     p.typeText("50");
     p.key(flows::Tab);
     EXPECT_FALSE(p.fieldHasFocus(kAnalysisOptions, kElements));
     EXPECT_EQ(p.statusTexts().at(0), "");
 }
 
-// 1e999 in a cell is refused with what the cell takes, and the cell keeps its value: neither
+// 1e999 in a cell is refused with the warning beep, and the cell keeps its value: neither
 // a move nor the default button takes it.
 FLOW(FieldsGrids, ANumberTooLargeForItsCellIsRefused) {
     newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, 4);
     p.typeText("1e999");
+    p.read([] { beepRecord() = {}; return 0; });
     p.key(flows::Tab);
     EXPECT_EQ(currentCell(p, kLoadCases, kCaseGrid), "1,4");
-    EXPECT_EQ(p.toolTipText(), "Enter a number from -1.7E308 to 1.7E308");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
     p.key(flows::Return);
     p.click(kLoadCases, 1496);
     EXPECT_TRUE(p.dialogShown(kLoadCases));

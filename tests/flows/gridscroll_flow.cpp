@@ -144,8 +144,10 @@ struct Named {
     std::function<double()> value;
 };
 std::optional<double> byName(const std::string& name, std::initializer_list<Named> list) {
+    // A row label keeps the closing blank of its line in the resources, which nobody sees.
+    const std::string seen = name.substr(0, name.find_last_not_of(' ') + 1);
     for (const Named& n : list)
-        if (name == n.name) return n.value();
+        if (seen == n.name) return n.value();
     return std::nullopt;
 }
 

@@ -76,7 +76,7 @@ FLOW(LostWork, ACommaIsRefusedNotDropped) {
     p.menu({"Define", "Loading on Pile Cap"});
     p.typeCell(kLoadCases, kLoadGrid, 1, kFyColumn, "7");
     p.typeText(",");
-    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    EXPECT_EQ(p.toolTipText(), "");  // the beep alone tells the refused character
     // The comma stays in view: dropped, it would leave another number.
     EXPECT_NE(p.cellText(kLoadCases, kLoadGrid, 1, kFyColumn).find(','), std::string::npos);
     p.click(kLoadCases, kLoadOk);

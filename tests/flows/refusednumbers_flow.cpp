@@ -14,6 +14,9 @@
 #include "toolkit/base/osservices.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/yybeep.h"
 
 namespace {
 
@@ -77,11 +80,10 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         const double before = maxDisplacement(p);
         p.type(kOptions, kMaxDisplacement, "0,5");
         EXPECT_EQ(p.fieldText(kOptions, kMaxDisplacement), "0,5");
-        // Its example is a number of its range, 0.001 to 5.
-        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");
+        EXPECT_EQ(p.toolTipText(), "");  // the beep alone tells the refused character
         p.key(flows::Tab);
         EXPECT_TRUE(p.fieldHasFocus(kOptions, kMaxDisplacement));
-        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");
+        EXPECT_EQ(p.toolTipText(), "");
         p.click(kOptions, kOptionsOk);
         EXPECT_FALSE(p.dialogShown(kOptions));
         EXPECT_EQ(maxDisplacement(p), before);
@@ -92,7 +94,7 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         p.doubleClickCell(kLoadCases, kCaseGrid, 1, kFyColumn);
         p.typeText("7,5");
         EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, kFyColumn), "7,5");
-        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+        EXPECT_EQ(p.toolTipText(), "");
         p.click(kLoadCases, kCaseOk);
         EXPECT_TRUE(p.dialogShown(kLoadCases));  // the table keeps the user at the cell
         p.closeDialog(kLoadCases);
@@ -109,7 +111,7 @@ FLOW(RefusedNumbers, AWholeNumberFieldKeepsATypedPointAndRefusesIt) {
     const int before = p.read([] { return NE; });
     p.type(kOptions, kElements, "30.5");
     EXPECT_EQ(p.fieldText(kOptions, kElements), "30.5");
-    EXPECT_EQ(p.toolTipText(), "Enter a whole number: 25");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 1);
     p.key(flows::Tab);
     EXPECT_TRUE(p.fieldHasFocus(kOptions, kElements));
     p.click(kOptions, kOptionsOk);
@@ -187,54 +189,57 @@ FLOW(RefusedNumbers, SoilLayerOkWithNothingEditedChangesNothing) {
     EXPECT_EQ(messageBoxesShown(), asked);
 }
 
-// A refused value stops a click on a tab: the balloon that says why is shown after that click.
-// The refusal in the status bar goes with the dialog: what the dialog did not store is said in
-// its place, and the refusal does not come back.
-FLOW(RefusedNumbers, TheRefusalIsSeenAfterAClickAndGoesWithItsField) {
+// A refused value stops a click on a tab with the warning beep alone. A button that leaves the
+// value unstored says so in the status bar, and the note goes when the next project comes.
+FLOW(RefusedNumbers, ARefusedValueStopsATabClickAndWhatOkLeavesUnstoredIsSaid) {
     newProject(p);
     p.menu({"Define", "Soil Layers and Properties"});
     ASSERT_TRUE(p.dialogShown(kSoilBasic));
     const double thickness = p.read([] { return LAYERTHK(1); });
     p.type(kSoilBasic, kThickness, "0");
+    p.read([] { beepRecord() = {}; return 0; });
     p.clickItem(kSoil, kSoilTabs, "Advanced");
     EXPECT_TRUE(p.dialogShown(kSoilBasic));
     EXPECT_TRUE(p.fieldHasFocus(kSoilBasic, kThickness));
-    EXPECT_EQ(p.toolTipText(), "Enter a number from 0.1 to 300");
-    EXPECT_EQ(statusText(p), "Enter a number from 0.1 to 300");
+    EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
+    EXPECT_EQ(p.toolTipText(), "");
+    EXPECT_EQ(statusText(p), "");
 
     p.click(kSoil, kSoilOk);
     EXPECT_FALSE(p.dialogShown(kSoil));
     EXPECT_EQ(p.read([] { return LAYERTHK(1); }), thickness);
     EXPECT_EQ(statusText(p), "0 not stored (Enter a number from 0.1 to 300); kept 5.00");
     p.menu({"File", "New"});
-    EXPECT_NE(statusText(p), "Enter a number from 0.1 to 300");
+    EXPECT_NE(statusText(p), "0 not stored (Enter a number from 0.1 to 300); kept 5.00");
 }
 
-// The example a refusal gives is a number the field takes, whatever its range: typed as it
-// stands, the field takes it.
+// The example a note of what was not stored gives is a number the field takes, whatever its
+// range: typed as it stands, the field takes it.
 FLOW(RefusedNumbers, EveryExampleIsANumberTheFieldTakes) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     struct Case {
         int field;
         std::string typed, said, example;
+        char refused;
     };
     const Case cases[] = {
         // Load steps, 30 to 500: no 25, and no negative number.
-        {kLoadSteps, "30.5", "Enter a whole number: 30", "30"},
-        {kLoadSteps, "3E", "Enter digits only: 30", "30"},
+        {kLoadSteps, "30.5", "Enter a whole number: 30", "30", '.'},
+        {kLoadSteps, "3E", "Enter digits only: 30", "30", 'E'},
         // Elements, 25 to 100: the usual example stands.
-        {kElements, "30.5", "Enter a whole number: 25", "25"},
+        {kElements, "30.5", "Enter a whole number: 25", "25", '.'},
         // The tolerance, 1E-08 to 2E-04: neither 7.5 nor 1.5E3.
-        {kTolerance, "1x", "Enter a number: 2E-04 or 2D-04", "2D-04"},
+        {kTolerance, "1x", "Enter a number: 2E-04 or 2D-04", "2D-04", 'x'},
         // The head displacement, 0.001 to 5: a number with decimals within the range.
-        {kMaxDisplacement, "0,5", "Use a point for decimals: 4.5", "4.5"},
-        {kMaxDisplacement, "x", "Enter a number: 4.5, 4.5E0 or 4.5D0", "4.5E0"},
+        {kMaxDisplacement, "0,5", "Use a point for decimals: 4.5", "4.5", ','},
+        {kMaxDisplacement, "x", "Enter a number: 4.5, 4.5E0 or 4.5D0", "4.5E0", 'x'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         p.type(kOptions, c.field, c.typed);
-        EXPECT_EQ(p.toolTipText(), c.said);
+        EXPECT_EQ(p.read([&] { return refusedCharacterText(*findDialogById(kOptions)->field(c.field), c.refused, false); }),
+                  c.said);
         p.type(kOptions, c.field, c.example);
         p.key(flows::Tab);
         EXPECT_FALSE(p.fieldHasFocus(kOptions, c.field)) << "the example is refused";

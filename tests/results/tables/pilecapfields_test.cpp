@@ -142,10 +142,11 @@ TEST_F(CapFields, TheSummaryHasAColumnPerPileWithDialog156sValuesAndTwoEmptySepa
     EXPECT_EQ(g.columnHeader[12].text, "Pile No 12");
     EXPECT_EQ(g.lineColour, 12632256);
     ASSERT_EQ(g.rowLabels.size(), 18u);
-    EXPECT_EQ(g.rowLabels[0], "Pile Diameter (m)");
-    EXPECT_EQ(g.rowLabels[4], "");
-    EXPECT_EQ(g.rowLabels[11], "");
-    EXPECT_EQ(g.rowLabels[17], "Moment Mz (kN.m)");
+    // Each label is its line of the dialog's data, with the blank that closes the line.
+    EXPECT_EQ(g.rowLabels[0], "Pile Diameter (m) ");
+    EXPECT_EQ(g.rowLabels[4], " ");
+    EXPECT_EQ(g.rowLabels[11], " ");
+    EXPECT_EQ(g.rowLabels[17], "Moment Mz (kN.m) ");
     for (int pile = 1; pile <= 12; ++pile) {
         int filled = 0;
         for (int row = 1; row <= 18; ++row) filled += !cell(1314, pile, row).empty();

@@ -128,7 +128,9 @@ TEST_F(NumericFields, RangesAndTheLeaveCheck) {
 }
 
 // A refused character is told at the field as well as beeped: what the field takes instead.
-TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
+// A refused character is told by the kind-1 beep alone; the words a button's note gives for it
+// name a number the field takes. A text at its limit says where it stops.
+TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
     struct Case { int field; int ch; const char* said; };
     const Case cases[] = {
         {12, ',', "Use a point for decimals: 7.5"},
@@ -139,27 +141,32 @@ TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
     };
     for (const Case& c : cases) {
         plat::hideBalloon();
+        beepRecord() = {};
         EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.ch);
-        EXPECT_EQ(plat::balloonText(), c.said) << char(c.ch);
+        EXPECT_EQ(beepRecord().lastKind, 1) << char(c.ch);
+        EXPECT_EQ(plat::balloonText(), "") << char(c.ch);
+        EXPECT_EQ(refusedCharacterText(field(c.field), c.ch, false), c.said) << char(c.ch);
     }
     field(10).text = "12345678901";
     field(10).selectionStart = field(10).selectionEnd = 11;
     numericFieldChar(field(10), '2');
     EXPECT_EQ(plat::balloonText(), "The field takes at most 11 characters");
+    plat::hideBalloon();
     vl::setDecimalCharacter(true, ',');
     numericFieldChar(field(12), '.');
-    EXPECT_EQ(plat::balloonText(), "Use a comma for decimals: 7,5");
-    plat::hideBalloon();
+    EXPECT_EQ(plat::balloonText(), "");
+    EXPECT_EQ(refusedCharacterText(field(12), '.', false), "Use a comma for decimals: 7,5");
     // A read-only field takes no character and says nothing of decimals.
     WDialogFieldState(12, 2);
     for (const int ch : {',', '5'}) EXPECT_EQ(numericFieldChar(field(12), ch), 0) << char(ch);
     EXPECT_EQ(plat::balloonText(), "");
 }
 
-// A value the field refuses to be left with is told from the field's range, or its type's limits
-// without one; a comma is never read as a decimal point, a number beyond the field's type is
-// no number for it, and a text that makes no number says so first.
-TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
+// A refused leave is told by the beep alone: the field keeps the focus and its text, and no
+// word is shown. What a button leaves unstored is told from the field's range, or its type's
+// limits without one; a comma is never read as a decimal point, a number beyond the field's
+// type is no number for it, and a text that makes no number says so first.
+TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTakes) {
     WDialogRangeInteger(11, 25, 100);
     WDialogRangeReal(13, 0.01f);
     WDialogRangeDouble(15, 1.0e-8, 2.0e-4);
@@ -178,16 +185,16 @@ TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
     };
     for (const Case& c : cases) {
         plat::hideBalloon();
+        beepRecord() = {};
         typed(c.field, c.text);
         EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), false, 0), 1) << c.text;
-        EXPECT_EQ(plat::balloonText(), c.said) << c.text;
+        EXPECT_EQ(beepRecord().lastKind, 2) << c.text;
+        EXPECT_EQ(plat::balloonText(), "") << c.text;
         EXPECT_EQ(field(c.field).text, c.text);
+        EXPECT_EQ(refusedValueText(field(c.field), c.text), c.said) << c.text;
     }
     WDialogRangeDouble(14, std::nullopt, 10.0);
-    typed(14, "10.5");
-    YYNumericFieldValidate(*d, field(14), d->field(16), false, 0);
-    EXPECT_EQ(plat::balloonText(), "Enter a number of at most 10");
-    plat::hideBalloon();
+    EXPECT_EQ(refusedValueText(field(14), "10.5"), "Enter a number of at most 10");
 }
 
 // A number typed and accepted on leaving is the field's value: the focus back in the field clears
@@ -209,6 +216,13 @@ TEST_F(NumericFields, LeftForAPushButtonOtherThanOkTheClickDecides) {
     EXPECT_EQ(NumericFieldState.deferredField, 10);
     EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(1), false, 0), 1);
     EXPECT_EQ(NumericFieldState.deferredField, 0);
+    // Back in the field before any click (the press let go elsewhere): the wait ends, and the
+    // text shown is still to be checked, never taken as unchanged.
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), false, 0), 0);
+    numericFieldFocusIn(field(10));
+    EXPECT_EQ(NumericFieldState.deferredField, 0);
+    EXPECT_TRUE(field(10).modified);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(11), false, 0), 1);
 }
 
 TEST_F(NumericFields, SpinSteps) {
@@ -471,6 +485,8 @@ TEST_F(NumericFields, StatesOptionsAndClearing) {
     EXPECT_TRUE(field(25).enabled);
     WDialogFieldOptions(10, 6, 1);
     EXPECT_EQ(WInfoError(1), 0);
+    WDialogFieldOptions(9999, 6, 1);  // no such field, whatever the code
+    EXPECT_EQ(WInfoError(1), 1006);
     WDialogFieldOptions(10, 8, 1);
     EXPECT_EQ(WInfoError(1), 1006);
     WDialogFieldOptions(17, 4, 1);

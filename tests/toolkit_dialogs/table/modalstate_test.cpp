@@ -158,6 +158,25 @@ TEST_F(DialogState, AModalWindowBlocksTheOthersWithoutGreyingThem) {
     EXPECT_TRUE(clickReaches(*b, 1));
 }
 
+// The last modal dialog hidden gives back the input state it found: a window another one holds
+// (the main window under the report) stays held, the dialogs it blocked take input again.
+TEST_F(DialogState, TheLastModalDialogGivesBackTheInputStateItFound) {
+    Dialog* other = shown(102, 102, 320, 20);
+    plat::Frame& main = *WindowTable.frame(0);
+    plat::setInputBlocked(main, true);
+    WDialogLoad(100);
+    WDialogShow(20, 20, 0, DialogSemiModeless);
+    plat::processPendingEvents();
+    ASSERT_EQ(DialogTable.modalCount, 1);
+    EXPECT_TRUE(plat::inputBlocked(*other->host));
+    WDialogSelect(100);
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 0);
+    EXPECT_TRUE(plat::inputBlocked(main));
+    EXPECT_FALSE(plat::inputBlocked(*other->host));
+    plat::setInputBlocked(main, false);
+}
+
 TEST_F(DialogState, WithoutTheWindowsFlagFramesAreLeftAloneAndPagesFollowTheirDialog) {
     Dialog* a = shown(100, 100, 20, 20);
     Dialog* page = shown(102, 21, 320, 20);

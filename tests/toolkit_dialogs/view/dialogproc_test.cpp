@@ -129,6 +129,21 @@ TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
     plat::processPendingEvents();
     EXPECT_EQ(take().type, 0);
     EXPECT_EQ(findDialogById(110)->record.lastNotifyingField, 11);
+    // A focused field disabled is no longer the one the focus returns to, but it is still the
+    // field the next move leaves.
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    take();
+    ASSERT_TRUE(findDialogById(110)->field(10)->control->hasFocus());
+    WDialogFieldState(10, 0);
+    EXPECT_EQ(findDialogById(110)->record.lastNotifyingField, 0);
+    EXPECT_EQ(findDialogById(110)->record.currentField, 10);
+    WDialogSetField(11);
+    plat::processPendingEvents();
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value1, 10);
+    EXPECT_EQ(m.value2, 11);
 }
 
 // Typing tells the program only while the field's change report is on; a spin step tells it

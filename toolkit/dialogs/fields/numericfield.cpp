@@ -170,7 +170,8 @@ int numericFieldChar(const Field& f, int ch) {
     const bool full = f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit;
     if (out && !full) return out;
     YYBeep(1);
-    tellAtField(f, refusedCharacterText(f, ch, full));
+    // A text cut at the limit says where it stops (typed on, its end would go unseen).
+    if (full) tellAtField(f, textLimitText(f));
     // A character the field does not take stays in the text: dropped, it would leave another
     // number ("0,5" read as 5). The field then refuses to be left with that text.
     return full ? 0 : ch;
@@ -233,7 +234,6 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         f.selectionEnd = static_cast<int>(f.text.size());
         if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);
         f.modified = true;
-        tellRefusedValue(d.record.dialogId, f, refusedValueText(f, f.text));
         s.checking = false;
         return 1;
     }

@@ -98,12 +98,6 @@ void WDialogFieldState(int field, int state) {
 }
 
 void WDialogFieldOptions(int field, int code, int value) {
-    // Field 0 is the current grid window's grid, which needs no dialog: the program unloads
-    // the grid's dialog once the window has its copy, and a dialog asked for would refuse it.
-    if (field == 0) {
-        if (const int error = YYDialogFieldOptions(0, code, value)) YYErrorReport(error, "WDialogFieldOptions");
-        return;
-    }
     run("WDialogFieldOptions", [&] { return YYDialogFieldOptions(field, code, value); });
 }
 

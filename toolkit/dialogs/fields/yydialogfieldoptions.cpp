@@ -7,11 +7,11 @@
 #include "toolkit/dialogs/view/dialogview.h"
 
 int YYDialogFieldOptions(int field, int code, int value) {
-    if (code == 6) return 0;  // kept for old programs: no effect
     // Field 0: the grid of the current grid window.
     GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr;
     Field* f = field == 0 ? (w ? w->grid.get() : nullptr) : YYDialogFindField(field);
     if (!f || code < 1 || code > 7) return ToolkitError::BadField;
+    if (code == 6) return 0;  // kept for old programs: no effect on any field
     const bool on = value != 0;
     const bool grid = f->cls == FieldClass::Grid, combo = f->cls == FieldClass::ComboBox;
     switch (code) {

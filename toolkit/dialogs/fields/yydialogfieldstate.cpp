@@ -46,7 +46,8 @@ void YYFieldSetState(Dialog& dialog, Field& field, int state) {
     if (GridRecord* g = gridOf(*f)) gridFollowFieldState(*g, f->enabled, f->readOnly);
     mirrorField(*d, *f);
     if (hadFocus && (!f->enabled || !f->visible)) {
-        if (d->record.currentField == f->id) d->record.currentField = 0;
+        // The field is no longer the one the focus comes back to; it stays the field last used.
+        if (d->record.lastNotifyingField == f->id) d->record.lastNotifyingField = 0;
         if (d->record.combinedWindow) d->record.combinedWindow->setFocus();
         else if (d->host) d->host->setFocus();
     }

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
@@ -20,6 +19,5 @@ bool YYDeferredFieldReturn() {
     // Gaining the focus cleared the modified mark, but the text is the one refused: left again,
     // it is checked again rather than kept unread.
     f->modified = true;
-    tellRefusedValue(owner->record.dialogId, *f, refusedValueText(*f, f->text));
     return true;
 }

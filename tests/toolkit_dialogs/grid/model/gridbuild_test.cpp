@@ -128,12 +128,14 @@ TEST_F(Grids, AGridThatCannotBeBuiltIsNoGridAfterwards) {
 
 TEST_F(Grids, RowLabelsAreReadLineByLineUnlessTheRowsAreNumbered) {
     std::size_t consumed = 0;
-    const std::string line = "2 3 165 \n100 \nShear Force FX (kN) \nMoment MZ (kN-m) \nAxial Force (kN) \n[Colours] \n";
+    // A label is its whole line less its carriage returns: the closing blank stays.
+    const std::string line = "2 3 165 \n100 \nShear Force FX (kN) \nMoment MZ (kN-m) \r\nAxial Force (kN) \n[Colours] \n";
     GridRecord* g = build(161, 1485, line, &consumed);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(consumed, line.find('['));
-    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "Shear Force FX (kN)");
-    EXPECT_EQ(YYGridGetRowLabel(*g, 2), "Axial Force (kN)");
+    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "Shear Force FX (kN) ");
+    EXPECT_EQ(YYGridGetRowLabel(*g, 1), "Moment MZ (kN-m) ");
+    EXPECT_EQ(YYGridGetRowLabel(*g, 2), "Axial Force (kN) ");
     const plat::DialogBaseUnits base = plat::dialogBaseUnits(g->font);
     EXPECT_EQ(g->rowLabelWidth, 100 * base.x / 4);
     EXPECT_EQ(YYGridDialogUnits(*g, {4, 8, 100, 12}), (plat::Rect{base.x, base.y, 25 * base.x, 3 * base.y / 2}));

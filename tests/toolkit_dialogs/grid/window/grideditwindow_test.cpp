@@ -174,12 +174,19 @@ TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
     EXPECT_EQ(WindowTable.frame(n)->geometry().height, big.height);
 }
 
-// The program unloads the grid's dialog once the window has its copy; field 0 still names the
-// window's grid, with no dialog selected.
-TEST_F(GridEditWindow, FieldOptionsOfGridZeroWantNoDialog) {
+// Field 0 names the window's grid, but like every field routine it wants a dialog selected.
+TEST_F(GridEditWindow, FieldOptionsOfGridZeroWantADialogSelected) {
     open(160, 1484, 0x802120);
-    if (currentDialog()) WDialogUnload();
+    ASSERT_NE(DialogTable.currentDialogId, 0);
+    const int dialog = DialogTable.currentDialogId;
+    WDialogUnload();
     ASSERT_EQ(DialogTable.currentDialogId, 0);
+    const bool tabCells = grid().hasStyle(GridTabCells);
+    WInfoError(1);
+    WDialogFieldOptions(0, 2, tabCells ? 0 : 1);
+    EXPECT_EQ(WInfoError(1), 1005);
+    EXPECT_EQ(grid().hasStyle(GridTabCells), tabCells);
+    WDialogLoad(dialog);
     WInfoError(1);
     WDialogFieldOptions(0, 2, 1);
     EXPECT_EQ(WInfoError(1), 0);

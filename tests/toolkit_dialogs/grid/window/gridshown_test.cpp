@@ -25,7 +25,7 @@ void fill(int rows) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= 3; ++c) {
             const std::string name = YYGridGetRowLabel(harness::dialogGrid(kDialog, kGrid), r - 1);
-            if (!name.empty()) WGridPutCellString(kGrid, c, r, name + " / " + kHeadings[c - 1]);
+            if (name.find_first_not_of(' ') != std::string::npos) WGridPutCellString(kGrid, c, r, name + " / " + kHeadings[c - 1]);
         }
 }
 
@@ -44,7 +44,7 @@ void expectEachNameBesideItsCells(const Field& grid, const std::string& when) {
     int read = 0;
     for (const harness::ShownGrid::Row& row : shown.rows)
         for (std::size_t c = 0; c < shown.headings.size(); ++c) {
-            if (row.cells[c].empty() && row.label.empty()) continue;
+            if (row.cells[c].empty() && row.label.find_first_not_of(' ') == std::string::npos) continue;
             EXPECT_EQ(row.cells[c], row.label + " / " + shown.headings[c]) << when;
             ++read;
         }

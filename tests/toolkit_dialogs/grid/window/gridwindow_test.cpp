@@ -761,7 +761,7 @@ TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreNotCut) {
         press(g, key::Down);
         EXPECT_EQ(g.currentRow, c.taken ? 5 : 4) << c.text;
         if (!c.taken) {
-            EXPECT_EQ(plat::balloonText(), "Enter a whole number: 25");
+            EXPECT_EQ(beepRecord().lastKind, 2) << c.text;
         }
         double v = 0;
         YYGridGetDouble(g, IntegerCol, 4, v, undefined);
@@ -1430,23 +1430,21 @@ TEST_F(GridWindow, ATransparentGridLeavesAClickToTheDialogBeneath) {
     EXPECT_EQ(g.currentRow, 1);
 }
 
-// A number the cell's type cannot hold is refused with what the cell takes, and never stored.
+// A number the cell's type cannot hold is refused with the warning beep, and never stored.
 TEST_F(GridWindow, ACellRefusesANumberItsTypeCannotHold) {
     GridRecord& g = piles();
-    struct Case { int column; const char* text; const char* said; };
+    struct Case { int column; const char* text; };
     const Case cases[] = {
-        {DoubleCol, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
-        {RealCol, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
-        {IntegerCol, "99999999999", "Enter a number from -2147483647 to 2147483647"},
-        {RealCol, "7,5", "Use a point for decimals: 7.5"},
+        {DoubleCol, "1e999"}, {RealCol, "1E39"}, {IntegerCol, "99999999999"}, {RealCol, "7,5"},
     };
     for (const Case& c : cases) {
         WGridPutCellDouble(1484, c.column + 1, 6, 2.0);
         YYGridMoveCurrent(g, c.column, 5, true, false);
         type(g, c.text);
+        beepRecord() = {};
         press(g, key::Down);
         EXPECT_EQ(g.currentRow, 5) << c.text;
-        EXPECT_EQ(plat::balloonText(), c.said);
+        EXPECT_EQ(beepRecord().lastKind, 2) << c.text;
         YYGridEditorCommit(g);
         double v = 0;
         bool undefined = true;
@@ -1474,9 +1472,10 @@ TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
     EXPECT_FALSE(g.editor->modified);
     EXPECT_EQ(stored(), 2.5);
     type(g, "1e999");
+    beepRecord() = {};
     EXPECT_FALSE(YYGridSettleEditors(d, 1));
     EXPECT_EQ(stored(), 2.5);
-    EXPECT_EQ(plat::balloonText(), "Enter a number from -3.4E38 to 3.4E38");
+    EXPECT_EQ(beepRecord().lastKind, 2);
     plat::hideBalloon();
     EXPECT_TRUE(YYGridSettleEditors(d, 2));
     EXPECT_EQ(stored(), 2.5);

@@ -204,11 +204,9 @@ int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text) {
         const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(pos, end - pos);
-        // Carriage returns go, and the blank the resources put before each line end.
         label.clear();
         for (char ch : line)
             if (ch != '\r') label += ch;
-        while (!label.empty() && label.back() == ' ') label.pop_back();
         pos = next;
     }
     YYGridRowLabelsRefresh(g);
