@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/harness/guiharness.h"
 #include "tests/harness/testfiles.h"
@@ -212,6 +214,33 @@ TEST_F(GridFiles, WhatTheGridCannotTakeIsReported) {
     EXPECT_EQ(WInfoError(1), 1);
     WGridSave(1486, path("no/such.csv"));
     EXPECT_EQ(WInfoError(1), 1);
+}
+
+// A file that gives fewer bytes than its size (a kernel attribute file claims a page and holds a
+// line) has not been read whole: the load is a read failure, not a success, and the rows after
+// what was read keep their cells.
+TEST_F(GridFiles, AFileThatEndsBeforeItsSizeIsAReadFailure) {
+    std::string shortFile;
+    for (const char* p : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state", "/sys/kernel/profiling"}) {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) continue;
+        const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::error_code e;
+        const auto size = std::filesystem::file_size(p, e);
+        if (!e && !held.empty() && size > held.size()) {
+            shortFile = p;
+            break;
+        }
+    }
+    if (shortFile.empty()) GTEST_SKIP() << "no file here gives fewer bytes than its size";
+    GridRecord& g = piles();
+    WGridRows(kPiles, 3);
+    WGridPutCellString(kPiles, TextCol + 1, 3, "kept");
+    ErrorReports reports;
+    WGridLoad(kPiles, shortFile);
+    EXPECT_EQ(reports.take(), (Reports{{2, "WGridLoad"}}));
+    EXPECT_EQ(WInfoError(1), 2);
+    EXPECT_EQ(cell(g, TextCol, 3), "kept");
 }
 
 }  // namespace

@@ -635,11 +635,16 @@ TEST_F(GridWindow, PassingThroughBoxAndMenuCellsLeavesTheGridUnchanged) {
     GridRecord& g = piles();
     YYGridPutCheckBox(g, CheckCol, 2, 1);
     YYGridPutOption(g, MenuCol, 2, 2);
+    WGridPutCellInteger(1484, IntegerCol + 1, 3, 42);
+    WGridPutCellDouble(1484, DoubleCol + 1, 3, 1.5);
     g.changed = g.changedSinceQuery = 0;
-    for (int c : {CheckCol, MenuCol, TextCol}) YYGridMoveCurrent(g, c, 2, true, false);
+    for (int c : {CheckCol, MenuCol, TextCol, IntegerCol, DoubleCol, TextCol}) YYGridMoveCurrent(g, c, 2, true, false);
     EXPECT_EQ(g.changed, 0);
     EXPECT_EQ(g.changedSinceQuery, 0);
     EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 2), 1);
+    double value = 0;
+    WGridGetCellDouble(1484, IntegerCol + 1, 3, value);
+    EXPECT_EQ(value, 42);
 
     YYGridMoveCurrent(g, MenuCol, 2, true, false);
     g.editor->current = 3;
