@@ -88,6 +88,10 @@ TEST_F(AnalyzeDialog, TheSoilStageBarDividesBeforeItScales) {
         showAnalysisStep(pile, -1, -1);
         EXPECT_EQ(field(1223).position, bar) << pile;
     }
+    // Without piles there is nothing to divide by: the bar stays where it was.
+    PILEN = 0;
+    showAnalysisStep(1, -1, -1);
+    EXPECT_EQ(field(1223).position, 100);
 }
 
 // Through the sink the engine reports to, every step is on the dialog as soon as it is
