@@ -116,7 +116,8 @@ void noteAnalysisStep(int pile, int stage, int column) {
                                                 : "Extracting Settlement and Twist Information for Pile No: ") +
                         std::string(view3(pileText));
         // A model without piles never reaches this stage; it must not divide by zero either.
-        if (stage == -1 && PILEN > 0) kept.bar = static_cast<int>(pile * 100.0 / PILEN);
+        // Divided first, then scaled: pile 29 of 100 shows 28.
+        if (stage == -1 && PILEN > 0) kept.bar = static_cast<int>(static_cast<double>(pile) / PILEN * 100.0);
     }
     if (stage >= 1) kept.bar = static_cast<int>(column * 10.0 / 60.0 * 100.0);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/commands/analysisprogress.h"
 #include "app/tovekguipara.h"
@@ -77,6 +78,20 @@ TEST_F(AnalyzeDialog, StepTextsAndTheBarFollowTheRun) {
     EXPECT_TRUE(field(1223).visible);
     EXPECT_FALSE(field(1223).enabled);
     EXPECT_EQ(field(1225).record.foreground, 16711680);
+}
+
+// The soil stage's bar is the pile over the pile count, times 100, cut toward zero: 29 of 100 is
+// 0.29, which times 100 falls just short of 29.
+TEST_F(AnalyzeDialog, TheSoilStageBarDividesBeforeItScales) {
+    PILEN = 100;
+    for (const auto& [pile, bar] : {std::pair{29, 28}, std::pair{57, 56}, std::pair{30, 30}, std::pair{100, 100}}) {
+        showAnalysisStep(pile, -1, -1);
+        EXPECT_EQ(field(1223).position, bar) << pile;
+    }
+    // Without piles there is nothing to divide by: the bar stays where it was.
+    PILEN = 0;
+    showAnalysisStep(1, -1, -1);
+    EXPECT_EQ(field(1223).position, 100);
 }
 
 // Through the sink the engine reports to, every step is on the dialog as soon as it is
