@@ -11,6 +11,7 @@
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grrefresh.h"
+#include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
 
 namespace {
@@ -33,6 +34,16 @@ TEST_F(DrawingTarget, StartUpSendsTheDefaultsAndSelectsTheMainWindow) {
     EXPECT_EQ(WInfoGraphics(9), 1);
     EXPECT_EQ(WInfoGraphics(32), 1);
     EXPECT_EQ(WInfoGraphics(99), 0);
+}
+
+TEST_F(DrawingTarget, StartUpKeepsTheHardcopyLineWidthOnlyWithP) {
+    IGrLineWidth(3, 7, 9);
+    YYGrInitState("P");
+    EXPECT_EQ(GrState.lines.hardcopyWidth, 7);
+    EXPECT_EQ(GrState.lines.screenWidth, 1);
+    EXPECT_EQ(GrState.lines.metafileWidth, 5);
+    YYGrInitState(" ");
+    EXPECT_EQ(GrState.lines.hardcopyWidth, 5);
 }
 
 TEST_F(DrawingTarget, ColoursAfterStartUpInBothModels) {

@@ -60,7 +60,10 @@ void YYGrInitState(std::string_view options) {
     c.model = c.defaultModel;
     c.previous = defaultColour(c.model, true);
     c.current = defaultColour(c.model, false);
+    // The hardcopy line width is the hardcopy set-up's below: "P" keeps the one in force.
+    const int hardcopyWidth = GrState.lines.hardcopyWidth;
     GrState.lines = GrLineGroup{};
+    GrState.lines.hardcopyWidth = hardcopyWidth;
 
     GraphicsState.outputCount = holds(options, 'H') ? 0 : 1;
     if (GraphicsState.outputCount == 1) YYGraphicsOutput(GraphicsElementCode::BeginPicture);
