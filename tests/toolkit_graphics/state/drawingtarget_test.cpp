@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -313,7 +314,7 @@ TEST_F(DrawingTarget, SelectingWhileRecordingAPictureResendsTheState) {
     ElementRecorder::clear();
     IGrSelect(DrawableWindow);
     EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "24 1 18 30 29 35 24");
-    EXPECT_EQ(GrState.target.routineName.trimmed(), "IGrSelect");
+    EXPECT_EQ(CurrentRoutineName.trimmed(), "IGrSelect");  // the name the shapes and drivers report under
     EXPECT_EQ(GraphicsState.recording, 0);
 }
 
