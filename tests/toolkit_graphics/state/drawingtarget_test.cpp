@@ -37,14 +37,26 @@ TEST_F(DrawingTarget, StartUpSendsTheDefaultsAndSelectsTheMainWindow) {
     EXPECT_EQ(WInfoGraphics(99), 0);
 }
 
-TEST_F(DrawingTarget, StartUpKeepsTheHardcopyLineWidthOnlyWithP) {
-    IGrLineWidth(3, 7, 9);
-    YYGrInitState("P");
-    EXPECT_EQ(GrState.lines.hardcopyWidth, 7);
-    EXPECT_EQ(GrState.lines.screenWidth, 1);
-    EXPECT_EQ(GrState.lines.metafileWidth, 5);
-    YYGrInitState(" ");
-    EXPECT_EQ(GrState.lines.hardcopyWidth, 5);
+// "P" keeps the hardcopy line width only while hardcopy settings are in force.
+TEST_F(DrawingTarget, StartUpKeepsTheHardcopyLineWidthOnlyWithPAndSettingsInForce) {
+    struct Case {
+        const char* options;
+        bool inForce;
+        int hardcopyWidth;
+    };
+    for (const Case c : {Case{"P", true, 7}, Case{"p", false, 5}, Case{" ", true, 5}}) {
+        OutputHooks h;
+        h.hardcopySettingsInForce = [&c] { return c.inForce; };
+        setOutputHooks(std::move(h));
+        IGrLineWidth(3, 7, 9);
+        YYGrInitState(c.options);
+        EXPECT_EQ(GrState.lines.hardcopyWidth, c.hardcopyWidth) << c.options << c.inForce;
+        EXPECT_EQ(GrState.lines.screenWidth, 1);
+        EXPECT_EQ(GrState.lines.metafileWidth, 5);
+    }
+    OutputHooks h;
+    h.hardcopySettingsInForce = [] { return false; };
+    setOutputHooks(std::move(h));
 }
 
 TEST_F(DrawingTarget, ColoursAfterStartUpInBothModels) {
