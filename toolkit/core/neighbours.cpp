@@ -235,6 +235,7 @@ OutputHooks defaultOutputHooks() {
         GraphicsState.hardcopyOpenCount = 0;
     };
     h.hardcopyLineWidth = [](int) {};
+    h.hardcopySettingsInForce = [] { return false; };
     h.saveImage = [](std::string_view) {};
     h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
     h.playStoredPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
@@ -312,7 +313,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize); VL_TAKE(pictureWord);
     VL_TAKE(releasePictures);
     VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture); VL_TAKE(playStoredPicture); VL_TAKE(pngResourceLoad);
-    VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
+    VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(hardcopySettingsInForce); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
     VL_TAKE(imageFileToArea);
 }
 

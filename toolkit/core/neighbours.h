@@ -191,6 +191,9 @@ struct OutputHooks {
     std::function<void()> outputToScreen{};
     // The hardcopy line width the drivers read (their option 9), set with the graphics state's.
     std::function<void(int width)> hardcopyLineWidth{};
+    // Whether hardcopy settings are in force (a driver has been set up), which a window's
+    // graphics start-up with "P" keeps.
+    std::function<bool()> hardcopySettingsInForce{};
     // YYImageFileToArea: an image file drawn into the rectangle x1..x2, y1..y2 (pixels, y up) of
     // the current drawable, turned by the rotation; the reader's error and detail come back.
     std::function<void(std::string_view name, int rotation, int x1, int y1, int x2, int y2, int sourceKind,

@@ -57,6 +57,7 @@ void bindOutputLayer() {
         CurrentRoutineName = routine;
     };
     h.hardcopyLineWidth = [](int width) { HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = width; };
+    h.hardcopySettingsInForce = [] { return HardcopyState.DriverKind != 0; };
     h.imageFileToArea = [](std::string_view name, int rotation, int x1, int y1, int x2, int y2, int sourceKind,
                            int stretch, int stretchMode, int& reply, int& detail) {
         YYImageFileToArea(name, rotation, x1, y1, x2, y2, sourceKind, 0, 0, stretch, stretchMode, reply, detail);

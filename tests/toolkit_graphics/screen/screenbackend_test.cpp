@@ -591,8 +591,8 @@ TEST_F(ScreenBackend, TextLinesDrawInTheWindowFontWithTheirOwnColours) {
     YYGdiTextLineColours(0, 1);
 }
 
-// The helpers' tables take only the indices they have: a point past the point buffer, a colour
-// past the 18 of the text lines, are not stored.
+// The helpers' tables take only the indices they have: a point past the point buffer, an entry
+// past the 19 of the text lines, are not stored; entry 18 is the underline flag.
 TEST_F(ScreenBackend, IndicesOutsideTheHelpersTablesChangeNothing) {
     target(60, 30);
     YYGdiAllocPoints(2);
@@ -609,7 +609,7 @@ TEST_F(ScreenBackend, IndicesOutsideTheHelpersTablesChangeNothing) {
     YYGrWindowFont(3, 0, 0, fw, fh);
     YYGdiTextLineColourDefine(2, 255, 0, 0);
     YYGdiTextLineColours(2, 1);
-    YYGdiTextLineColourDefine(18, 0, 255, 0);
+    YYGdiTextLineColourDefine(19, 0, 255, 0);
     YYGdiTextLineColourDefine(-1, 0, 255, 0);
     int x = 2, y = 20;
     YYGdiTextLine(x, y, "W");
@@ -617,6 +617,16 @@ TEST_F(ScreenBackend, IndicesOutsideTheHelpersTablesChangeNothing) {
     for (int r = 20 - fh; r <= 20; ++r)
         for (int c = 2; c < x; ++c) red += px(c, r) == 0x0000FF;
     EXPECT_GT(red, 3);
+    EXPECT_NE(px(2, 22), 0x0000FF);  // no underline
+
+    // A colour defined in entry 18 sets the underline flag; black clears it.
+    for (const bool on : {true, false}) {
+        wipe();
+        YYGdiTextLineColourDefine(18, 0, 0, on ? 1 : 0);
+        x = 2;
+        YYGdiTextLine(x, y, "W");
+        for (int c = 2; c < x; ++c) EXPECT_EQ(px(c, 22) == 0x0000FF, on) << c;
+    }
     YYGdiTextLineColours(0, 1);
 }
 

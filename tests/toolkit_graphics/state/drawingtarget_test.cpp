@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -11,6 +12,7 @@
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grrefresh.h"
+#include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
 
 namespace {
@@ -33,6 +35,28 @@ TEST_F(DrawingTarget, StartUpSendsTheDefaultsAndSelectsTheMainWindow) {
     EXPECT_EQ(WInfoGraphics(9), 1);
     EXPECT_EQ(WInfoGraphics(32), 1);
     EXPECT_EQ(WInfoGraphics(99), 0);
+}
+
+// "P" keeps the hardcopy line width only while hardcopy settings are in force.
+TEST_F(DrawingTarget, StartUpKeepsTheHardcopyLineWidthOnlyWithPAndSettingsInForce) {
+    struct Case {
+        const char* options;
+        bool inForce;
+        int hardcopyWidth;
+    };
+    for (const Case c : {Case{"P", true, 7}, Case{"p", false, 5}, Case{" ", true, 5}}) {
+        OutputHooks h;
+        h.hardcopySettingsInForce = [&c] { return c.inForce; };
+        setOutputHooks(std::move(h));
+        IGrLineWidth(3, 7, 9);
+        YYGrInitState(c.options);
+        EXPECT_EQ(GrState.lines.hardcopyWidth, c.hardcopyWidth) << c.options << c.inForce;
+        EXPECT_EQ(GrState.lines.screenWidth, 1);
+        EXPECT_EQ(GrState.lines.metafileWidth, 5);
+    }
+    OutputHooks h;
+    h.hardcopySettingsInForce = [] { return false; };
+    setOutputHooks(std::move(h));
 }
 
 TEST_F(DrawingTarget, ColoursAfterStartUpInBothModels) {
@@ -302,7 +326,7 @@ TEST_F(DrawingTarget, SelectingWhileRecordingAPictureResendsTheState) {
     ElementRecorder::clear();
     IGrSelect(DrawableWindow);
     EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "24 1 18 30 29 35 24");
-    EXPECT_EQ(GrState.target.routineName.trimmed(), "IGrSelect");
+    EXPECT_EQ(CurrentRoutineName.trimmed(), "IGrSelect");  // the name the shapes and drivers report under
     EXPECT_EQ(GraphicsState.recording, 0);
 }
 

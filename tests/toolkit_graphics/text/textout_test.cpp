@@ -78,6 +78,12 @@ TEST_F(TextOut, AlignmentPlacesTheTextAndTheCurrentPointFollows) {
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].text.text, "D ");
     EXPECT_NEAR(texts()[0].text.x, 308, 1e-3);
+    // One coordinate alone is not a position: the text starts at the current point.
+    ElementRecorder::clear();
+    IGrTextOut(50, std::nullopt, "E");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_NEAR(texts()[0].text.x, 324, 1e-3);
+    EXPECT_NEAR(texts()[0].text.y, 200, 1e-3);
 }
 
 TEST_F(TextOut, ProportionalTextPlacedByTheToolkitGoesCharacterByCharacter) {

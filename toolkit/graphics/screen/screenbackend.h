@@ -114,8 +114,8 @@ void YYGdiShow(const plat::Rect& r);
 
 // Plain text lines outside the graphics pipeline, on the current drawable in the window font:
 // the baseline's start at (x, y) in rows, moved on past the text; foreground and background
-// from a table of 18 colours (black and white at first), the background painted; with the
-// underline flag a line 2 pixels below the baseline.
+// from a table of 19 entries (black and white at first), the background painted; with the
+// underline flag, entry 18 of that table, a line 2 pixels below the baseline.
 void YYGdiTextLine(int& x, int& y, std::string_view text);
 void YYGdiTextLineExtent(int& width, std::string_view text);
 void YYGdiTextLineColours(int foreground, int background);

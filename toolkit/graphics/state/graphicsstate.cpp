@@ -60,7 +60,11 @@ void YYGrInitState(std::string_view options) {
     c.model = c.defaultModel;
     c.previous = defaultColour(c.model, true);
     c.current = defaultColour(c.model, false);
+    // The hardcopy line width is the hardcopy set-up's below: "P" keeps the one of settings in
+    // force.
+    const int hardcopyWidth = GrState.lines.hardcopyWidth;
     GrState.lines = GrLineGroup{};
+    GrState.lines.hardcopyWidth = hardcopyWidth;
 
     GraphicsState.outputCount = holds(options, 'H') ? 0 : 1;
     if (GraphicsState.outputCount == 1) YYGraphicsOutput(GraphicsElementCode::BeginPicture);
@@ -87,7 +91,7 @@ void YYGrInitState(std::string_view options) {
 
     // The hardcopy driver is set up afresh; with "P" it keeps the settings in force, which
     // count A = -998 tells it.
-    if (holds(options, 'P')) {
+    if (holds(options, 'P') && outputHooks().hardcopySettingsInForce()) {
         ElementCells.countA = -998;
         outputHooks().driverRequest(GraphicsElementCode::SetUp);
     } else {

@@ -3,7 +3,8 @@
 // members it reads and writes itself (GraphicsState in toolkit/core/neighbours.h: the screen
 // output switch outputCount, the picture recording switch, the window-selection switch quiet,
 // the hardcopy open count; CurrentDrawable in toolkit/core/windows/windowtable.h: the drawable's kind,
-// number and size in pixels); the groups here hold the rest. Reals are 4-byte floats, as the
+// number and size in pixels; the public routine in progress is CurrentRoutineName of
+// toolkit/base); the groups here hold the rest. Reals are 4-byte floats, as the
 // layer computes.
 #include <array>
 #include <functional>
@@ -29,7 +30,6 @@ struct GrColour {
 
 struct GrTargetGroup {
     int dialogSlot = 0;               // of the current dialog while the drawable is a field
-    vl::FixedText<32> routineName;    // the public routine in progress
     // How the drawn-on field shows what was drawn into its image (CurrentDrawable.context);
     // empty for other targets.
     std::function<void(const plat::Rect&)> fieldShow{};

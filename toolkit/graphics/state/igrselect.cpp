@@ -1,6 +1,7 @@
 #include "toolkit/graphics/state/igrselect.h"
 
 #include "platform/drawing/surface.h"
+#include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
@@ -96,7 +97,7 @@ void IGrSelect(int kind, std::optional<int> number) {
     }
     YYGraphicsOutput(GraphicsElementCode::SetUp);
     if (GraphicsState.recording == 1 || wasRecording == 1) {
-        GrState.target.routineName = "IGrSelect";
+        CurrentRoutineName = "IGrSelect";
         for (int element : {18, 30, 29, 35, 24}) YYGraphicsOutput(element);
         if (GraphicsState.quiet != 0) YYGraphicsOutput(GraphicsElementCode::TextFont);
     }

@@ -324,8 +324,10 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
     const bool screen = GraphicsState.outputCount > 0, hardcopy = GraphicsState.hardcopyOpenCount > 0;
     if (!screen && !hardcopy) return;  // no pass: nothing is drawn and the current point stays
     GrAreaGroup& a = GrState.area;
+    // A position with either coordinate absent is the current point, both coordinates of it.
+    const bool atPoint = !x || !y;
     float px = 0, py = 0;
-    YYGrToDevice(x.value_or(a.pointX), y.value_or(a.pointY), px, py);
+    YYGrToDevice(atPoint ? a.pointX : *x, atPoint ? a.pointY : *y, px, py);
     const TextStateType& t = TextState;
     const int type = GrState.lines.type;
     if (t.strokeOn == 1 || ((t.style & TextStyleBit::Underline) != 0 && t.direction == 0)) lineType(0);

@@ -7,10 +7,11 @@
 
 namespace {
 
+// Entries 0 to 17 are colours; entry 18 is the underline flag, which a colour defined there sets.
 struct TextLineState {
-    std::array<int, 18> colours{0x000000, 0xFFFFFF};
+    std::array<int, 19> colours{0x000000, 0xFFFFFF};
     int foreground = 0, background = 1;
-    bool underline = false;
+    bool underline() const { return colours[18] != 0; }
 };
 TextLineState& lineState() {
     static TextLineState s;
@@ -36,7 +37,7 @@ void YYGdiTextLine(int& x, int& y, std::string_view text) {
     c->text({x, y}, text, plat::TextAlign::Left);
     c->setOpaqueText(false);
     const int w = c->textWidth(text);
-    if (s.underline && w > 0) c->fill({x, y + 2, w, 1}, fg);
+    if (s.underline() && w > 0) c->fill({x, y + 2, w, 1}, fg);
     const int h = c->textMetrics().height;
     c->setFont(GdiState.font);
     YYGdiShow({x, y - h, w, 2 * h});
@@ -58,8 +59,8 @@ void YYGdiTextLineColours(int foreground, int background) {
 }
 
 void YYGdiTextLineColourDefine(int i, int r, int g, int b) {
-    if (i < 0 || i >= 18) return;
+    if (i < 0 || i > 18) return;
     lineState().colours[static_cast<std::size_t>(i)] = (r & 255) | (g & 255) << 8 | (b & 255) << 16;
 }
 
-void YYGdiTextLineUnderline(int flag) { lineState().underline = flag != 0; }
+void YYGdiTextLineUnderline(int flag) { lineState().colours[18] = flag; }
