@@ -34,13 +34,16 @@ float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwi
 
 // The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step, or,
 // `accumulated`, at first with the step added (taken) i - 1 times in single precision, which
-// rounds on the way; on an axis across the box a tick outside xl..xr is not drawn.
+// rounds on the way, or, `multiples`, at i * step counted from zero, one rounding; on an axis
+// across the box a tick outside xl..xr is not drawn.
 struct Placement {
     int count = 0;
     float first = 0, step = 0;
     bool downwards = false;
     bool accumulated = false;
+    bool multiples = false;
     float at(int i) const {
+        if (multiples) return static_cast<float>(i) * step;
         if (accumulated) {
             float v = first;
             for (int k = 2; k <= i; ++k) v = downwards ? v - step : v + step;
