@@ -78,11 +78,13 @@ Frame curveFrame(float xmin, float xmax, float ymin, float ymax, float left, flo
     f.XR = xmax;
     f.YB = ymin;
     f.YT = ymax;
-    const float w = (xmax - xmin) / (1 - left - right), h = (ymax - ymin) / (1 - bottom - top);
-    f.XLEFTEDGE = left * w;
-    f.XRIGHTEDGE = right * w;
-    f.YBOTEDGE = bottom * h;
-    f.TOPOFFSET = top * h;
+    // Each margin the extent times its ratio, then divided by the box's share: in this order,
+    // as each product rounds to single precision before the division.
+    const float across = 1 - left - right, up = 1 - bottom - top;
+    f.XLEFTEDGE = (xmax - xmin) * left / across;
+    f.XRIGHTEDGE = (xmax - xmin) * right / across;
+    f.YBOTEDGE = (ymax - ymin) * bottom / up;
+    f.TOPOFFSET = (ymax - ymin) * top / up;
     f.XMINGR = xmin - f.XLEFTEDGE;
     f.XMAXGR = xmax + f.XRIGHTEDGE;
     f.YMINGR = ymin - f.YBOTEDGE;

@@ -94,6 +94,11 @@ TEST(PlotFrame, TheDepthFormPutsTheBoxInNineTenthsOfTheHeightAndTheCurveFormShar
     EXPECT_FLOAT_EQ(c.XMAXGR, 6.75f);
     EXPECT_FLOAT_EQ(c.YMINGR, -2);
     EXPECT_FLOAT_EQ(c.YMAXGR, 8);
+    // The curve plots' left margin on an extent of 1: 1 x 0.075 / 0.875 rounds to 0.0857142881
+    // (0.075 times 1 / 0.875 would give 0.0857142955).
+    const Frame e = curveFrame(0, 1, 0, 2, 0.075f, 0.05f, 0.075f, 0.1f);
+    EXPECT_EQ(e.XLEFTEDGE, 0.0857142881f);
+    EXPECT_EQ(e.XMINGR, -0.0857142881f);
 }
 
 }  // namespace
