@@ -39,7 +39,7 @@ float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwi
 Placement topDownTicks(float yt, float yb, float step) {
     // The ground profile's elevation scale places its ticks by the same rule.
     const groundprofile::TickRun run = groundprofile::tickRun(yt, yb, step);
-    return {run.count, run.first, step, true};
+    return {run.count, run.grid, step, true, false, yt >= 0 ? 1 : 0};
 }
 
 Placement leftToRightTicks(float xl, float xr, float step) {
