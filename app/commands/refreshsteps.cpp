@@ -43,8 +43,6 @@ int headCurveKindShown() {
     return option == 1 ? 1 : 2;
 }
 
-void refreshHeadCurves() { shellHooks().HYCURVESPLOT(headCurveKindShown()); }
-
 void select3DPane() { WindowSelect(VIEW3DPANE); }
 
 void refreshUndeformed3DView() {

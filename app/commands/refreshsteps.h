@@ -13,8 +13,6 @@ void refreshCapContours();
 // The kind of pile-head curves dialog 143 shows: 1 the axial load-settlement curves while their
 // option is on, else 2 the torque-rotation curve. Dialog 143 becomes current.
 int headCurveKindShown();
-// The pile-head curves of dialog 143 drawn again for the pile chosen and the kind shown.
-void refreshHeadCurves();
 // The 3D pane made the current window.
 void select3DPane();
 // The 3D view of the undeformed model built and shown.

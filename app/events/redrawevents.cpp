@@ -92,8 +92,8 @@ void pilePicture(const MessageRecordType&) {
 void distributedLoads(const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }
 // A redraw works like Plot/Update: the ticks become the node selection of the pile in the menu.
 void pyCurves(const MessageRecordType&) { UPDATEPYCURVEPLOT(); }
-// The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
-void headCurves(const MessageRecordType&) { refreshHeadCurves(); }
+// The whole set-up again: the pile menu refilled (pile 1 chosen) and the curves of the option on.
+void headCurves(const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }
 void capContours(const MessageRecordType&) { refreshCapContours(); }
 
 const PictureRedraw pictures[] = {

@@ -61,6 +61,7 @@ TickRun tickRun(float top, float bottom, float d) {
     t.count = static_cast<int>(std::trunc(std::fabs(top - bottom) / d));
     if (std::fabs(top - grid) < 1e-6f && top >= 0) ++t.count;
     t.first = top >= 0 ? grid : grid - d;
+    t.grid = grid;
     return t;
 }
 

@@ -40,6 +40,7 @@ struct TickRun {
     float spacing = 0;
     int count = 0;
     float first = 0;
+    float grid = 0;  // the multiple of the spacing the top truncates to (first, for a top >= 0)
     float at(int k) const { return first - static_cast<float>(k - 1) * spacing; }  // k from 1
 };
 // Small, medium and large ticks for the column's height.

@@ -39,7 +39,7 @@ float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwi
 Placement topDownTicks(float yt, float yb, float step) {
     // The ground profile's elevation scale places its ticks by the same rule.
     const groundprofile::TickRun run = groundprofile::tickRun(yt, yb, step);
-    return {run.count, run.first, step, true};
+    return {run.count, run.grid, step, true, false, yt >= 0 ? 1 : 0};
 }
 
 Placement leftToRightTicks(float xl, float xr, float step) {
@@ -78,11 +78,13 @@ Frame curveFrame(float xmin, float xmax, float ymin, float ymax, float left, flo
     f.XR = xmax;
     f.YB = ymin;
     f.YT = ymax;
-    const float w = (xmax - xmin) / (1 - left - right), h = (ymax - ymin) / (1 - bottom - top);
-    f.XLEFTEDGE = left * w;
-    f.XRIGHTEDGE = right * w;
-    f.YBOTEDGE = bottom * h;
-    f.TOPOFFSET = top * h;
+    // Each margin the extent times its ratio, then divided by the box's share: in this order,
+    // as each product rounds to single precision before the division.
+    const float across = 1 - left - right, up = 1 - bottom - top;
+    f.XLEFTEDGE = (xmax - xmin) * left / across;
+    f.XRIGHTEDGE = (xmax - xmin) * right / across;
+    f.YBOTEDGE = (ymax - ymin) * bottom / up;
+    f.TOPOFFSET = (ymax - ymin) * top / up;
     f.XMINGR = xmin - f.XLEFTEDGE;
     f.XMAXGR = xmax + f.XRIGHTEDGE;
     f.YMINGR = ymin - f.YBOTEDGE;

@@ -32,26 +32,28 @@ struct Rung {
 float ladderStep(double measure, std::span<const Rung> rungs, float otherwise);
 float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwise);
 
-// The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step, or,
-// `accumulated`, at first with the step added (taken) i - 1 times in single precision, which
-// rounds on the way; on an axis across the box a tick outside xl..xr is not drawn.
+// The ticks of one level: count of them, the i-th (from 1) at first + or - (i - from) * step
+// (from 0: first itself is no tick, the first one lies a step away), or, `accumulated`, at first
+// with the step added (taken) i - 1 times in single precision, which rounds on the way; on an
+// axis across the box a tick outside xl..xr is not drawn.
 struct Placement {
     int count = 0;
     float first = 0, step = 0;
     bool downwards = false;
     bool accumulated = false;
+    int from = 1;
     float at(int i) const {
         if (accumulated) {
             float v = first;
             for (int k = 2; k <= i; ++k) v = downwards ? v - step : v + step;
             return v;
         }
-        const float d = static_cast<float>(i - 1) * step;
+        const float d = static_cast<float>(i - from) * step;
         return downwards ? first - d : first + d;
     }
 };
 // Down from the top level yt: the first tick is the multiple of the step at or below yt (below
-// it when yt is negative); none is tested against yb.
+// it when yt is negative, the i-th then at n x step - i x step); none is tested against yb.
 Placement topDownTicks(float yt, float yb, float step);
 // Across from xl to xr: the multiples from the one at or below xl to the one at or above xr.
 Placement leftToRightTicks(float xl, float xr, float step);

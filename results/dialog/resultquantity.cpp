@@ -52,8 +52,14 @@ double resultValue(const ResultQuantity& q, int pile, int node) {
     return std::sqrt(a * a + b * b);
 }
 
-// The resultant is formed in double precision: squared in single precision, a component
-// beyond 1.8E+19 (a displacement of 1.8E+16 m in mm) would make it infinite.
+// Each component rounded to single precision, the resultant the single root of the single sum
+// of their squares; a sum past the single range (a component beyond 1.8E+19, a displacement of
+// 1.8E+16 m in mm) would be infinite, and is formed in double instead.
 float resultValueSingle(const ResultQuantity& q, int pile, int node) {
+    const float a = static_cast<float>(q.factor * (*q.component)(pile, node));
+    if (!q.other) return a;
+    const float b = static_cast<float>(q.factor * (*q.other)(pile, node));
+    const float sum = a * a + b * b;
+    if (std::isfinite(sum)) return std::sqrt(sum);
     return static_cast<float>(resultValue(q, pile, node));
 }

@@ -51,9 +51,14 @@ Scale curvesScale(const Extent& e, const Ladders& ladders, float fontSizeRatio) 
 
     const std::array<float, 3> dx = plotframe::levelSteps(s.STICKDX), dy = plotframe::levelSteps(s.STICKDY);
     const bool xa = ladders.xAccumulated, ya = ladders.yAccumulated;
-    s.xTicks = {plotframe::Placement{countOf(xRange, dx[0]), e.XMIN, dx[0], false, xa},
-                plotframe::Placement{countOf(xRange, dx[1]), dx[1], dx[1], false, xa},
-                plotframe::Placement{countOf(xRange, dx[2]), dx[2], dx[2], false, xa}};
+    // The medium and large ticks at multiples of their step from zero: added up step by step
+    // from the first where the plot accumulates, else each one multiple.
+    const auto fromZero = [&](float step) {
+        return xa ? plotframe::Placement{countOf(xRange, step), step, step, false, true}
+                  : plotframe::Placement{countOf(xRange, step), 0, step, false, false, 0};
+    };
+    s.xTicks = {plotframe::Placement{countOf(xRange, dx[0]), e.XMIN, dx[0], false, xa}, fromZero(dx[1]),
+                fromZero(dx[2])};
     s.yTicks = {plotframe::Placement{countOf(yRange, dy[0]), e.YMIN, dy[0], false, ya},
                 plotframe::Placement{countOf(yRange, dy[1]) + 1, e.YMIN, dy[1], false, ya},
                 plotframe::Placement{countOf(yRange, dy[2]) + 1, e.YMIN, dy[2], false, ya}};

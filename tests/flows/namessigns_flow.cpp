@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/refreshsteps.h"
 #include "app/commands/resultsplotpicture.h"
 #include "input/load/pycurveoutput.h"
 #include "model/view3dstate.h"
 #include "platform/dialogs/answers.h"
+#include "results/plots/loadhycurvedialog.h"
 #include "platform/windows/statusbar.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -237,7 +237,7 @@ FLOW(NamesSigns, ThePicturesTablesAndReportShowTheirValuesUnderTheirTitles) {
     p.closeDialog(kResultsPlot);
 
     p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
-    const std::string head = drawnText(p, refreshHeadCurves);
+    const std::string head = drawnText(p, LOADHYCURVEDIALOG);
     EXPECT_NE(head.find("Pile Head"), std::string::npos) << head;
     EXPECT_EQ(head.find("magnitudes"), std::string::npos) << head;
     p.click(kHeadCurves, kHeadTableButton);

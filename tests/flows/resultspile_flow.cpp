@@ -1,6 +1,7 @@
-// The result pictures show the pile the engineer chose for them until another is chosen: copying
-// the graph, or anything else that has a picture drawn again, leaves the choice, its values and
-// its curves alone.
+// The Analysis Results dialog shows the pile the engineer chose for its table until another is
+// chosen: copying the graph, or anything else that has the plot drawn again, leaves the choice
+// and its values alone. The pile-head curves are set up again whenever their picture is
+// uncovered: the pile menu goes back to pile 1 with the curves of the option that is on.
 #include <QImage>
 
 #include <string>
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int kResults = 140, kPileMenu = 1176, kValues = 1222, kWiden = 1189, kCopyGraph = 1190;
-constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadCopyGraph = 1231, kHeadPicture = 1221;
+constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadPicture = 1221;
 constexpr int kAxialOption = 1227, kTorsionOption = 1228;
 
 // Is either option of the head curves on?
@@ -45,15 +46,26 @@ FLOW(ResultsPile, CopyingTheGraphKeepsThePileChosenForTheTable) {
     EXPECT_EQ(p.cellText(kResults, kValues, 1, 2), second);
 }
 
-FLOW(ResultsPile, CopyingTheHeadCurvesKeepsTheirPile) {
+FLOW(ResultsPile, TheHeadCurvesUncoveredAreSetUpAgainForPile1) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
     ASSERT_TRUE(p.dialogShown(kHeadCurves));
+    p.click(kHeadCurves, kAxialOption);
+    const flows::Target picture = flows::Target::dialogField(kHeadCurves, kHeadPicture);
+    const QImage pile1 = p.grab(picture);
     const std::vector<std::string> piles = p.fieldItems(kHeadCurves, kHeadPileMenu);
     ASSERT_EQ(piles.size(), 4u);
     p.choose(kHeadCurves, kHeadPileMenu, piles[2]);
-    p.click(kHeadCurves, kHeadCopyGraph);
     EXPECT_EQ(p.fieldText(kHeadCurves, kHeadPileMenu), piles[2]);
+    // Grabbing the picture paints it from outside, as uncovering it does: the picture shows
+    // pile 3 while it is painted, then the set-up runs again.
+    EXPECT_NE(p.grab(picture), pile1);
+    EXPECT_EQ(p.fieldText(kHeadCurves, kHeadPileMenu), piles[0]);
+    EXPECT_EQ(p.grab(picture), pile1);
+    EXPECT_TRUE(p.read([] {
+        WDialogSelect(kHeadCurves);
+        return checkBoxState(kAxialOption) == 1;
+    }));
 }
 
 FLOW(ResultsPile, TheHeadCurvesOpenWithNoOptionOnAndStillFollowThePileChosen) {

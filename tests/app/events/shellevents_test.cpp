@@ -440,14 +440,12 @@ TEST_F(ShellEvents, ExposesAndResizesRedrawThePictureOfTheirFieldId) {
     RESULTSPILENUM = 2;
     // The results plot redraws its picture only: its value grid keeps the pile chosen for it.
     shellHooks().LOADRESULTSDIALOG = [this](int quantity, int) { log += "values(" + std::to_string(quantity) + ") "; };
-    // The head curves are drawn for the kind on (and the pile chosen), not filled anew.
+    // The head curves run their whole set-up again (the pile menu back to pile 1), not a plot alone.
     shellHooks().HYCURVESPLOT = [this](int kind) { log += "headplot(" + std::to_string(kind) + ") "; };
-    WDialogSelect(143);
-    WDialogPutRadioButton(1227);
     const Case cases[] = {
         {156, 1276, "capresults(2) plan(2) ", ""},
         {140, 1169, "plot(2) ", "plot(2) "},
-        {143, 1221, "headplot(1) ", ""},
+        {143, 1221, "headcurves ", ""},
         {181, 1518, "build show ", "build show "},
         {156, 1999, "", ""},
     };

@@ -59,6 +59,10 @@ TEST(PlotFrame, TicksDownFromTheTopStartAtTheMultipleAtOrBelowIt) {
         EXPECT_FLOAT_EQ(p.at(1), c.first) << c.yt << " by " << c.step;
         EXPECT_FLOAT_EQ(p.at(2), c.first - c.step) << c.yt << " by " << c.step;
     }
+    // Below a negative top the i-th tick is n x s - i x s, one product and one difference:
+    // the sixth below -0.1 by 0.1 is -0.1 - 0.6 = -0.700000048 in single precision, where
+    // counting from the first tick (-0.2 - 5 x 0.1) would give -0.699999988.
+    EXPECT_EQ(topDownTicks(-0.1f, -10, 0.1f).at(6), -0.700000048f);
 }
 
 TEST(PlotFrame, TicksAcrossRunFromTheMultipleAtOrBelowTheLeftToTheOneAtOrAboveTheRight) {
@@ -94,6 +98,11 @@ TEST(PlotFrame, TheDepthFormPutsTheBoxInNineTenthsOfTheHeightAndTheCurveFormShar
     EXPECT_FLOAT_EQ(c.XMAXGR, 6.75f);
     EXPECT_FLOAT_EQ(c.YMINGR, -2);
     EXPECT_FLOAT_EQ(c.YMAXGR, 8);
+    // The curve plots' left margin on an extent of 1: 1 x 0.075 / 0.875 rounds to 0.0857142881
+    // (0.075 times 1 / 0.875 would give 0.0857142955).
+    const Frame e = curveFrame(0, 1, 0, 2, 0.075f, 0.05f, 0.075f, 0.1f);
+    EXPECT_EQ(e.XLEFTEDGE, 0.0857142881f);
+    EXPECT_EQ(e.XMINGR, -0.0857142881f);
 }
 
 }  // namespace

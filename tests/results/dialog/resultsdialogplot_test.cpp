@@ -205,6 +205,13 @@ TEST_F(ResultsPlot, MinAndMaxAreThePlottedValuesInSinglePrecision) {
     draw(1);
     EXPECT_EQ(fieldNumber(1259), static_cast<double>(12.3456789f));
     EXPECT_EQ(fieldNumber(1258), static_cast<double>(-9.8765432f));
+    // A resultant of 0.7 and 2.6 mm: the single root of the single sum of the squares,
+    // 2.6925821, where the root of the double values rounded once would be 2.6925824.
+    DISPUW(1, 3) = 0.0007;
+    DISPUV(1, 3) = 0.0026;
+    DISPUW(2, 5) = 0;
+    draw(3);
+    EXPECT_EQ(fieldNumber(1259), static_cast<double>(2.69258213f));
 }
 
 // The largest results a project file takes, displacements of 1E+30 m: the resultant Uxz

@@ -79,6 +79,12 @@ TEST(HeadCurvesScale, SmallTicksStartAtTheLeftEndTheOthersAtZero) {
     EXPECT_FLOAT_EQ(t.xTicks[2].at(1), 7.5f);
     EXPECT_FLOAT_EQ(t.xTicks[2].at(4), 30);
     EXPECT_FLOAT_EQ(t.yTicks[2].at(9), 2000);
+    // Twists up to 0.002 rad: the medium step 5 x 0.00005 as a float; the sixth medium tick is
+    // 6 times it, 0.0014999999, where the third large tick stands too (adding it to five times
+    // the step would round to 0.0015000000).
+    const curveplot::Scale r = headCurvesScale(extent(0, 0.002f, 0, 300));
+    EXPECT_EQ(r.xTicks[1].at(6), 0.0014999999f);
+    EXPECT_EQ(r.xTicks[1].at(6), r.xTicks[2].at(3));
     // The box spans 0.075 .. 0.95 of the width and 0.075 .. 0.9 of the height.
     EXPECT_FLOAT_EQ((t.frame.XL - t.frame.XMINGR) / (t.frame.XMAXGR - t.frame.XMINGR), 0.075f);
     EXPECT_FLOAT_EQ((t.frame.XR - t.frame.XMINGR) / (t.frame.XMAXGR - t.frame.XMINGR), 0.95f);
