@@ -88,7 +88,7 @@ TEST_F(Output, OnlyABlankAtSignBlankMakesACommand) {
     EXPECT_TRUE(isPrintCommand("lpr @      "));  // the blank after the sign may be padding
     EXPECT_FALSE(isPrintCommand("plot@site.ps"));
     EXPECT_FALSE(isPrintCommand("cp @out.ps"));
-    EXPECT_EQ(printCommandLine("cp @ out.ps", "/tmp/a b/kzv$$00.plt  "), "cp \"/tmp/a b/kzv$$00.plt\" out.ps ");
+    EXPECT_EQ(printCommandLine("cp @ out.ps", "/tmp/a b/kzv$$00.plt  "), "cp '/tmp/a b/kzv$$00.plt' out.ps ");
 }
 
 TEST_F(Output, PrintCommandRunsOnTheScratchFileAndRemovesIt) {

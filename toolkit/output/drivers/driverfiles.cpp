@@ -97,7 +97,9 @@ std::string printCommandLine(std::string_view command, std::string_view file) {
     const std::string text = std::string(vl::trimmed(command)) + " ";
     const std::size_t at = text.find(" @ ");
     if (at == std::string::npos) return std::string(vl::trimmed(command));
-    return text.substr(0, at + 1) + "\"" + std::string(vl::trimmed(file)) + "\"" + text.substr(at + 2);
+    // The command interpreter reads the line, so the scratch name is quoted its way: a blank or
+    // a "$" in the temporary folder's path reaches the command as part of the name.
+    return text.substr(0, at + 1) + vl::shellQuoted(std::string(vl::trimmed(file))) + text.substr(at + 2);
 }
 
 void YYPrintCommandOnFile(std::string_view command, std::string_view file) {
