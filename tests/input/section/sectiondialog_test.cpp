@@ -385,7 +385,8 @@ TEST_F(SectionInput, DeleteMovesLaterSectionsAndTheirPilesDown) {
     EXPECT_EQ(PILESECNUM, 3);
     EXPECT_DOUBLE_EQ(P1SECTION(2), 0.3);
     EXPECT_DOUBLE_EQ(P1SECTION(3), 0.4);
-    EXPECT_DOUBLE_EQ(P1SECTION(4), 0);
+    // Above the count the old last section stays as it was.
+    EXPECT_DOUBLE_EQ(P1SECTION(4), 0.4);
     EXPECT_EQ(PILETYPEG(1), 1);
     EXPECT_EQ(PILETYPEG(2), 2);
     EXPECT_EQ(PILETYPEG(3), 3);
