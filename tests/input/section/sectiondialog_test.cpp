@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/inputstate.h"
 #include "input/section/loadpilesection.h"
 #include "input/section/savepilesection.h"
 #include "input/section/sectionfields.h"
@@ -628,8 +629,10 @@ TEST_F(SectionInput, ThePropertyPanelAppliedUneditedKeepsEverySection) {
         WDialogSelect(PropertyPanel);
         WDialogPutOption(1260, 2);
         panelSectionChosen();
+        CURRENTITEMNUM = 1;
         sectionButton(PropertyPanel, 1272);
         EXPECT_EQ(values(2), second);
+        EXPECT_EQ(CURRENTITEMNUM, 2);  // the section stored
         EXPECT_EQ(values(1), first);
     }
     // Add rebuilds the list of panel 223 only: the property panel keeps its list and the section
