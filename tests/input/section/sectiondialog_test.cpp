@@ -318,6 +318,32 @@ TEST_F(SectionInput, ATypeMenuWithoutAChoiceKeepsTheType) {
     EXPECT_EQ(PTSECTION(1), type);
     sectionButton(Define, 1521);
     EXPECT_EQ(PTSECTION(1), type);
+    // The property panel's store likewise.
+    show(PropertyPanel);
+    LOADPILEINFO();
+    WDialogSelect(PropertyPanel);
+    WDialogPutMenu(1124, section::installationTypeOptions(), 2, 0);
+    sectionButton(PropertyPanel, 1272);
+    EXPECT_EQ(PTSECTION(1), type);
+}
+
+// Choosing again the type or the shape and direction the section has changes nothing: the
+// typed dimensions of a rectangle stay.
+TEST_F(SectionInput, ChoosingWhatTheSectionHasChangesNothing) {
+    PTSECTION(1) = 1;
+    STSECTION(1) = 7;
+    P1SECTION(1) = 0.7;
+    P2SECTION(1) = 0.9;
+    edit(1);
+    choose(Define, 1124, 1);
+    sectionFieldChanged(1124);
+    choose(Define, 1471, 2);
+    pick(1345);
+    sectionFieldChanged(1471);
+    EXPECT_EQ(STSECTION(1), 7);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), 0.7);
+    EXPECT_DOUBLE_EQ(P2SECTION(1), 0.9);
+    EXPECT_EQ(trimmedText(Define, 1080), "0.9000");
 }
 
 // Without panel 223 its list is written nowhere: the current dialog, here the property panel
