@@ -73,8 +73,10 @@ void DELETEPILESECTION(int s) {
     }
     WDialogSelect(SectionListPanel);
     const int m = --PILESECNUM;
+    // The last section deleted is cleared; after any other, the entry above the count keeps the
+    // old last section, which nothing reads.
+    if (s == m + 1) clearSection(m + 1);
     for (int i = s; i <= m; ++i) copySection(i + 1, i);
-    clearSection(m + 1);
     for (int p = 1; p <= PILEN && p <= MAXPILES; ++p)
         if (PILETYPEG(p) > s) --PILETYPEG(p);
     rebuildSectionList(s <= m ? s : m);

@@ -79,8 +79,8 @@ bool SAVEPILEINFO() {
         P4SECTION(n) = PILEIXXSECTION(n);
         P5SECTION(n) = PILEIZZSECTION(n);
     }
-    // CURRENTITEMNUM is left alone: the pile layout dialog and the wizard read it as a pile.
     sectionStored(n);
+    CURRENTITEMNUM = n;
     return true;
 }
 

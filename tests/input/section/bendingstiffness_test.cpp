@@ -89,6 +89,9 @@ TEST_F(BendingStiffness, ABlankFieldStoresNothing) {
     EXPECT_DOUBLE_EQ(PILESEGLENGTH(1), 4);
     EXPECT_DOUBLE_EQ(PILESEGLENGTH(2), 5);
     EXPECT_DOUBLE_EQ(PL, 9);
+    // Nor is a segment 0 shown: what was typed stays in view.
+    bendingStiffnessFieldChanged(List);
+    EXPECT_DOUBLE_EQ(shownNumber(Length), 6.0);
 }
 
 // Without dialog 137 the pile is drawn nowhere: the failed selection would leave the current

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/inputstate.h"
 #include "input/section/loadpilesection.h"
 #include "input/section/savepilesection.h"
 #include "input/section/sectionfields.h"
@@ -317,6 +318,32 @@ TEST_F(SectionInput, ATypeMenuWithoutAChoiceKeepsTheType) {
     EXPECT_EQ(PTSECTION(1), type);
     sectionButton(Define, 1521);
     EXPECT_EQ(PTSECTION(1), type);
+    // The property panel's store likewise.
+    show(PropertyPanel);
+    LOADPILEINFO();
+    WDialogSelect(PropertyPanel);
+    WDialogPutMenu(1124, section::installationTypeOptions(), 2, 0);
+    sectionButton(PropertyPanel, 1272);
+    EXPECT_EQ(PTSECTION(1), type);
+}
+
+// Choosing again the type or the shape and direction the section has changes nothing: the
+// typed dimensions of a rectangle stay.
+TEST_F(SectionInput, ChoosingWhatTheSectionHasChangesNothing) {
+    PTSECTION(1) = 1;
+    STSECTION(1) = 7;
+    P1SECTION(1) = 0.7;
+    P2SECTION(1) = 0.9;
+    edit(1);
+    choose(Define, 1124, 1);
+    sectionFieldChanged(1124);
+    choose(Define, 1471, 2);
+    pick(1345);
+    sectionFieldChanged(1471);
+    EXPECT_EQ(STSECTION(1), 7);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), 0.7);
+    EXPECT_DOUBLE_EQ(P2SECTION(1), 0.9);
+    EXPECT_EQ(trimmedText(Define, 1080), "0.9000");
 }
 
 // Without panel 223 its list is written nowhere: the current dialog, here the property panel
@@ -385,7 +412,8 @@ TEST_F(SectionInput, DeleteMovesLaterSectionsAndTheirPilesDown) {
     EXPECT_EQ(PILESECNUM, 3);
     EXPECT_DOUBLE_EQ(P1SECTION(2), 0.3);
     EXPECT_DOUBLE_EQ(P1SECTION(3), 0.4);
-    EXPECT_DOUBLE_EQ(P1SECTION(4), 0);
+    // Above the count the old last section stays as it was.
+    EXPECT_DOUBLE_EQ(P1SECTION(4), 0.4);
     EXPECT_EQ(PILETYPEG(1), 1);
     EXPECT_EQ(PILETYPEG(2), 2);
     EXPECT_EQ(PILETYPEG(3), 3);
@@ -627,8 +655,10 @@ TEST_F(SectionInput, ThePropertyPanelAppliedUneditedKeepsEverySection) {
         WDialogSelect(PropertyPanel);
         WDialogPutOption(1260, 2);
         panelSectionChosen();
+        CURRENTITEMNUM = 1;
         sectionButton(PropertyPanel, 1272);
         EXPECT_EQ(values(2), second);
+        EXPECT_EQ(CURRENTITEMNUM, 2);  // the section stored
         EXPECT_EQ(values(1), first);
     }
     // Add rebuilds the list of panel 223 only: the property panel keeps its list and the section
