@@ -1,6 +1,7 @@
 #include "app/commands/analysiscommands.h"
 
 #include "app/commands/analysisprogress.h"
+#include "app/commands/refreshsteps.h"
 #include "app/commands/view3dcommands.h"
 #include "app/inputlock.h"
 #include "app/resid.h"
@@ -68,5 +69,7 @@ void unlockCommand() {
     if (WInfoDialog(InfoDialog::RawAnswer) != 1) return;
     UNLOCKVELLISONTINPUT();
     RESULTSFLAG = 0;
-    showUndeformedModel();
+    RESULTSDISPLAY = 0;
+    // The view check mark stays on the view command last used.
+    refreshUndeformed3DView();
 }

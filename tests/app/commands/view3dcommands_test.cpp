@@ -61,16 +61,11 @@ TEST_F(View3DCommands, EachViewCommandLeavesExactlyOneCheckMark) {
     }
 }
 
-// The mark names what the pane shows when results go (withdrawn, unlocked, a failed run's OK):
-// the model in the display option it had, not the deformed shape.
+// The mark names what the pane shows when results go (withdrawn, a failed run's OK): the model in
+// the display option it had, not the deformed shape.
 TEST_F(View3DCommands, TheMarkFollowsTheModelShownWhenTheResultsGo) {
     const std::pair<const char*, std::function<void()>> goings[] = {
         {"change", [] { RESETRESULTSTOOLBAR(21); }},
-        {"unlock", [] {
-             RESULTSFLAG = 1;  // results to delete: Unlock asks first
-             harness::answers().answerMessageBox(plat::ButtonOk);
-             unlockCommand();
-         }},
         {"failed run", [] {
              RESULTSDISPLAY = 0;
              analyzeDialogOk();
@@ -85,6 +80,20 @@ TEST_F(View3DCommands, TheMarkFollowsTheModelShownWhenTheResultsGo) {
         EXPECT_TRUE(checked(40065)) << what;
         EXPECT_FALSE(checked(40061) || checked(40064)) << what;
     }
+}
+
+// Unlock shows the model but is no view command: the mark stays on the view command last used.
+TEST_F(View3DCommands, UnlockLeavesTheMarkOnTheViewCommandLastUsed) {
+    command(40065);
+    command(40072);
+    RESULTSFLAG = 1;
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    log.clear();
+    unlockCommand();
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(log, "build show ");
+    EXPECT_TRUE(checked(40072));
+    EXPECT_FALSE(checked(40065));
 }
 
 TEST_F(View3DCommands, DeformedShapeTurnsTheLocalAxesOffAndTheCapOnBeforeBuilding) {
