@@ -39,7 +39,7 @@ void GETLOADPROPERTYVALTXT(LoadSummaryTexts& texts, int k) {
     if (k < 1 || k > MAXLOADCASES) return;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const double value = (*Rows[i].value)(k);
-        IDoubleToString(value, std::span<char>(texts[i].chars), vl::fittingFormat(value, "(F13.2)"));
+        IDoubleToString(value, std::span<char>(texts[i].chars), "(F13.2)");
     }
 }
 

@@ -149,6 +149,8 @@ TEST_F(Tables, EachLoadCaseHasAColumnOfItsEightValues) {
     LOADNUM = 11;
     for (int k = 1; k <= 11; ++k) FX(k) = 100.0 * k, MY(k) = -0.125 * k, XCOORD(k) = 0, ZCOORD(k) = 1.5;
     FX(1) = 1500;
+    // One character too wide for "(F13.2)": the conversion's overflow text.
+    FY(2) = 99999999999.0;
     SHOWLOADINPUTSUMMARY();
     ASSERT_EQ(columns(LoadSummary, Grid), 13);
     EXPECT_EQ(heading(LoadSummary, Grid, 3), "Load No 1");
@@ -157,6 +159,7 @@ TEST_F(Tables, EachLoadCaseHasAColumnOfItsEightValues) {
     EXPECT_EQ(cell(LoadSummary, Grid, 13, 3), "1100.00");
     EXPECT_EQ(cell(LoadSummary, Grid, 13, 2), "1.50");
     EXPECT_EQ(cell(LoadSummary, Grid, 13, 7), "-1.38");
+    EXPECT_EQ(cell(LoadSummary, Grid, 4, 4), "**********");
     EXPECT_EQ(background(LoadSummary, Grid, 3, 1), IGrRGB(224, 244, 246));
     EXPECT_EQ(background(LoadSummary, Grid, 13, 1), IGrRGB(224, 244, 246));
     EXPECT_EQ(background(LoadSummary, Grid, 12, 1), IGrRGB(252, 90, 241));
