@@ -42,3 +42,15 @@ FLOW_ARGS(HeadSpring, ANegativeOrZeroSpringIsStoredAndRefusedAtRun, flows::proje
               "-500. Enter a number from 0.1 to 1.79E+308.");
     EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
 }
+
+// The group's single head condition lives in fields the dialog keeps out of sight: leaving the
+// dialog by its close box stores them, and must store back the condition the project holds (an
+// opened project's group is rigid), not the pinned head the hidden fields start with.
+FLOW_ARGS(HeadSpring, TheCloseBoxKeepsTheGroupHeadCondition, flows::projectsBeforeStart({{"group.grp", [] {}}})) {
+    ASSERT_EQ(p.read([] { return BOUNDARYOPTION; }), 1);
+    p.menu({"Define", "Pile To Cap Connection"});
+    ASSERT_TRUE(p.dialogShown(kConnection));
+    p.closeDialog(kConnection);
+    EXPECT_FALSE(p.dialogShown(kConnection));
+    EXPECT_EQ(p.read([] { return BOUNDARYOPTION; }), 1);
+}

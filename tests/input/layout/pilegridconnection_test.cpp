@@ -170,6 +170,31 @@ TEST_F(PileConnections, AnEmptiedSpringKeepsTheStoredSpring) {
     EXPECT_EQ(PILEHEADSPRING, 350.0);
 }
 
+// The close of the connection step stores the hidden group fields: each opening puts the group's
+// condition there, so the close stores back what the project holds (pinned and rigid heads keep
+// no spring), and a blank spring field keeps the stored spring.
+TEST_F(PileConnections, TheStepsCloseStoresBackTheGroupConditionTheOpeningPut) {
+    const struct {
+        int code;
+        double spring;
+    } cases[] = {{RIGID, 0.0}, {PARTIALLYRESTRAINED, 350.0}, {PINNED, 0.0}};
+    for (const auto& c : cases) {
+        BOUNDARYOPTION = c.code;
+        PILEHEADSPRING = 350.0;
+        open();
+        SAVEPILETOPCONNECTIONINFO();
+        EXPECT_EQ(BOUNDARYOPTION, c.code);
+        EXPECT_EQ(PILEHEADSPRING, c.spring) << c.code;
+    }
+    BOUNDARYOPTION = PARTIALLYRESTRAINED;
+    PILEHEADSPRING = 350.0;
+    open();
+    type(Dialog, 1050, "");
+    SAVEPILETOPCONNECTIONINFO();
+    EXPECT_EQ(BOUNDARYOPTION, PARTIALLYRESTRAINED);
+    EXPECT_EQ(PILEHEADSPRING, 350.0);
+}
+
 TEST_F(PileConnections, TheHiddenRadioGroupSetsTheGroupCodeAtOnce) {
     open();
     WDialogPutRadioButton(1144);
