@@ -614,6 +614,34 @@ TEST_F(CgmRecorder, EllipseFromTheWholeCentreAndRadius) {
     EXPECT_EQ(pointOf(*ellipse, 3), std::make_pair(5, 15));
 }
 
+// A filled quadrilateral and triangle are short POLYGON elements of their corners; a filled
+// polygon keeps the long form, whatever its size.
+TEST_F(CgmRecorder, CornerShapesAreShortPolygons) {
+    const RecordedPicture& p = picture(612, 792, 4000);
+    YYPictureElement(39);
+    for (int i = 0; i < 4; ++i) ElementCells.x[static_cast<std::size_t>(i)] = 10 * (i + 1), ElementCells.y[static_cast<std::size_t>(i)] = 5 * (i + 1);
+    YYPictureElement(7);
+    YYPictureElement(11);
+    setPoints({{1, 2}, {3, 4}, {5, 6}});
+    YYPictureElement(15);
+    YYPictureElement(19);
+    const CgmWalk w = walkCgm(bytesOf(p));
+    EXPECT_EQ(w.error, "");
+    const auto polygons = w.all(4, 7);
+    ASSERT_EQ(polygons.size(), 3u);
+    struct Case {
+        bool longForm;
+        int length;
+        std::pair<int, int> last;
+    };
+    const Case cases[] = {{false, 16, {40, 20}}, {false, 12, {30, 15}}, {true, 12, {5, 6}}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(polygons[k]->longForm, cases[k].longForm) << k;
+        EXPECT_EQ(polygons[k]->partitions, std::vector<int>{cases[k].length}) << k;
+        EXPECT_EQ(pointOf(*polygons[k], cases[k].length / 4), cases[k].last) << k;
+    }
+}
+
 // Each join and cap element is recorded, also one that repeats the last.
 TEST_F(CgmRecorder, EveryLineJoinAndCapIsRecorded) {
     const RecordedPicture& p = picture(612, 792, 4000);

@@ -3,6 +3,7 @@
 // trips through the program's own writers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/imagefiles/pcxdecode.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"
@@ -357,6 +359,27 @@ TEST(LoadImage, GreyJpeg) {
         EXPECT_EQ(WInfoError(1), 0);
         EXPECT_EQ(palette, std::vector<int>(256, 0)) << withPixels;
     }
+}
+
+// A JPEG of four components (CMYK) gives no pixels: refused, not reported as loaded with the
+// array as it was.
+TEST(LoadImage, AFourComponentJpegIsRefused) {
+    ASSERT_EQ(std::system("convert -size 8x4 xc:red -colorspace CMYK cmyk.jpg"), 0);
+    // A JFIF segment after the start of image, so that the file is known as JPEG.
+    Bytes file = readFile("cmyk.jpg");
+    ASSERT_GT(file.size(), 2u);
+    const Bytes jfif{0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
+    file.insert(file.begin() + 2, jfif.begin(), jfif.end());
+    writeFile("cmyk.jpg", file);
+    std::array<int, 6> info{};
+    IGrFileInfo("cmyk.jpg", info, 6);
+    ASSERT_EQ(info[0], GraphicsFileJpeg);
+    ASSERT_EQ(info[5], 32);  // four components
+    std::vector<int> pixels(32, kFill);
+    WInfoError(1);
+    IGrLoadImageData("cmyk.jpg", std::span<int>(pixels));
+    EXPECT_EQ(WInfoError(1), 27);
+    EXPECT_EQ(pixels, std::vector<int>(32, kFill));
 }
 
 using LoadWritten = Images;

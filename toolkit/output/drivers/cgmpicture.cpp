@@ -152,10 +152,11 @@ void CgmPicture::polyline(int n) {
     for (int first = 1; first <= n - 1; first += kPointLimit - 1) e_.polyline(first, std::min(first + kPointLimit - 1, n));
 }
 
-void CgmPicture::polygon(int n) {
+void CgmPicture::polygon(int n, bool shortForm) {
     const int m = std::min(heldPoints(n), kPointLimit);
     e_.header(5, 22, 2), e_.word(1);  // INTERIOR STYLE solid
-    e_.header(4, 7, 31), e_.word(4 * m);
+    if (shortForm && 4 * m <= 30) e_.header(4, 7, 4 * m);
+    else e_.header(4, 7, 31), e_.word(4 * m);
     for (int i = 1; i <= m; ++i) e_.realPoint(PointsX(i), PointsY(i));
 }
 

@@ -34,8 +34,9 @@ public:
     // Line elements: LINE COLOUR when changed, then the POLYLINE.
     void line(float x1, float y1, float x2, float y2);
     void polyline(int n);
-    // INTERIOR STYLE solid and the first 8191 points of PointsX/PointsY as a POLYGON.
-    void polygon(int n);
+    // INTERIOR STYLE solid and the first 8191 points of PointsX/PointsY as a POLYGON; the short
+    // form only where asked and the points fit it (the recorder's triangles and quadrilaterals).
+    void polygon(int n, bool shortForm = false);
     void rectangle(float x1, float y1, float x2, float y2);
     // The ellipse of the element cells; an outline with the edge attributes of the line type
     // and the width (line width units). wholeCentre: the centre and the first radius are the
