@@ -93,6 +93,17 @@ TEST_F(DrawImage, ABitmapIsReadToTheImageSizeItsHeaderGives) {
     }
 }
 
+// A pixel offset that points into the headers is no place for pixels: they are taken after the
+// colour table.
+TEST_F(DrawImage, APixelOffsetInsideTheHeadersIsPassedOver) {
+    Bytes file = kQuarters;
+    putLe32(file, 10, 20);
+    writeFile("offset.bmp", file);
+    ASSERT_EQ(draw(1, "offset.bmp", 10, 10, 49, 49, 1, 3), 0);
+    EXPECT_EQ(at(12, 12), kRed);
+    EXPECT_EQ(at(47, 47), kWhite);
+}
+
 // The screen's image element: the file named in the output-name cell, stretched over the
 // screen's clip rectangle (y up), its reply in the element cells.
 TEST_F(DrawImage, TheScreenPlacesAnImageFileElement) {

@@ -147,7 +147,7 @@ TEST_F(PrintImage, MediaLinesOfPaperNames) {
         const char* media;
     };
     for (const Case c : {Case{5, "%%DocumentMedia: A4    595    842 0 () ()"},
-                         Case{17, "%%DocumentMedia: B0__JIS    2920   4127 0 () ()"},
+                         Case{17, "%%DocumentMedia: B0__JIS   2920   4127 0 () ()"},
                          Case{7, "%%DocumentMedia: Executive    522    756 0 () ()"}}) {
         YYPostScriptPaperMedia(c.row);
         EXPECT_EQ(ImagePrintMedia.media.trimmed(), c.media);

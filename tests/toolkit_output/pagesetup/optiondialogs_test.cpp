@@ -45,6 +45,9 @@ TEST_F(OptionDialogs, LengthsShowInTheUnitAndGroupBoxesNameIt) {
     EXPECT_EQ(field(1001).text, "8.00");
     putLength(1002, 72, 3);
     EXPECT_EQ(text(1002), "25.40");
+    // 126 points are 4.445 cm: the single-precision product lies just below the half.
+    putLength(1003, 126, 2);
+    EXPECT_EQ(text(1003), "4.44");
     WDialogClearField(1003);
     EXPECT_EQ(getLength(1003, 1), 0);
     EXPECT_EQ(WInfoError(1), 0);

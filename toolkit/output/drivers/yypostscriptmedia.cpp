@@ -27,8 +27,9 @@ void YYPostScriptMedia(std::string_view name, int width, int height) {
         if (c == '(' || c == ' ') c = '_';
         else if (c == ')') c = ' ';
     }
-    // The name is cut after its last character before ")" turns into a blank, so that blank stays.
+    // The fields follow the line's last non-blank: a ")" turned blank at the name's end adds none.
     std::string line = "%%DocumentMedia: " + media;
+    line.resize(std::string(vl::trimmed(line)).size());
     line += " " + six(width) + " " + six(height) + " 0 () ()";
     ImagePrintMedia.media = line.substr(0, 48);
     ImagePrintMedia.pageDevice = "<< /PageSize [" + six(width) + " " + six(height) + "] /Orientation 0 >> setpagedevice";

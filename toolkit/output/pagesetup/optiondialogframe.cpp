@@ -25,11 +25,12 @@ std::function<void(int)> shownHook;
 
 void setOptionDialogShownHook(std::function<void(int dialog)> hook) { shownHook = std::move(hook); }
 
+// Single precision, as the option sets' lengths have always been shown.
 double printUnitFactor(int units) {
     switch (units) {
-        case 1: return 1.0 / 72.0;
-        case 2: return 2.54 / 72.0;
-        case 3: return 25.4 / 72.0;
+        case 1: return 1.0f / 72.0f;
+        case 2: return 2.54f / 72.0f;
+        case 3: return 25.4f / 72.0f;
         default: return 1.0;
     }
 }
@@ -101,7 +102,7 @@ void closeOptionDialog(const OptionDialogFrame& frame) {
 bool dialogHasField(int field) { return YYDialogFindField(field) != nullptr; }
 
 void putLength(int field, int points, int units) {
-    WDialogPutReal(field, static_cast<float>(points * printUnitFactor(units)), std::string("(F10.2)"));
+    WDialogPutReal(field, static_cast<float>(points) * static_cast<float>(printUnitFactor(units)), std::string("(F10.2)"));
 }
 
 int getLength(int field, int units) {
