@@ -36,9 +36,8 @@ bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, doub
     for (std::size_t j = 0; j < PILESEGL.size(); ++j)
         if (!positive(PILESEGL[j]) || !positive(PILESEGBMEI[j])) return false;
     if (headCode != HEADPINNED && headCode != HEADRIGID && headCode != HEADSPRING) return false;
-    if (headCode == HEADSPRING && !(std::isfinite(headSpring) && headSpring >= 0.0)) return false;
-    if (!std::isfinite(LH) || !std::isfinite(LM)) return false;
-    if (!(std::isfinite(pMultiplier) && pMultiplier >= 0.0)) return false;
+    if (headCode == HEADSPRING && !std::isfinite(headSpring)) return false;
+    if (!std::isfinite(LH) || !std::isfinite(LM) || !std::isfinite(pMultiplier)) return false;
     const std::size_t count = DLNODE.size();
     if (DLH.size() != count || DLM.size() != count || DLDISP.size() != count) return false;
     for (std::size_t j = 0; j < count; ++j) {

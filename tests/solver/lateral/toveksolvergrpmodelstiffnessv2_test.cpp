@@ -608,13 +608,11 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         {"negative inertia", [](PileCase& c) { c.I = -0.004; }},
         {"zero segment stiffness", [](PileCase& c) { c.segEI = {0.0}; }},
         {"negative segment length", [](PileCase& c) { c.segL = {-25.0}; c.segEI = {1e5}; }},
-        {"negative head spring", [](PileCase& c) { c.headCode = HEADSPRING; c.spring = -1.0; }},
         {"unknown head code", [](PileCase& c) { c.headCode = HEADUNCONSTRAINED; }},
         {"step limit 0", [](PileCase& c) { c.stepLimit = 0; }},
         {"node below the toe", [](PileCase& c) { c.node = {1, 52}; c.load = {0, 1}; c.moment = {0, 0}; c.soil = {0, 0}; }},
         {"lists of unequal length", [](PileCase& c) { c.load = {0.0, 1.0}; }},
         {"head displacement not a number", [](PileCase& c) { c.LH = NAN; }},
-        {"negative p-multiplier", [](PileCase& c) { c.pm = -0.5; }},
         {"first step not a number", [](PileCase& c) { c.first = NAN; }},
     };
     for (const Case& k : cases) {
@@ -625,6 +623,30 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         EXPECT_EQ(r.steps, 0) << k.what;
         EXPECT_TRUE(resultsZero(r, MAXNODES)) << k.what;
         EXPECT_TRUE(allFinite(r, MAXNODES)) << k.what;
+    }
+}
+
+// A negative p-multiplier or head spring is no division by zero: the solve takes it as given,
+// the soil then pulling the pile along and the spring turning the head away from the cap.
+TEST(LateralSolver, NegativeSpringsAreSolvedAsGiven) {
+    PileCase soil;
+    soil.pm = -0.01;
+    PileCase head;
+    head.headCode = HEADSPRING;
+    head.spring = -1.0e3;
+    head.LM = 0.002;
+    for (const PileCase& c : {soil, head}) {
+        const PileResult r = solve(c);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << c.pm << " " << c.spring;
+        const double h = c.L / c.NE;
+        double force = r.sf(1);
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            EXPECT_NEAR(r.kss(i), c.modulus * c.pm, 1e-9 * c.modulus) << i;
+            EXPECT_NEAR(r.sr(i), -c.modulus * c.pm * r.disp(i), 1e-9 * c.modulus * std::fabs(r.disp(i)) + 1e-12);
+            force += r.sr(i) * ((i == 1 || i == c.NE + 1) ? h / 2 : h);
+        }
+        EXPECT_NEAR(force, 0.0, 1e-5 * std::fabs(r.sf(1)));
+        EXPECT_NEAR(r.bm(1), c.spring * (r.rot(1) - c.LM), 1e-6 * std::fabs(r.sf(1)) * c.L);
     }
 }
 
