@@ -581,6 +581,19 @@ TEST(LateralSolver, SolvesDrivenPastTheirLimits) {
     // LF = 0.85 grows the arc's size by sqrt(5) without bound: the load factor swings ever
     // wider about zero until the head passes the displacement limit.
     add("negative first step", PILESOLVE_DISPLIMIT, -1, [](PileCase& c) { c.first = -0.1; });
+    // Values that are no numbers are solved as given: no step takes them.
+    add("first step not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.first = NAN; });
+    add("head displacement not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.LH = NAN; });
+    add("infinite head spring", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.headCode = HEADSPRING;
+        c.spring = INFINITY;
+    });
+    add("node load not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.node = {1, 10};
+        c.load = {0.0, NAN};
+        c.moment = {0.0, 0.0};
+        c.soil = {0.0, 0.0};
+    });
     for (const Case& k : cases) {
         const PileResult r = solve(k.c);
         EXPECT_EQ(r.status, k.status) << k.what;
@@ -612,8 +625,7 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         {"step limit 0", [](PileCase& c) { c.stepLimit = 0; }},
         {"node below the toe", [](PileCase& c) { c.node = {1, 52}; c.load = {0, 1}; c.moment = {0, 0}; c.soil = {0, 0}; }},
         {"lists of unequal length", [](PileCase& c) { c.load = {0.0, 1.0}; }},
-        {"head displacement not a number", [](PileCase& c) { c.LH = NAN; }},
-        {"first step not a number", [](PileCase& c) { c.first = NAN; }},
+        {"head soil displacement not a number", [](PileCase& c) { c.soil = {NAN}; }},
     };
     for (const Case& k : cases) {
         PileCase c;
