@@ -21,17 +21,19 @@ void zero(NodeArray& u, int nodes) {
     for (int i = 1; i <= nodes; ++i) u(i) = 0.0;
 }
 
-bool positive(double x) { return std::isfinite(x) && x > 0.0; }
+// A zero length, width or stiffness divides by zero or leaves the tangent singular; any other
+// value, however odd, is solved as given.
+bool nonzero(double x) { return x != 0.0; }
 
 bool acceptable(int NE, int stepLimit, double pileLength, double b, double I, double E,
                 std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
                 std::span<const int> DLNODE, std::span<const double> DLH, std::span<const double> DLM,
                 std::span<const double> DLDISP) {
     if (NE < 1 || NE > MAXELEMENTS || stepLimit < 1) return false;
-    if (!positive(pileLength) || !positive(b) || !positive(I) || !positive(E)) return false;
+    if (!nonzero(pileLength) || !nonzero(b) || !nonzero(I) || !nonzero(E)) return false;
     if (PILESEGL.empty() || PILESEGL.size() != PILESEGBMEI.size()) return false;
     for (std::size_t j = 0; j < PILESEGL.size(); ++j)
-        if (!positive(PILESEGL[j]) || !positive(PILESEGBMEI[j])) return false;
+        if (!nonzero(PILESEGL[j]) || !nonzero(PILESEGBMEI[j])) return false;
     if (headCode != HEADPINNED && headCode != HEADRIGID && headCode != HEADSPRING) return false;
     const std::size_t count = DLNODE.size();
     if (DLH.size() != count || DLM.size() != count || DLDISP.size() != count) return false;

@@ -47,7 +47,7 @@ struct LateralSolveWork {
 // PILESR; 104 (soil-displacement passes exhausted), 105 (step limit, also the end of a solve
 // whose tangent stays singular), 106 (a displacement entry reached MAXDISP) and 108 (input
 // refused: element count outside 1 .. MAXELEMENTS, step limit below 1, a length, width, E, I
-// or segment value not positive or not finite, a head code other than 3, 4, 5, a node outside
+// or segment value of zero, a head code other than 3, 4, 5, a node outside
 // the pile, unequal lists, or a soil displacement that is not a finite number) leave the five
 // result arrays zero. A negative head spring or p-multiplier is taken as given, and so are
 // head values, loads, springs and multipliers that are not finite: no step is accepted and

@@ -581,6 +581,14 @@ TEST(LateralSolver, SolvesDrivenPastTheirLimits) {
     // LF = 0.85 grows the arc's size by sqrt(5) without bound: the load factor swings ever
     // wider about zero until the head passes the displacement limit.
     add("negative first step", PILESOLVE_DISPLIMIT, -1, [](PileCase& c) { c.first = -0.1; });
+    // Negative lengths, widths and stiffnesses are no pile, but no division by zero either:
+    // solved as given.
+    add("negative width", PILESOLVE_CONVERGED, -1, [](PileCase& c) { c.b = -1.0; });
+    add("negative inertia", PILESOLVE_CONVERGED, -1, [](PileCase& c) { c.I = -0.004; });
+    add("negative segment length", PILESOLVE_CONVERGED, -1, [](PileCase& c) {
+        c.segL = {-10.0};
+        c.segEI = {1e5};
+    });
     // Values that are no numbers are solved as given: no step takes them.
     add("first step not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.first = NAN; });
     add("head displacement not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.LH = NAN; });
@@ -616,11 +624,11 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         {"no elements", [](PileCase& c) { c.NE = 0; }},
         {"more elements than nodes", [](PileCase& c) { c.NE = MAXELEMENTS + 1; }},
         {"zero length", [](PileCase& c) { c.L = 0.0; }},
-        {"negative width", [](PileCase& c) { c.b = -1.0; }},
+        {"zero width", [](PileCase& c) { c.b = 0.0; }},
         {"zero modulus", [](PileCase& c) { c.E = 0.0; }},
-        {"negative inertia", [](PileCase& c) { c.I = -0.004; }},
+        {"zero inertia", [](PileCase& c) { c.I = 0.0; }},
         {"zero segment stiffness", [](PileCase& c) { c.segEI = {0.0}; }},
-        {"negative segment length", [](PileCase& c) { c.segL = {-25.0}; c.segEI = {1e5}; }},
+        {"zero segment length", [](PileCase& c) { c.segL = {0.0}; c.segEI = {1e5}; }},
         {"unknown head code", [](PileCase& c) { c.headCode = HEADUNCONSTRAINED; }},
         {"step limit 0", [](PileCase& c) { c.stepLimit = 0; }},
         {"node below the toe", [](PileCase& c) { c.node = {1, 52}; c.load = {0, 1}; c.moment = {0, 0}; c.soil = {0, 0}; }},
