@@ -1,8 +1,8 @@
 #include "solver/axial/calculatepiledispforceaxl.h"
 
-void CALCULATEPILEDISPFORCEAXL(int NE, const EquationArray& DISPT, const NodeArray& KSS, double KSEB,
-                               double headLoad, NodeArray& PILEAXLF, NodeArray& PILEVDISP,
-                               NodeArray& PILESKINF, double& PILETOEB) {
+void CALCULATEPILEDISPFORCEAXL(int NE, double /*pileLength*/, const EquationArray& DISPT, const NodeArray& KSS,
+                               double KSEB, const NodeArray& /*NODEEA*/, double headLoad, NodeArray& PILEAXLF,
+                               NodeArray& PILEVDISP, NodeArray& PILESKINF, double& PILETOEB) {
     if (!elementCountFits(NE)) return;
     const int toe = NE + 1;
     for (int i = 1; i <= toe; ++i) {

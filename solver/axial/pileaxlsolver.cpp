@@ -199,5 +199,6 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
     for (int i = 1; i <= nodes; ++i) KSS(i) = work->KSS(i);
     KSEB = work->KSEB;
     if (status == AXIALSOLVE_LOADREACHED)
-        CALCULATEPILEDISPFORCEAXL(NE, work->DISPT, work->KSS, work->KSEB, P, PILEAXLF, PILEVDISP, PILESKINF, PILETOEB);
+        CALCULATEPILEDISPFORCEAXL(NE, pile->PL, work->DISPT, work->KSS, work->KSEB, pile->NODEEA, P, PILEAXLF,
+                                  PILEVDISP, PILESKINF, PILETOEB);
 }

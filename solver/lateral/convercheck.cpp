@@ -29,7 +29,10 @@ void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& 
         ratio = std::numeric_limits<double>::infinity();
         return;
     }
-    residualRatio(NE + 1, INTFORCE.at(1), EXTFORCE.at(1), RESFORCE.at(1), LF, ratio);
+    ResidualSums sums;
+    for (int i = 1; i <= NE + 1; ++i) RESFORCE(i) = sums.add(EXTFORCE(i), INTFORCE(i), LF);
+    // No guard for a zero reference load: the bar model's callers always load the head.
+    ratio = std::sqrt(sums.res) / std::sqrt(sums.ext);
 }
 
 void CONVERCHECKGRP(const double R[6], const double F[6], double residual[6], double LF, double& ratio) {

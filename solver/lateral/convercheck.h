@@ -23,7 +23,8 @@ struct ResidualSums {
 void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
                  EquationArray& RESFORCE, double LF, double& ratio);
 
-// The same over the NE + 1 equations of the axial bar model.
+// The same over the NE + 1 equations of the axial bar model, the ratio formed as
+// sqrt(sum RESFORCE^2) / sqrt(sum EXTFORCE^2) without a guard: undefined for a zero EXTFORCE.
 void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
                     EquationArray& RESFORCE, double LF, double& ratio);
 

@@ -21,29 +21,28 @@ void zero(NodeArray& u, int nodes) {
     for (int i = 1; i <= nodes; ++i) u(i) = 0.0;
 }
 
-bool positive(double x) { return std::isfinite(x) && x > 0.0; }
+// A zero length, width or stiffness divides by zero or leaves the tangent singular; any other
+// value, however odd, is solved as given.
+bool nonzero(double x) { return x != 0.0; }
 
-bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, double b, double I, double E,
+bool acceptable(int NE, int stepLimit, double pileLength, double b, double I, double E,
                 std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
-                double headSpring, double LH, double LM, std::span<const int> DLNODE, std::span<const double> DLH,
-                std::span<const double> DLM, std::span<const double> DLDISP, double pMultiplier) {
+                std::span<const int> DLNODE, std::span<const double> DLH, std::span<const double> DLM,
+                std::span<const double> DLDISP) {
     if (NE < 1 || NE > MAXELEMENTS || stepLimit < 1) return false;
-    // A first-step fraction of zero or less only makes a solve that gets nowhere; one that is
-    // not finite would carry undefined displacements into every result.
-    if (!std::isfinite(firstStep)) return false;
-    if (!positive(pileLength) || !positive(b) || !positive(I) || !positive(E)) return false;
+    if (!nonzero(pileLength) || !nonzero(b) || !nonzero(I) || !nonzero(E)) return false;
     if (PILESEGL.empty() || PILESEGL.size() != PILESEGBMEI.size()) return false;
     for (std::size_t j = 0; j < PILESEGL.size(); ++j)
-        if (!positive(PILESEGL[j]) || !positive(PILESEGBMEI[j])) return false;
+        if (!nonzero(PILESEGL[j]) || !nonzero(PILESEGBMEI[j])) return false;
     if (headCode != HEADPINNED && headCode != HEADRIGID && headCode != HEADSPRING) return false;
-    if (headCode == HEADSPRING && !(std::isfinite(headSpring) && headSpring >= 0.0)) return false;
-    if (!std::isfinite(LH) || !std::isfinite(LM)) return false;
-    if (!(std::isfinite(pMultiplier) && pMultiplier >= 0.0)) return false;
     const std::size_t count = DLNODE.size();
     if (DLH.size() != count || DLM.size() != count || DLDISP.size() != count) return false;
     for (std::size_t j = 0; j < count; ++j) {
         if (DLNODE[j] < 1 || DLNODE[j] > NE + 1) return false;
-        if (!std::isfinite(DLH[j]) || !std::isfinite(DLM[j]) || !std::isfinite(DLDISP[j])) return false;
+        // A soil displacement that is no number would reach the soil reactions of a solve
+        // that otherwise converges; other values that are no numbers only keep the steps from
+        // being accepted.
+        if (!std::isfinite(DLDISP[j])) return false;
     }
     return true;
 }
@@ -239,8 +238,8 @@ LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, 
                                     NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
                                     int& steps, int& status, const LateralSolveOptions& options,
                       int* iterations) {
-    if (!acceptable(NE, stepLimit, firstStep, pileLength, b, I, E, PILESEGL, PILESEGBMEI, headCode, headSpring,
-                    LH, LM, DLNODE, DLH, DLM, DLDISP, pMultiplier)) {
+    if (!acceptable(NE, stepLimit, pileLength, b, I, E, PILESEGL, PILESEGBMEI, headCode, DLNODE, DLH, DLM,
+                    DLDISP)) {
         for (NodeArray* a : {&PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR, &KSS, &NODEEI}) a->fill(0.0);
         steps = 0;
         status = PILESOLVE_REFUSED;

@@ -47,10 +47,13 @@ struct LateralSolveWork {
 // PILESR; 104 (soil-displacement passes exhausted), 105 (step limit, also the end of a solve
 // whose tangent stays singular), 106 (a displacement entry reached MAXDISP) and 108 (input
 // refused: element count outside 1 .. MAXELEMENTS, step limit below 1, a length, width, E, I
-// or segment value not positive, a negative spring or p-multiplier, a head code other than 3,
-// 4, 5, a node outside the pile, unequal lists, or a value that is not a finite number) leave
-// the five result arrays zero. A first-step fraction of zero or less is taken as given: the
-// arc starts at nothing or backwards, and the solve ends at a limit (105 or 106). KSS and NODEEI return the secant spring moduli and
+// or segment value of zero, a head code other than 3, 4, 5, a node outside
+// the pile, unequal lists, or a soil displacement that is not a finite number) leave the five
+// result arrays zero. A negative head spring or p-multiplier is taken as given, and so are
+// head values, loads, springs and multipliers that are not finite: no step is accepted and
+// the solve ends at its step limit (105). A first-step fraction of zero or less is taken as
+// given too: the arc starts at nothing or backwards, and the solve ends at a limit (105 or
+// 106). KSS and NODEEI return the secant spring moduli and
 // node bending stiffnesses of the last evaluation; steps the number of the last load step.
 // iterations, when given, counts the iterations of all load steps of the call.
 void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,

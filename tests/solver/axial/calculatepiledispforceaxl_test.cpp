@@ -6,9 +6,9 @@ namespace {
 
 TEST(AxialBarNodeResults, ForcesFollowTheShaftResistance) {
     EquationArray U;
-    NodeArray KSS, F, V, S;
+    NodeArray KSS, EA, F, V, S;
     double toe = -1.0;
-    CALCULATEPILEDISPFORCEAXL(3, U, KSS, 10.0, 250.0, F, V, S, toe);
+    CALCULATEPILEDISPFORCEAXL(3, 6.0, U, KSS, 10.0, EA, 250.0, F, V, S, toe);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(F(i), 250.0);
     EXPECT_EQ(toe, 0.0);
 
@@ -16,7 +16,7 @@ TEST(AxialBarNodeResults, ForcesFollowTheShaftResistance) {
         U(i) = 0.01;
         KSS(i) = 1000.0;
     }
-    CALCULATEPILEDISPFORCEAXL(3, U, KSS, 500.0, 50.0, F, V, S, toe);
+    CALCULATEPILEDISPFORCEAXL(3, 6.0, U, KSS, 500.0, EA, 50.0, F, V, S, toe);
     EXPECT_DOUBLE_EQ(F(1), 40.0);
     EXPECT_DOUBLE_EQ(F(4), 10.0);
     EXPECT_DOUBLE_EQ(S(2), 10.0);

@@ -95,6 +95,12 @@ TEST(AxialBarSolve, InternalForcesSumToSpringForcesAndResidualIsTheirBalance) {
         f2 += F(i) * F(i);
     }
     EXPECT_DOUBLE_EQ(ratio, std::sqrt(f2) / 5.0);
+
+    // Without a reference load the ratio divides by zero: no number passes for equilibrium.
+    const EquationArray none;
+    CONVERCHECKAXL(NE, F, none, res, 0.5, ratio);
+    EXPECT_FALSE(std::isfinite(ratio));
+    EXPECT_EQ(res(2), -F(2));
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <cmath>
 
+#include "solver/axial/calculatekstksspileaxl.h"
+#include "solver/axial/calculatepiledispforceaxl.h"
+#include "solver/axial/calculatestiffnessmatrixpileaxl.h"
 #include "solver/lateral/calculatedisplacementload.h"
 #include "solver/lateral/calculateei.h"
 #include "solver/lateral/calculateinternalforce.h"
 #include "solver/lateral/calculatekstkss.h"
 #include "solver/lateral/calculatepiledispforce.h"
 #include "solver/lateral/calculatestiffnessmatrix.h"
+#include "solver/lateral/colsol_solver.h"
 #include "solver/lateral/convercheck.h"
 
 namespace {
@@ -88,6 +92,61 @@ TEST(BeamModel, MoreElementsThanTheArraysHoldWriteNothing) {
     CONVERCHECK(NE, U, U, R, 1.0, ratio);
     EXPECT_TRUE(std::isinf(ratio));
     EXPECT_TRUE(untouched(R));
+}
+
+// The axial bar model has a node per equation: one element more than the beam model holds
+// would write past every node array.
+TEST(AxialBarModel, MoreElementsThanTheArraysHoldWriteNothing) {
+    const int NE = MAXELEMENTS + 1;
+    NodeArray EA, KS;
+    EquationArray U;
+    for (int i = 1; i <= MAXNODES; ++i) {
+        EA(i) = 1.0e6;
+        KS(i) = 1.0e3;
+    }
+    for (int i = 1; i <= MAXEQUATIONS; ++i) U(i) = 0.01;
+
+    PileBandMatrix A;
+    A.clear(2);
+    A.upper(1, 1) = kLeft;
+    CALCULATESTIFFNESSMATRIXPILEAXL(EA, KS, 1.0e3, 30.0, NE, A);
+    EXPECT_EQ(A.n, 2);
+    EXPECT_EQ(A.upper(1, 1), kLeft);
+
+    EquationArray F;
+    F.fill(kLeft);
+    CALCULATEINTERNALFORCEAXL(A, U, F, NE);
+    EXPECT_TRUE(untouched(F));
+
+    EquationArray C;
+    SkylineWork work;
+    EXPECT_FALSE(COLSOL_SOLVERAXL(A, U, C, NE, work));
+
+    EquationArray R;
+    R.fill(kLeft);
+    double ratio = 0.0;
+    CONVERCHECKAXL(NE, U, U, R, 1.0, ratio);
+    EXPECT_TRUE(std::isinf(ratio));
+    EXPECT_TRUE(untouched(R));
+
+    AxialPileModel pile;
+    pile.NE = NE;
+    pile.PL = 30.0;
+    pile.D = 0.5;
+    NodeArray KST, KSS;
+    KST.fill(kLeft);
+    KSS.fill(kLeft);
+    double toeTangent = kLeft, toeSecant = kLeft;
+    EXPECT_EQ(CALCULATEKSTKSSPILEAXL(pile, U, -1.0, KST, KSS, toeTangent, toeSecant), AxialStatus::BadElementCount);
+    EXPECT_TRUE(untouched(KST));
+    EXPECT_TRUE(untouched(KSS));
+
+    NodeArray axial, settlement, skin;
+    for (NodeArray* a : {&axial, &settlement, &skin}) a->fill(kLeft);
+    double toe = kLeft;
+    CALCULATEPILEDISPFORCEAXL(NE, 30.0, U, KS, 1.0e3, EA, 100.0, axial, settlement, skin, toe);
+    for (const NodeArray* a : {&axial, &settlement, &skin}) EXPECT_TRUE(untouched(*a));
+    EXPECT_EQ(toe, kLeft);
 }
 
 }  // namespace

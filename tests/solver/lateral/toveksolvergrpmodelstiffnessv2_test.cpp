@@ -581,6 +581,27 @@ TEST(LateralSolver, SolvesDrivenPastTheirLimits) {
     // LF = 0.85 grows the arc's size by sqrt(5) without bound: the load factor swings ever
     // wider about zero until the head passes the displacement limit.
     add("negative first step", PILESOLVE_DISPLIMIT, -1, [](PileCase& c) { c.first = -0.1; });
+    // Negative lengths, widths and stiffnesses are no pile, but no division by zero either:
+    // solved as given.
+    add("negative width", PILESOLVE_CONVERGED, -1, [](PileCase& c) { c.b = -1.0; });
+    add("negative inertia", PILESOLVE_CONVERGED, -1, [](PileCase& c) { c.I = -0.004; });
+    add("negative segment length", PILESOLVE_CONVERGED, -1, [](PileCase& c) {
+        c.segL = {-10.0};
+        c.segEI = {1e5};
+    });
+    // Values that are no numbers are solved as given: no step takes them.
+    add("first step not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.first = NAN; });
+    add("head displacement not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.LH = NAN; });
+    add("infinite head spring", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.headCode = HEADSPRING;
+        c.spring = INFINITY;
+    });
+    add("node load not a number", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.node = {1, 10};
+        c.load = {0.0, NAN};
+        c.moment = {0.0, 0.0};
+        c.soil = {0.0, 0.0};
+    });
     for (const Case& k : cases) {
         const PileResult r = solve(k.c);
         EXPECT_EQ(r.status, k.status) << k.what;
@@ -603,19 +624,16 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         {"no elements", [](PileCase& c) { c.NE = 0; }},
         {"more elements than nodes", [](PileCase& c) { c.NE = MAXELEMENTS + 1; }},
         {"zero length", [](PileCase& c) { c.L = 0.0; }},
-        {"negative width", [](PileCase& c) { c.b = -1.0; }},
+        {"zero width", [](PileCase& c) { c.b = 0.0; }},
         {"zero modulus", [](PileCase& c) { c.E = 0.0; }},
-        {"negative inertia", [](PileCase& c) { c.I = -0.004; }},
+        {"zero inertia", [](PileCase& c) { c.I = 0.0; }},
         {"zero segment stiffness", [](PileCase& c) { c.segEI = {0.0}; }},
-        {"negative segment length", [](PileCase& c) { c.segL = {-25.0}; c.segEI = {1e5}; }},
-        {"negative head spring", [](PileCase& c) { c.headCode = HEADSPRING; c.spring = -1.0; }},
+        {"zero segment length", [](PileCase& c) { c.segL = {0.0}; c.segEI = {1e5}; }},
         {"unknown head code", [](PileCase& c) { c.headCode = HEADUNCONSTRAINED; }},
         {"step limit 0", [](PileCase& c) { c.stepLimit = 0; }},
         {"node below the toe", [](PileCase& c) { c.node = {1, 52}; c.load = {0, 1}; c.moment = {0, 0}; c.soil = {0, 0}; }},
         {"lists of unequal length", [](PileCase& c) { c.load = {0.0, 1.0}; }},
-        {"head displacement not a number", [](PileCase& c) { c.LH = NAN; }},
-        {"negative p-multiplier", [](PileCase& c) { c.pm = -0.5; }},
-        {"first step not a number", [](PileCase& c) { c.first = NAN; }},
+        {"head soil displacement not a number", [](PileCase& c) { c.soil = {NAN}; }},
     };
     for (const Case& k : cases) {
         PileCase c;
@@ -625,6 +643,30 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         EXPECT_EQ(r.steps, 0) << k.what;
         EXPECT_TRUE(resultsZero(r, MAXNODES)) << k.what;
         EXPECT_TRUE(allFinite(r, MAXNODES)) << k.what;
+    }
+}
+
+// A negative p-multiplier or head spring is no division by zero: the solve takes it as given,
+// the soil then pulling the pile along and the spring turning the head away from the cap.
+TEST(LateralSolver, NegativeSpringsAreSolvedAsGiven) {
+    PileCase soil;
+    soil.pm = -0.01;
+    PileCase head;
+    head.headCode = HEADSPRING;
+    head.spring = -1.0e3;
+    head.LM = 0.002;
+    for (const PileCase& c : {soil, head}) {
+        const PileResult r = solve(c);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << c.pm << " " << c.spring;
+        const double h = c.L / c.NE;
+        double force = r.sf(1);
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            EXPECT_NEAR(r.kss(i), c.modulus * c.pm, 1e-9 * c.modulus) << i;
+            EXPECT_NEAR(r.sr(i), -c.modulus * c.pm * r.disp(i), 1e-9 * c.modulus * std::fabs(r.disp(i)) + 1e-12);
+            force += r.sr(i) * ((i == 1 || i == c.NE + 1) ? h / 2 : h);
+        }
+        EXPECT_NEAR(force, 0.0, 1e-5 * std::fabs(r.sf(1)));
+        EXPECT_NEAR(r.bm(1), c.spring * (r.rot(1) - c.LM), 1e-6 * std::fabs(r.sf(1)) * c.L);
     }
 }
 
