@@ -548,8 +548,11 @@ TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays)
     INPUTSTEP = 501;
 
     harness::answers().cancelNext(Kind::File);
+    WDialogSelect(130);
     button(1342);
     EXPECT_EQ(INPUTSTEP, 28);
+    // The code and the dialog are taken before the file is asked for.
+    EXPECT_EQ(currentDialog()->record.dialogId, 147);
     EXPECT_TRUE(fs::is_empty(here + "/") || !fs::exists("top.csv"));
 
     harness::answers().answerFile(here + "/top.csv");
