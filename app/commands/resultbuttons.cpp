@@ -158,7 +158,11 @@ void setCheckColumn(const CheckColumn& c) {
 
 void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
-    if (e.step) INPUTSTEP = e.step;
+    // The pile-top export takes its code and its dialog before the file is chosen.
+    if (e.step) {
+        INPUTSTEP = e.step;
+        WDialogSelect(e.dialog);
+    }
     WSelectFileEntry(e.filter, ExportFlags, exportFileName.chars, e.title);
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(e.dialog);

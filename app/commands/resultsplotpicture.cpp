@@ -36,11 +36,17 @@ void showWidth() {
     WDialogPutString(WidthButton, ISIZE == 1 ? "&Hide Results <<" : "&Display Results >>");
 }
 
-// The plot of a quantity into a fresh bitmap of the picture's size, then into the picture; with
-// `values` the value grid and the extremes are filled for it as well. Dialog 140 is current.
-void drawResultsPlot(int quantity, bool values) {
-    if (RESULTSPLOTBITMAP > 0) WBitmapDestroy(RESULTSPLOTBITMAP);
+// The bitmap given back before the next is made. The plot commands release one where there is
+// one; the dialog's own buttons and replots release whatever the number holds (none before the
+// first plot, or after a failed creation: the toolkit then reports the release of no bitmap).
+void releaseResultsBitmap(bool evenNone) {
+    if (evenNone || RESULTSPLOTBITMAP > 0) WBitmapDestroy(RESULTSPLOTBITMAP);
     RESULTSPLOTBITMAP = -1;
+}
+
+// The plot of a quantity into a fresh bitmap of the picture's size, then into the picture; with
+// `values` the value grid and the extremes are filled for it as well. The caller released the old.
+void drawResultsPlot(int quantity, bool values) {
     WDialogSelect(DialogId);
     IGrSelect(DrawableField, Picture);
     const int width = WInfoDrawable(4);
@@ -59,7 +65,7 @@ void drawResultsPlot(int quantity, bool values) {
 
 // Dialog 140 opened on a quantity: its icon (0 keeps it), its radio button on, the piles set up
 // by `prepare`, the plot and the values drawn, narrow, shown semi-modeless.
-void openResultsPlot(int quantity, int icon, void (*prepare)()) {
+void openResultsPlot(int quantity, int icon, void (*prepare)(), bool releaseEvenNone) {
     WDialogLoad(DialogId);
     if (!findDialogById(DialogId)) return;
     if (icon > 0) WDialogTitle(std::nullopt, icon);
@@ -68,6 +74,7 @@ void openResultsPlot(int quantity, int icon, void (*prepare)()) {
     WDialogSelect(DialogId);
     ISIZE = 0;
     showWidth();
+    releaseResultsBitmap(releaseEvenNone);
     drawResultsPlot(quantity, true);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
@@ -83,10 +90,7 @@ int chosenQuantity() {
 }  // namespace
 
 void replotResults(int quantity) {
-    // The bitmap goes first, whatever the number holds (none before the first plot: the toolkit
-    // then reports the release of no bitmap).
-    WBitmapDestroy(RESULTSPLOTBITMAP);
-    RESULTSPLOTBITMAP = -1;
+    releaseResultsBitmap(true);
     drawResultsPlot(quantity, true);
 }
 
@@ -95,15 +99,20 @@ bool resultsPlotCommand(int command) {
         if (id != command) continue;
         INPUTSTEP = ResultsStep;
         // Only Ux gives the dialog its icon; the others keep what it has.
-        openResultsPlot(quantity, command == 40030 ? Icon : 0, [] { shellHooks().OPENRESULTSPLOTDIALOG(); });
+        openResultsPlot(quantity, command == 40030 ? Icon : 0, [] { shellHooks().OPENRESULTSPLOTDIALOG(); }, false);
         return true;
     }
     return false;
 }
 
-void openSinglePileResultsPlot() { openResultsPlot(1, 0, [] { shellHooks().OPENRESULTSPLOTDIALOGSINGLEPILE(); }); }
+void openSinglePileResultsPlot() {
+    openResultsPlot(1, 0, [] { shellHooks().OPENRESULTSPLOTDIALOGSINGLEPILE(); }, true);
+}
 
-void updateResultsPlot() { drawResultsPlot(chosenQuantity(), false); }
+void updateResultsPlot() {
+    releaseResultsBitmap(true);
+    drawResultsPlot(chosenQuantity(), false);
+}
 
 void redrawResultsPlot() {
     if (RESULTSPLOTBITMAP <= 0) return;

@@ -383,6 +383,22 @@ TEST_F(DialogCommands, RepeatedPlotsKeepOneBitmapAlive) {
     EXPECT_GT(WInfoBitmap(RESULTSPLOTBITMAP, 1), 0);
 }
 
+// Update Plot and the pile cap results' Graph give back the bitmap the number names before they
+// make the next, also when it names none (the toolkit then says so in the debug file).
+TEST_F(DialogCommands, UpdatePlotAndGraphReleaseTheBitmapFirstEvenWithoutOne) {
+    command(40030);
+    for (const auto& [pressed, from] : {std::pair{1321, 140}, std::pair{1443, 156}}) {
+        WBitmapDestroy(RESULTSPLOTBITMAP);
+        RESULTSPLOTBITMAP = -1;
+        const std::size_t before = debugLines().size();
+        button(pressed, from);
+        const std::vector<std::string> lines = debugLines();
+        ASSERT_GT(lines.size(), before) << pressed;
+        EXPECT_NE(lines[before].find("WBitmapDestroy"), std::string::npos) << pressed << ": " << lines[before];
+        EXPECT_GT(RESULTSPLOTBITMAP, 0) << pressed;
+    }
+}
+
 TEST_F(DialogCommands, TheGraphOfThePileCapResultsStartsAtUxNarrow) {
     command(40088);
     button(1189);
@@ -532,8 +548,11 @@ TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays)
     INPUTSTEP = 501;
 
     harness::answers().cancelNext(Kind::File);
+    WDialogSelect(130);
     button(1342);
     EXPECT_EQ(INPUTSTEP, 28);
+    // The code and the dialog are taken before the file is asked for.
+    EXPECT_EQ(currentDialog()->record.dialogId, 147);
     EXPECT_TRUE(fs::is_empty(here + "/") || !fs::exists("top.csv"));
 
     harness::answers().answerFile(here + "/top.csv");
