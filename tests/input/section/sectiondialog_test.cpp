@@ -97,6 +97,10 @@ TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
         edit(1);
         // Perimeter and area are stored by the section save only.
         PILELSSECTION(1) = PILEASSECTION(1) = 7;
+        // The modulus shown is the model's current one, not the section's own.
+        PILEESECTION(1) = 2.0e7;
+        PILEE = 3.5e7;
+        P1 = P2 = P3 = P4 = P5 = -1;
         choose(Define, 1471, c.entry);
         pick(c.direction == 1 ? 1344 : 1345);
         sectionFieldChanged(1471);
@@ -112,6 +116,12 @@ TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
         EXPECT_NEAR(PILEIXXSECTION(1), c.Ixx, 1e-8);
         EXPECT_NEAR(PILEIZZSECTION(1), c.Izz, 1e-8);
         EXPECT_NEAR(number(Define, 1085), c.Ixx, c.Ixx * 1e-3);
+        EXPECT_EQ(number(Define, 1086), 3.5e7);
+        // The current-section dimensions follow the shape's own, the others stay.
+        const section::SectionShape& shape = *section::findSectionShape(c.code);
+        const double current[5] = {P1, P2, P3, P4, P5};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(current[k], k == 0 || k < shape.rows || (c.code == 4 || c.code == 8) ? c.d[k] : -1) << k;
         const section::SectionShape& s = *section::findSectionShape(c.code);
         for (int k = 0; k < 4; ++k) EXPECT_EQ(state(Define, 1079 + k), k < s.rows ? 1 : 3) << k;
         EXPECT_EQ(state(Define, 1083), c.code == 6 ? 1 : 2);
