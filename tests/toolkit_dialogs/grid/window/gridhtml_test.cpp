@@ -122,6 +122,16 @@ TEST_F(GridHtml, CellsOfEveryKindAndTheirMarks) {
     }
 }
 
+// Only an empty cell stands as "&nbsp;": a text of blanks (a file read keeping them) is its text.
+TEST_F(GridHtml, OnlyAnEmptyCellIsWrittenAsANonBreakingSpace) {
+    open(160, kPiles, 0);
+    grid().columns[0].texts[1] = "   ";  // not the current cell, whose editor holds its text
+    WGridSaveHTML(0, path("b.htm"), 1, 2, 2, 2, GridHtmlTableOnly);
+    const std::vector<std::string> got = lines(path("b.htm"));
+    EXPECT_NE(std::find(got.begin(), got.end(), "<td style=\"text-align:left;\">   </td>"), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), "<td style=\"text-align:left;\">&nbsp;</td>"), got.end());
+}
+
 TEST_F(GridHtml, ATableOnlyTagIsWrittenWholeAndFailuresAreReported) {
     open(169, kAligned, 0);
     WGridColourCell(0, 2, 1, 0x332211, 0xCCBBAA);

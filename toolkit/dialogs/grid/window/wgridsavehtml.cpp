@@ -33,9 +33,10 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-// A cell's, heading's or label's content and its end: "&nbsp;" for an empty one.
+// A cell's, heading's or label's content and its end: "&nbsp;" for an empty one; a text of
+// blanks is written as it stands.
 void appendContent(std::string& out, std::string_view text, std::string_view end) {
-    if (gridTrimRight(text).empty()) out += "&nbsp;";
+    if (text.empty()) out += "&nbsp;";
     else appendEscaped(out, text);
     out += end;
 }
