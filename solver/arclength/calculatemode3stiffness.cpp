@@ -4,7 +4,7 @@
 
 #include "model/capacities.h"
 #include "solver/axial/calculatemode3pileload.h"
-#include "solver/axial/pileaxlsolvergrp.h"
+#include "soil/pileaxlsolvergrp.h"
 #include "toolkit/base/fixedarray.h"
 
 AxialStatus CALCULATEMODE3STIFFNESS(int NE, int NSTEP, int HEADPOINTNUM, int installationType, double pileLength,

@@ -12,7 +12,7 @@
 // node's mobilised force. The rock curve, whose initial slope is a modulus per unit area, takes
 // the force as a unit friction over the node's shaft area and its value is turned back into a
 // force, so that it keeps consistent units.
-#include "solver/axial/axialpilemodel.h"
+#include "soil/axialpilemodel.h"
 #include "solver/lateral/pilefemodel.h"
 
 // pile: as prepareAxialPile gives it for compression (its end bearing kept); DISPT: node

@@ -7,7 +7,7 @@
 // curves by the load transfer from the toe.
 #include <span>
 
-#include "solver/axial/axialpilemodel.h"
+#include "soil/axialpilemodel.h"
 #include "solver/lateral/colsol_solver.h"
 #include "solver/lateral/pilefemodel.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "solver/axial/pileaxlsolverdispheadtopaforce.h"
+#include "soil/pileaxlsolverdispheadtopaforce.h"
 
 void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHeadWorkSet& work,
                               GroupWorkArrays& results, PileSolveFailures& failures) {

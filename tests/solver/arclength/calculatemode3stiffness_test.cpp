@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "solver/arclength/calculatemode3stiffness.h"
-#include "solver/axial/pileaxlsolvergrp.h"
+#include "soil/pileaxlsolvergrp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solver/axial/calculatepileheadforce.h"
+#include "soil/calculatepileheadforce.h"
 
 #include <cmath>
 #include <cstring>

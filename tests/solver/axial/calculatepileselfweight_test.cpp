@@ -1,4 +1,4 @@
-#include "solver/axial/calculatepileselfweight.h"
+#include "soil/calculatepileselfweight.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sandpile.h"
-#include "solver/axial/axialpilemodel.h"
+#include "soil/axialpilemodel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pile of the axial head-curve and force-profile tests.
-#include "solver/axial/pileaxlsolverdispheadtopaforce.h"
-#include "solver/axial/pileaxlsolvergrp.h"
+#include "soil/pileaxlsolverdispheadtopaforce.h"
+#include "soil/pileaxlsolvergrp.h"
 
 constexpr int N = 50;  // points per curve, as the group analysis asks
 

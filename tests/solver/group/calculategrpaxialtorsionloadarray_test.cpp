@@ -7,7 +7,7 @@
 
 #include "soil/calculatepiletorsion.h"
 #include "soil/engineprogress.h"
-#include "solver/axial/pileaxlsolvergrp.h"
+#include "soil/pileaxlsolvergrp.h"
 
 namespace {
 

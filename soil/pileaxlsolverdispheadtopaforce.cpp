@@ -1,8 +1,8 @@
-#include "solver/axial/pileaxlsolverdispheadtopaforce.h"
+#include "soil/pileaxlsolverdispheadtopaforce.h"
 
 #include <cmath>
 
-#include "solver/axial/axialpilemodel.h"
+#include "soil/axialpilemodel.h"
 
 namespace {
 constexpr double START = 0.05000000074505806;  // toe displacement over head displacement at first

@@ -1,9 +1,9 @@
-#include "solver/axial/axialpilemodel.h"
+#include "soil/axialpilemodel.h"
 
 #include "model/pilesectionproperties.h"
 #include "soil/calculatepileultimateendbearing.h"
 #include "soil/calculatepileultimateshaftfriction.h"
-#include "solver/axial/calculatepileheadforce.h"
+#include "soil/calculatepileheadforce.h"
 
 AxialStatus prepareAxialPile(int NE, int installationType, double PL, double D, double E, double P1,
                              double P2, double P3, double P4, int NL, const int* LAYERTYPE,

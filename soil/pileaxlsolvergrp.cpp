@@ -1,6 +1,6 @@
-#include "solver/axial/pileaxlsolvergrp.h"
+#include "soil/pileaxlsolvergrp.h"
 
-#include "solver/axial/axialpilemodel.h"
+#include "soil/axialpilemodel.h"
 
 AxialStatus PILEAXLSOLVERGRP(const int& NE, const int& /*NSTEP*/, const int& n, const int& installationType,
                              const double& pileLength, const double& D, const double& E,
