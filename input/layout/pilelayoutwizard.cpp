@@ -10,6 +10,7 @@
 #include "input/layout/calculatevellisontlayout.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -94,11 +95,15 @@ WizardState openedState;
 bool wizardEdited() { return !(wizardState() == openedState); }
 
 void LOADWIZARDPILELAYOUTINPUT() {
-    const int num = validPile(CURRENTITEMNUM == 0 ? 1 : CURRENTITEMNUM);
+    // The item may be past the pile count (a section's number, or a pile since deleted): its slot
+    // still holds a section. One that names no section, or no slot at all, proposes section 1.
+    const int num = CURRENTITEMNUM == 0 ? 1 : CURRENTITEMNUM;
+    const int kept = num >= 1 && num <= MAXPILES ? PILETYPEG(num) : 0;
+    const int section = kept >= 1 && kept <= PILESECNUM ? kept : 1;
     WDialogLoad(LayoutWizardDialog);
     WDialogSelect(LayoutWizardDialog);
     WDialogTitle(std::nullopt, DialogIcon);
-    WDialogPutMenu(WizardSectionMenu, sectionEntries(), PILESECNUM, num ? PILETYPEG(num) : 1);
+    WDialogPutMenu(WizardSectionMenu, sectionEntries(), PILESECNUM, section);
     WDialogPutInteger(FirstCount, GRIDXNUM);
     WDialogPutInteger(SecondCount, GRIDZNUM);
     openedState = wizardState();

@@ -240,7 +240,10 @@ TEST_F(LayoutWizard, TheSectionMenuProposesTheCurrentPilesSection) {
     PILESECNUM = 3;
     PILETYPEG(1) = 2;
     PILETYPEG(3) = 3;
-    for (auto [current, section] : {std::pair{0, 2}, {3, 3}, {1, 2}}) {
+    // Past the four piles: the slot's own section, or section 1 where the slot names none.
+    PILETYPEG(7) = 3;
+    PILETYPEG(8) = 9;
+    for (auto [current, section] : {std::pair{0, 2}, {3, 3}, {7, 3}, {8, 1}, {1, 2}}) {
         CURRENTITEMNUM = current;
         open();
         EXPECT_EQ(fieldOf(Wizard, SectionMenu).options.size(), 3u);

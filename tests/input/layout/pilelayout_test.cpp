@@ -337,6 +337,13 @@ TEST_F(PileLayout, TheButtonsFollowTheCountAndAStaleButtonOrChoiceChangesNothing
         pileLayoutButton(Panel, 1192);
         EXPECT_EQ(PILEN, 3) << stale;
     }
+    // Dialog 133 with no pile chosen stores into no pile.
+    LOADPILELENGTHINFO();
+    const double x3 = PILEXG(3), level = PILETOPRL;
+    choose(Layout, 1078, 0);
+    SAVEPILELENGTH();
+    EXPECT_EQ(PILEXG(3), x3);
+    EXPECT_EQ(PILETOPRL, level);
     choose(Panel, 1078, 3);
     pileLayoutButton(Panel, 1192);
     EXPECT_EQ(PILEN, 2);
