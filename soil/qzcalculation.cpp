@@ -23,8 +23,8 @@ double apiQz(double RR, double Qmax) {
 double boredClayQz(double RR, double Qmax) {
     if (RR > 6.5) return 0.98 * Qmax;
     const double RR2 = RR * RR;
-    return Qmax * (0.7843599915504456 * RR - 0.26537 * RR2 + 0.044944 * RR2 * RR -
-                   0.0037091 * RR2 * RR2 + 0.00011823 * RR2 * RR2 * RR);
+    return Qmax * (0.7843599915504456 * RR - 0.26537 * RR2 + 0.044944 * (RR2 * RR) -
+                   0.0037091 * (RR2 * RR2) + 0.00011823 * (RR2 * RR2 * RR));
 }
 
 // Drilled-shaft granular base trend on RR = 100·Y/D, held at its value at 10 %. It passes
@@ -32,7 +32,7 @@ double boredClayQz(double RR, double Qmax) {
 double boredSandQz(double RR, double Qmax) {
     if (RR > 10.0) RR = 10.0;
     const double RR2 = RR * RR;
-    return Qmax * (0.34861 * RR - 0.045115 * RR2 + 0.0035584 * RR2 * RR - 0.0001079 * RR2 * RR2);
+    return Qmax * (0.34861 * RR - 0.045115 * RR2 + 0.0035584 * (RR2 * RR) - 0.0001079 * (RR2 * RR2));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ double boredClayTz(double RR, double tmax) {
 double boredSandTz(double RR, double tmax) {
     if (RR <= 0.908333) {
         const double RR2 = RR * RR;
-        return tmax * (4.15 * RR - 7.36 * RR2 + 6.34 * RR2 * RR - 2.16 * RR2 * RR2);
+        return tmax * (4.15 * RR - 7.36 * RR2 + 6.34 * (RR2 * RR) - 2.16 * (RR2 * RR2));
     }
     return 0.978112 * tmax;
 }

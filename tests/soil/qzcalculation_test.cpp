@@ -47,6 +47,27 @@ TEST(QzCalculation, PublishedCurveValues) {
     }
 }
 
+// The drilled-shaft base trends are fitted polynomials, each coefficient times its integer power
+// of the displacement in percent: their values to the last bit, across the fitted ranges.
+TEST(QzCalculation, BoredBaseTrendsAreTheirPolynomialsToTheBit) {
+    const double Qmax = 1234.0, D = 1.0;
+    for (int k = 1; k < 200; ++k) {
+        for (int soil : {2, 3}) {
+            const double R = (soil == 2 ? 6.5 : 10.0) * k / 200.0;
+            const double Y = R / 100.0;
+            const double RR = 100.0 * Y / D;
+            const double RR2 = RR * RR, RR3 = RR2 * RR, RR4 = RR2 * RR2, RR5 = RR4 * RR;
+            const double expected =
+                soil == 2 ? Qmax * (0.7843599915504456 * RR - 0.26537 * RR2 + 0.044944 * RR3 - 0.0037091 * RR4 +
+                                    0.00011823 * RR5)
+                          : Qmax * (0.34861 * RR - 0.045115 * RR2 + 0.0035584 * RR3 - 0.0001079 * RR4);
+            double Q = -1.0;
+            ASSERT_EQ(QZCALCULATION(soil, 2, D, 1.0, 0.0, Qmax, Y, Q), AxialStatus::Ok);
+            EXPECT_EQ(Q, expected) << soil << " " << RR;
+        }
+    }
+}
+
 TEST(QzCalculation, BoredBaseOnRock) {
     const double D = 0.8, UCS = 4.0, A = 0.5;
     const double EROCK = 215.0 * 2.0 * 1000.0;

@@ -57,6 +57,20 @@ TEST(TzCalculation, PublishedCurveValues) {
     }
 }
 
+// The granular trend is the fitted polynomial with each coefficient times its integer power of
+// the displacement in percent: its value to the last bit, across the fitted range.
+TEST(TzCalculation, BoredSandTrendIsItsPolynomialToTheBit) {
+    const double tmax = 37.0, D = 0.9;
+    for (int k = 1; k < 200; ++k) {
+        const double Y = 0.00908333 * D * k / 200.0;
+        const double RR = 100.0 * Y / D;  // the percent of the width the curve works on
+        const double RR2 = RR * RR, RR3 = RR2 * RR, RR4 = RR2 * RR2;
+        double t = -1.0;
+        ASSERT_EQ(TZCALCULATION(3, 2, D, 0.0, tmax, Y, t), AxialStatus::Ok);
+        EXPECT_EQ(t, tmax * (4.15 * RR - 7.36 * RR2 + 6.34 * RR3 - 2.16 * RR4)) << RR;
+    }
+}
+
 TEST(TzCalculation, RockCurve) {
     const double D = 0.8, UCS = 4.0, tmax = 500.0;
     const double EROCK = 215.0 * 2.0 * 1000.0;
