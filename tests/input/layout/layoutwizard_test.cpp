@@ -140,6 +140,17 @@ TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
     EXPECT_EQ(PILELG(500), 18.5);
     EXPECT_EQ(PILETYPEG(250), 3);
     EXPECT_EQ(fieldOf(182, 1078).options.size(), 500u);
+
+    // A choice that names no section of the model (the sections went down behind the menu)
+    // gives the piles section 1, never a section past the table.
+    open();
+    type(Wizard, XCount, "2");
+    type(Wizard, ZCount, "2");
+    choose(Wizard, SectionMenu, 3);
+    PILESECNUM = 2;
+    ASSERT_TRUE(pileGridButton(Wizard, Ok));
+    ASSERT_EQ(PILEN, 4);
+    EXPECT_EQ(PILETYPEG(4), 1);
 }
 
 // A refused layout, by OK or by the close box, leaves the wizard hidden with what was typed.
