@@ -45,9 +45,9 @@ void openPileCapResults() {
 const DialogOpening openings[] = {
     // Define
     {.id = 40043, .step = 11, .loaded = projectdialogs::TitleDialog, .fill = LOADTITLEINFO,
-     .shown = projectdialogs::TitleDialog, .mode = DialogSemiModeless},
+     .shown = projectdialogs::TitleDialog, .mode = DialogSemiModeless, .showFirst = true},
     {.id = 40005, .step = 12, .loaded = projectdialogs::OptionsDialog, .icon = projectdialogs::OptionsIcon,
-     .fill = LOADOPTIONINFO, .shown = projectdialogs::OptionsDialog, .mode = DialogSemiModeless},
+     .fill = LOADOPTIONINFO, .shown = projectdialogs::OptionsDialog, .mode = DialogSemiModeless, .showFirst = true},
     {.id = 40029, .fill = openLayoutTable},
     // The wizard's first page, dialog 168, does not exist: the wizard opens on its layout page.
     {.id = 40093, .fill = openLayoutWizard},
@@ -73,7 +73,7 @@ const DialogOpening openings[] = {
      .fill = [] {
          WDialogPutRadioButton(pilecapresults::ContourUxRadio);
          shellHooks().DRAWPILECAPDISPCONTOURPLOT(1);
-     }, .shown = pilecapresults::ContourDialog, .mode = DialogModeless},
+     }, .shown = pilecapresults::ContourDialog, .mode = DialogModeless, .showFirst = true},
     {.id = 40058, .step = 53, .loaded = pycurveoutput::PyCurvesDialog, .icon = pycurveoutput::DialogIcon,
      .fill = LOADPYCURVEDIALOG, .shown = pycurveoutput::PyCurvesDialog, .mode = DialogSemiModeless},
     {.id = 40009, .step = 54, .loaded = headcurves::DialogId, .icon = headcurves::DialogIcon,
@@ -84,7 +84,7 @@ const DialogOpening openings[] = {
      .shown = headcurves::TableDialog, .mode = DialogSemiModeless},
     // The pictures of the 3D view's context menu
     {.id = 40082, .step = 72, .loaded = profile::Dialog, .icon = profile::Icon, .fill = [] { PILEGROUNDPROFILE(0); },
-     .shown = profile::Dialog, .mode = DialogModeless},
+     .shown = profile::Dialog, .mode = DialogModeless, .showFirst = true},
     {.id = 40094, .fill = showLayoutPlot},
     // Help
     {.id = 40063, .step = 61, .loaded = IDD_ABOUT, .fill = [] { WDialogPutImage(IDC_ABOUTICON, 0, 2); },

@@ -14,9 +14,12 @@ void openDialog(const DialogOpening& o) {
         WDialogLoad(o.loaded);
         if (o.icon) WDialogTitle(std::nullopt, o.icon);
     }
-    const bool filled = o.fillIfAny ? o.fillIfAny() : (o.fill(), true);
-    if (filled && o.shown && findDialogById(o.shown)) {
+    const auto show = [&o] {
         WDialogSelect(o.shown);
         WDialogShow(std::nullopt, std::nullopt, std::nullopt, o.mode);
-    }
+    };
+    const bool showFirst = o.showFirst && o.shown && findDialogById(o.shown);
+    if (showFirst) show();
+    const bool filled = o.fillIfAny ? o.fillIfAny() : (o.fill(), true);
+    if (!showFirst && filled && o.shown && findDialogById(o.shown)) show();
 }

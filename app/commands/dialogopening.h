@@ -13,6 +13,8 @@ struct DialogOpening {
     bool (*fillIfAny)() = nullptr;
     int shown = 0;   // the dialog the shell then shows (0: the filler shows it)
     int mode = 0;    // its DialogShowMode
+    // The dialog shown before it is filled: a picture drawn or fields put once it is up.
+    bool showFirst = false;
 };
 
 // Runs the steps. A dialog the shell loads whose resource is missing opens nothing; a dialog to

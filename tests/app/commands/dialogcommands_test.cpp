@@ -287,6 +287,16 @@ TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark
     }
 }
 
+// The contour picture is drawn once its dialog is up, not into a dialog still hidden.
+TEST_F(DialogCommands, TheContourPlotIsDrawnIntoItsDialogOnceShown) {
+    hideAll();
+    bool shownWhenDrawn = false;
+    shellHooks().DRAWPILECAPDISPCONTOURPLOT = [&shownWhenDrawn](int) { shownWhenDrawn = dialog(158).record.shown; };
+    command(40137);
+    EXPECT_TRUE(shownWhenDrawn);
+    EXPECT_TRUE(dialog(158).record.shown);
+}
+
 // A curve table that finds no pile chosen fills nothing: the table loaded for another pile before
 // stays hidden instead of coming up with that pile's numbers.
 TEST_F(DialogCommands, ACurveTableWithoutAPileShowsNothing) {
