@@ -8,43 +8,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/desktop/desktopentries.h"
 #include "tests/harness/guiharness.h"
+#include "tests/harness/testdesktopfolders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The XDG folders of the test: config (the user's), etc (the system's), share (the user's
-// data), system (the system's data).
+// In the test's own XDG folders, with no desktop named.
 class DesktopEntries : public harness::GuiTest {
 protected:
-    // Given back afterwards: the later tests of the process read the desktop's folders too.
-    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                                 "XDG_CURRENT_DESKTOP"};
     void SetUp() override {
-        for (const char* v : kVariables)
-            if (const char* value = std::getenv(v)) kept_[v] = value;
-        ::setenv("XDG_CONFIG_HOME", harness::testPath("config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", harness::testPath("etc").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", harness::testPath("share").c_str(), 1);
-        ::setenv("XDG_DATA_DIRS", harness::testPath("system").c_str(), 1);
-        ::unsetenv("XDG_CURRENT_DESKTOP");
-        // The kinds of files are the system's still.
-        fs::create_directories(harness::testPath("system"));
-        fs::create_directory_symlink("/usr/share/mime", harness::testPath("system/mime"));
+        folders_.emplace(std::vector<std::string>{"XDG_CURRENT_DESKTOP"});
         write("bin/viewer", "#!/bin/sh\n");
         chmod(harness::testPath("bin/viewer").c_str(), 0755);
     }
     void TearDown() override {
-        for (const char* v : kVariables)
-            if (kept_.count(v)) ::setenv(v, kept_[v].c_str(), 1);
-            else ::unsetenv(v);
+        folders_.reset();
         harness::GuiTest::TearDown();
     }
     static void write(const std::string& name, const std::string& text) {
@@ -63,7 +49,7 @@ protected:
     }
 
 private:
-    std::map<std::string, std::string> kept_;
+    std::optional<harness::TestDesktopFolders> folders_;
 };
 
 TEST_F(DesktopEntries, TheDefaultFirstThenTheAssociationsLessTheRemovedOnes) {

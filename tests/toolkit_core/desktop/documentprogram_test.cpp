@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <string>
 
+#include "tests/harness/testdesktopfolders.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/desktop/documentprogram.h"
@@ -19,22 +20,12 @@ namespace fs = std::filesystem;
 
 class DocumentProgram : public ToolkitWithLauncher {
 protected:
-    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS"};
     void SetUp() override {
         ToolkitWithLauncher::SetUp();
-        for (const char* v : kVariables)
-            if (const char* value = std::getenv(v)) kept_[v] = value;
-        ::setenv("XDG_CONFIG_HOME", harness::testPath("config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", harness::testPath("etc").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", harness::testPath("share").c_str(), 1);
-        ::setenv("XDG_DATA_DIRS", harness::testPath("system").c_str(), 1);
-        fs::create_directories(harness::testPath("system"));
-        fs::create_directory_symlink("/usr/share/mime", harness::testPath("system/mime"));
+        folders_.emplace();
     }
     void TearDown() override {
-        for (const char* v : kVariables)
-            if (kept_.count(v)) ::setenv(v, kept_[v].c_str(), 1);
-            else ::unsetenv(v);
+        folders_.reset();
         ToolkitWithLauncher::TearDown();
     }
     static void write(const std::string& name, const std::string& text) {
@@ -45,7 +36,7 @@ protected:
     static std::string text(std::span<const char> t) { return std::string(vl::trimmed(std::string_view(t.data(), t.size()))); }
 
 private:
-    std::map<std::string, std::string> kept_;
+    std::optional<harness::TestDesktopFolders> folders_;
 };
 
 TEST_F(DocumentProgram, TheDesktopsProgramForTheDocumentsKind) {
