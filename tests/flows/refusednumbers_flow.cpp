@@ -238,7 +238,7 @@ FLOW(RefusedNumbers, EveryExampleIsANumberTheFieldTakes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         p.type(kOptions, c.field, c.typed);
-        EXPECT_EQ(p.read([&] { return refusedCharacterText(*findDialogById(kOptions)->field(c.field), c.refused, false); }),
+        EXPECT_EQ(p.read([&] { return refusedCharacterText(*findDialogById(kOptions)->field(c.field), c.refused); }),
                   c.said);
         p.type(kOptions, c.field, c.example);
         p.key(flows::Tab);

@@ -145,7 +145,7 @@ TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
         EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.ch);
         EXPECT_EQ(beepRecord().lastKind, 1) << char(c.ch);
         EXPECT_EQ(plat::balloonText(), "") << char(c.ch);
-        EXPECT_EQ(refusedCharacterText(field(c.field), c.ch, false), c.said) << char(c.ch);
+        EXPECT_EQ(refusedCharacterText(field(c.field), c.ch), c.said) << char(c.ch);
     }
     field(10).text = "12345678901";
     field(10).selectionStart = field(10).selectionEnd = 11;
@@ -155,7 +155,7 @@ TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
     vl::setDecimalCharacter(true, ',');
     numericFieldChar(field(12), '.');
     EXPECT_EQ(plat::balloonText(), "");
-    EXPECT_EQ(refusedCharacterText(field(12), '.', false), "Use a comma for decimals: 7,5");
+    EXPECT_EQ(refusedCharacterText(field(12), '.'), "Use a comma for decimals: 7,5");
     // A read-only field takes no character and says nothing of decimals.
     WDialogFieldState(12, 2);
     for (const int ch : {',', '5'}) EXPECT_EQ(numericFieldChar(field(12), ch), 0) << char(ch);

@@ -143,8 +143,7 @@ std::string textLimitText(const Field& f) {
     return "The field takes at most " + std::to_string(f.record.textLimit) + " characters";
 }
 
-std::string refusedCharacterText(const Field& f, int ch, bool limitReached) {
-    if (limitReached) return textLimitText(f);
+std::string refusedCharacterText(const Field& f, int ch) {
     const char point = pointCharacter();
     const bool decimalMark = ch == '.' || ch == ',';
     if (integerClass(f.cls)) {
@@ -170,8 +169,8 @@ std::string refusedCharacterText(const Field& f, int ch, bool limitReached) {
 std::string refusedValueText(const Field& f, std::string_view text) {
     const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
     for (const char c : vl::stripped(text))
-        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c, false);
-    if (double v = 0; readsWithinType(f, text, v) && fractionInIntegerField(f, v)) return refusedCharacterText(f, '.', false);
+        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c);
+    if (double v = 0; readsWithinType(f, text, v) && fractionInIntegerField(f, v)) return refusedCharacterText(f, '.');
     const double largest = largestOf(f.cls);
     const auto [lo, hi] = takenRange(f);
     // A range open at one end is said so; the type's limits stand only for no range at all.

@@ -23,10 +23,9 @@ int numericClassChar(FieldClass cls, int ch);
 // within 32 bits: "2.0" and "1E3" are, "1.5" is not). The number in value.
 bool numericFieldReads(const Field& f, std::string_view text, double& value);
 
-// "Use a point for decimals: 7.5", or what else the field takes; limitReached when the text has
-// no room for another character. Every example is a number the field takes ("Enter a whole
-// number: 30" for a range of 30 to 500).
-std::string refusedCharacterText(const Field& f, int ch, bool limitReached);
+// "Use a point for decimals: 7.5", or what else the field takes. Every example is a number the
+// field takes ("Enter a whole number: 30" for a range of 30 to 500).
+std::string refusedCharacterText(const Field& f, int ch);
 // "The field takes at most 260 characters": what any field with a text limit says when typing or
 // a paste would go past it. The limit is what the field's reader keeps, so the rest would be lost.
 std::string textLimitText(const Field& f);
