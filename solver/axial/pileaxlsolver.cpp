@@ -145,15 +145,18 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
                    NodeArray& KSS, double& KSEB, NodeArray& NODEEA, std::span<double> LOADFACTOR,
                    std::span<double> VDISPHEAD, NodeArray& MAXSHAFTFRICTION, double& MAXENDBEARING,
                    int& steps, int& status) {
-    for (NodeArray* a : {&SIGMAV, &PILEVDISP, &PILESKINF, &PILEAXLF, &KSS, &NODEEA, &MAXSHAFTFRICTION}) a->fill(0.0);
-    PILETOEB = KSEB = MAXENDBEARING = 0.0;
+    for (NodeArray* a : {&SIGMAV, &PILEVDISP, &PILESKINF, &PILEAXLF, &NODEEA, &MAXSHAFTFRICTION}) a->fill(0.0);
+    PILETOEB = MAXENDBEARING = 0.0;
     for (double& x : LOADFACTOR) x = 0.0;
     for (double& x : VDISPHEAD) x = 0.0;
     status = AXIALSOLVE_REFUSED;
-    // A step limit below 1 asks for the pile's own values alone; nothing else is written.
+    // A step limit below 1 asks for the pile's own values alone; nothing else is written, the
+    // springs included, which only a step evaluates.
     const bool noStep = stepLimit < 1;
     if (!noStep) {
         steps = 0;
+        KSS.fill(0.0);
+        KSEB = 0.0;
         if (!axialRunLimitsAcceptable(stepLimit, firstStep, LOADFACTOR, VDISPHEAD) || !std::isfinite(P))
             return;
     }

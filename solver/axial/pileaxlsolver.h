@@ -52,7 +52,8 @@ struct AxialSolveWork {
 //   steps, the last step; status (AXIALSOLVERSTATUS). Only 204 comes with the node results
 //   PILEVDISP (m), PILESKINF (kN), PILETOEB (kN) and PILEAXLF (kN); otherwise they are zero.
 // A step limit below 1 makes no step: the pile's values (SIGMAV, MAXSHAFTFRICTION,
-// MAXENDBEARING, NODEEA) are returned, the status is 0 and steps is not written.
+// MAXENDBEARING, NODEEA) are returned, the status is 0, and steps, KSS and KSEB are not
+// written.
 // These limits are taken as given: an iteration limit below 1 lets every step end without an
 // iteration and a first-step fraction of zero or less starts with no or a reversed arc (such
 // runs end at a limit, 205 or 206); a load tolerance that is not a number never ends a run with
@@ -61,7 +62,7 @@ struct AxialSolveWork {
 // (an element count, length, width, modulus, section or soil the axial pile model refuses,
 // path arrays shorter than the step limit, or a head load or first-step fraction that is not
 // finite) make no step; with 207 and 208 the pile's values are still returned, with 209 every
-// output is zero.
+// output is zero (KSS and KSEB, under a step limit below 1, unwritten).
 void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, double dispLimit, double firstStep,
                    int installationType, double PL, double D, double E, double P1, double P2, double P3,
                    double P4, int LAYERNO, const int* LAYERTYPE, int sectionShape, const int* WATERTABLE,

@@ -19,6 +19,7 @@ struct AxialRun {
 AxialRun solve(const ClayPile& p, double P, double firstStep = 0.1, double loadTolerance = 1e-6,
                int stepLimit = 100, double dispLimit = 1.0, int layerType = 2, int iterationLimit = 20) {
     AxialRun r;
+    r.KSS.fill(7.0);
     r.LOADFACTOR.assign(stepLimit + 5, 7.0);
     r.VDISPHEAD.assign(stepLimit + 5, 7.0);
     const int LT[1] = {layerType};
@@ -203,8 +204,9 @@ TEST(PileAxlSolver, SlippingBarRejectsTheStepAndKeepsItsSprings) {
 }
 
 // A step limit below 1 makes no step: the pile's stresses, rigidities and ultimate resistances
-// still come back, as a run computes them, while the status stays 0, the count of steps is left
-// as the caller had it and the node results stay 0.
+// still come back, as a run computes them, while the status stays 0, the count of steps and the
+// springs, which only a step evaluates, are left as the caller had them and the node results
+// stay 0.
 TEST(PileAxlSolver, NoStepAskedForGivesThePilesValuesAlone) {
     const ClayPile p;
     const AxialRun run = solve(p, 300.0);
@@ -214,6 +216,9 @@ TEST(PileAxlSolver, NoStepAskedForGivesThePilesValuesAlone) {
         const AxialRun none = solve(p, 300.0, 0.1, 1e-6, stepLimit);
         EXPECT_EQ(none.status, 0);
         EXPECT_EQ(none.steps, -1);
+        EXPECT_EQ(none.KSEB, -1.0);
+        EXPECT_EQ(none.KSS(1), 7.0);
+        EXPECT_EQ(none.KSS(p.NE + 1), 7.0);
         for (int i = 1; i <= p.NE + 1; ++i) {
             EXPECT_EQ(none.SIGMAV(i), run.SIGMAV(i)) << i;
             EXPECT_EQ(none.NODEEA(i), run.NODEEA(i)) << i;
