@@ -22,7 +22,8 @@ void zero(NodeArray& u, int nodes) {
 }
 
 // A zero length, width or stiffness divides by zero or leaves the tangent singular; any other
-// value, however odd, is solved as given.
+// value, however odd, is solved as given. A segment of no length divides nothing: the node at
+// its depth takes the segment below it.
 bool nonzero(double x) { return x != 0.0; }
 
 bool acceptable(int NE, int stepLimit, double pileLength, double b, double I, double E,
@@ -33,7 +34,7 @@ bool acceptable(int NE, int stepLimit, double pileLength, double b, double I, do
     if (!nonzero(pileLength) || !nonzero(b) || !nonzero(I) || !nonzero(E)) return false;
     if (PILESEGL.empty() || PILESEGL.size() != PILESEGBMEI.size()) return false;
     for (std::size_t j = 0; j < PILESEGL.size(); ++j)
-        if (!nonzero(PILESEGL[j]) || !nonzero(PILESEGBMEI[j])) return false;
+        if (!nonzero(PILESEGBMEI[j])) return false;
     if (headCode != HEADPINNED && headCode != HEADRIGID && headCode != HEADSPRING) return false;
     const std::size_t count = DLNODE.size();
     if (DLH.size() != count || DLM.size() != count || DLDISP.size() != count) return false;

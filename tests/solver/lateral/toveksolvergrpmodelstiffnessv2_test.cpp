@@ -22,6 +22,7 @@ struct PileCase {
     std::vector<int> node{1};
     std::vector<double> load{0.0}, moment{0.0}, soil{0.0};
     std::vector<double> segL, segEI;  // empty: one segment of E I
+    bool noSegments = false;          // an empty table handed as it is
     int eiSwitch = 0;
 };
 
@@ -42,8 +43,9 @@ PileResult solve(const PileCase& c, LateralSolveWork* work = nullptr, int* itera
         PY(i, 5) = c.second;
         PY(i, 6) = c.model;
     }
-    const std::vector<double> segL = c.segL.empty() ? std::vector<double>{c.L} : c.segL;
-    const std::vector<double> segEI = c.segEI.empty() ? std::vector<double>{c.E * c.I} : c.segEI;
+    std::vector<double> segL = c.segL.empty() ? std::vector<double>{c.L} : c.segL;
+    std::vector<double> segEI = c.segEI.empty() ? std::vector<double>{c.E * c.I} : c.segEI;
+    if (c.noSegments) segL.clear(), segEI.clear();
     PileResult r;
     r.disp.fill(NAN);  // whatever the caller left there must not come back
     r.bm.fill(7.0);
@@ -628,7 +630,7 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         {"zero modulus", [](PileCase& c) { c.E = 0.0; }},
         {"zero inertia", [](PileCase& c) { c.I = 0.0; }},
         {"zero segment stiffness", [](PileCase& c) { c.segEI = {0.0}; }},
-        {"zero segment length", [](PileCase& c) { c.segL = {0.0}; c.segEI = {1e5}; }},
+        {"no segment", [](PileCase& c) { c.noSegments = true; }},
         {"unknown head code", [](PileCase& c) { c.headCode = HEADUNCONSTRAINED; }},
         {"step limit 0", [](PileCase& c) { c.stepLimit = 0; }},
         {"node below the toe", [](PileCase& c) { c.node = {1, 52}; c.load = {0, 1}; c.moment = {0, 0}; c.soil = {0, 0}; }},
@@ -667,6 +669,23 @@ TEST(LateralSolver, NegativeSpringsAreSolvedAsGiven) {
         }
         EXPECT_NEAR(force, 0.0, 1e-5 * std::fabs(r.sf(1)));
         EXPECT_NEAR(r.bm(1), c.spring * (r.rot(1) - c.LM), 1e-6 * std::fabs(r.sf(1)) * c.L);
+    }
+}
+
+// A segment of no length is no division: the node at its depth takes the segment that follows,
+// so a table that opens with one solves as the table without it.
+TEST(LateralSolver, ASegmentOfNoLengthIsSolvedAsGiven) {
+    PileCase plain;
+    PileCase opened;
+    opened.segL = {0.0, opened.L};
+    opened.segEI = {1.0, opened.E * opened.I};
+    const PileResult a = solve(plain);
+    const PileResult r = solve(opened);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    for (int i = 1; i <= opened.NE + 1; ++i) {
+        EXPECT_EQ(r.ei(i), opened.E * opened.I) << i;
+        EXPECT_EQ(r.bm(i), a.bm(i)) << i;
+        EXPECT_EQ(r.sf(i), a.sf(i)) << i;
     }
 }
 
