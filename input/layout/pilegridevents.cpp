@@ -55,7 +55,7 @@ bool wizardButton(int button) {
         // Hidden first: a refused layout leaves it hidden, its entries kept for the next opening.
         case WizardOkButton:
             hide(LayoutWizardDialog);
-            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
+            SAVEWIZARDPILELAYOUTINPUT();
             LOADPILEPOSLIST();
             return true;
         // The close box and Escape generate the layout only from a wizard the user edited, and
@@ -75,7 +75,7 @@ bool wizardButton(int button) {
                 return true;
             }
             hide(LayoutWizardDialog);
-            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
+            SAVEWIZARDPILELAYOUTINPUT();
             // The list first: the plot marks the pile chosen there.
             LOADPILEPOSLIST();
             showLayoutPlot();

@@ -154,18 +154,17 @@ void SAVEPILELAYOUTSPACING() {
     for (int i = 1; i <= rows; ++i) readGridNumber(SpacingGrid, 3, i, (*t.spacings)(i));
 }
 
-bool SAVEWIZARDPILELAYOUTINPUT() {
+void SAVEWIZARDPILELAYOUTINPUT() {
     const int kind = storeCounts();
     double length = 0;
     const bool hasLength = readNumberField(WizardLength, length);
     int section = chosenItemNumber(WizardSectionMenu);
     if (section < 1 || section > PILESECNUM) section = 1;
-    if (layoutTooLarge()) return false;
+    if (layoutTooLarge()) return;
     // A blank field holds no length; any number the field takes is one.
     if (!hasLength) {
         WMessageBox(0, 4, 1, "Please enter the pile length.", "Pile Group Layout Input");
-        return false;
+        return;
     }
     CALCULATEVELLISONTLAYOUT(length, section, kind);
-    return true;
 }

@@ -19,5 +19,5 @@ void LOADPILELAYOUTSPACING(const int& DIRECTION);
 // Stores the counts and the spacings dialog 187 shows for SPACINGDIRECTION.
 void SAVEPILELAYOUTSPACING();
 // Stores the counts and generates the layout of the chosen type, section and length; more than
-// 500 piles, or no length, are refused with a message, change nothing else and give false.
-bool SAVEWIZARDPILELAYOUTINPUT();
+// 500 piles, or no length, are refused with a message and change nothing else.
+void SAVEWIZARDPILELAYOUTINPUT();

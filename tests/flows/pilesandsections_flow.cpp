@@ -25,7 +25,7 @@ constexpr int kDefineSection = 183, kTypeMenu = 1124, kShapeMenu = 1471, kWeb = 
 constexpr int kPilePage = 182, kPileAdd = 1202, kPileDelete = 1192;
 constexpr int kTable = 166, kTableGrid = 1484, kTableAdd = 1488, kTableSave = 1490, kTableOk = 1491;
 constexpr int kSectionColumn = 7;
-constexpr int kWizard = 186, kFirstCount = 1533, kSecondCount = 1534;
+constexpr int kWizard = 186, kFirstCount = 1533, kSecondCount = 1534, kLayoutPlot = 185;
 
 }  // namespace
 
@@ -207,14 +207,17 @@ FLOW(PilesAndSections, TheWizardStaysUpAfterCancelAndKeepsWhatWasTypedAfterARefu
     p.key(flows::Escape);
     EXPECT_TRUE(p.dialogShown(kWizard)) << "Escape, then Cancel";
 
-    // 20 by 26 piles are too many: refused, the wizard put away with the counts kept for mending.
+    // 20 by 26 piles are too many: refused, the wizard put away with the counts kept for mending;
+    // the layout plot comes up all the same, with the layout as it was.
     p.type(kWizard, kFirstCount, "20");
     p.type(kWizard, kSecondCount, "26");
     p.answers().answerMessageBox(plat::ButtonYes);
     p.answers().answerMessageBox(plat::ButtonOk);
+    ASSERT_FALSE(p.dialogShown(kLayoutPlot));
     p.closeDialog(kWizard);
     EXPECT_EQ(p.messages().back(), "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
     EXPECT_FALSE(p.dialogShown(kWizard)) << "refused";
+    EXPECT_TRUE(p.dialogShown(kLayoutPlot)) << "refused";
     EXPECT_EQ(p.read([] { return PILEN; }), 4);
     p.menu({"Define", "Pile Length and Layout Wizard"});
     EXPECT_EQ(p.fieldText(kWizard, kFirstCount), "20");

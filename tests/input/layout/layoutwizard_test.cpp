@@ -153,10 +153,15 @@ TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
     EXPECT_EQ(PILETYPEG(4), 1);
 }
 
-// A refused layout, by OK or by the close box, leaves the wizard hidden with what was typed.
+// A refused layout, by OK or by the close box, leaves the wizard hidden with what was typed; what
+// follows the button follows all the same: the pile list refreshed (its last pile chosen) and,
+// after the close box, the plot of the unchanged layout.
 TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardKeepsItsEntries) {
     // The close box first, on a wizard edited since it opened.
     for (int button : {2, Ok}) {
+        choose(182, 1078, 2);
+        WDialogSelect(185);
+        WDialogHide();
         open();
         type(Wizard, XCount, "20");
         type(Wizard, ZCount, "26");
@@ -170,7 +175,8 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardKeepsItsEntries) {
         EXPECT_EQ(harness::answers().asked().back().text,
                   "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
         EXPECT_FALSE(shown(Wizard)) << button;
-        EXPECT_FALSE(shown(185)) << button;
+        EXPECT_EQ(shown(185), button == 2) << button;
+        EXPECT_EQ(fieldOf(182, 1078).current, 4) << button;
         EXPECT_EQ(trimmedText(Wizard, XCount), "20") << button;
         EXPECT_EQ(trimmedText(Wizard, ZCount), "26") << button;
         EXPECT_EQ(trimmedText(Wizard, Length), "18.5") << button;
