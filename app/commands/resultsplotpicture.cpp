@@ -44,9 +44,9 @@ void releaseResultsBitmap(bool evenNone) {
     RESULTSPLOTBITMAP = -1;
 }
 
-// The plot of a quantity into a fresh bitmap of the picture's size, then into the picture; with
-// `values` the value grid and the extremes are filled for it as well. The caller released the old.
-void drawResultsPlot(int quantity, bool values) {
+// The plot of a quantity into a fresh bitmap of the picture's size. False, and nothing drawn,
+// when no bitmap could be made. The caller released the old one.
+bool plotIntoNewBitmap(int quantity) {
     WDialogSelect(DialogId);
     IGrSelect(DrawableField, Picture);
     const int width = WInfoDrawable(4);
@@ -55,12 +55,24 @@ void drawResultsPlot(int quantity, bool values) {
     WBitmapCreate(number, width, height);
     if (number > 0) RESULTSPLOTBITMAP = number;
     // Without a bitmap the plot would fall back to drawing over a window: leave the picture be.
-    if (RESULTSPLOTBITMAP <= 0) return;
+    if (RESULTSPLOTBITMAP <= 0) return false;
     IGrSelect(DrawableBitmap, RESULTSPLOTBITMAP);
     shellHooks().RESULTSPLOT(quantity);
-    if (values) shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
+    return true;
+}
+
+void putResultsBitmap() {
+    WDialogSelect(DialogId);
     IGrSelect(DrawableField, Picture);
     WBitmapPut(RESULTSPLOTBITMAP, 2, 0);
+}
+
+// The plot into a fresh bitmap, then into the picture; with `values` the value grid and the
+// extremes are filled for it as well.
+void drawResultsPlot(int quantity, bool values) {
+    if (!plotIntoNewBitmap(quantity)) return;
+    if (values) shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
+    putResultsBitmap();
 }
 
 // Dialog 140 opened on a quantity: its icon (0 keeps it), its radio button on, the piles set up
@@ -71,11 +83,16 @@ void openResultsPlot(int quantity, int icon, void (*prepare)(), bool releaseEven
     if (icon > 0) WDialogTitle(std::nullopt, icon);
     WDialogPutRadioButton(RESULTQUANTITYRADIOS[quantity - 1]);
     prepare();
+    releaseResultsBitmap(releaseEvenNone);
+    const bool drawn = plotIntoNewBitmap(quantity);
     WDialogSelect(DialogId);
     ISIZE = 0;
     showWidth();
-    releaseResultsBitmap(releaseEvenNone);
-    drawResultsPlot(quantity, true);
+    // Filled also when no bitmap could be made: the values shown are always those of the
+    // quantity whose button is on, never the last plot's.
+    shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
+    if (drawn) putResultsBitmap();
+    WDialogSelect(DialogId);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 

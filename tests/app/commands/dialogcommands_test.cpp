@@ -393,6 +393,25 @@ TEST_F(DialogCommands, RepeatedPlotsKeepOneBitmapAlive) {
     EXPECT_GT(WInfoBitmap(RESULTSPLOTBITMAP, 1), 0);
 }
 
+// With the bitmap table full nothing can be plotted, but the value grid and the extremes still
+// follow the quantity whose button is now on.
+TEST_F(DialogCommands, APlotWithoutABitmapStillFillsTheValuesOfItsQuantity) {
+    if (RESULTSPLOTBITMAP > 0) WBitmapDestroy(RESULTSPLOTBITMAP);
+    RESULTSPLOTBITMAP = -1;
+    std::vector<int> held;
+    for (int n = 1; n > 0;) {
+        n = 0;
+        WBitmapCreate(n, 4, 4);
+        if (n > 0) held.push_back(n);
+    }
+    calls.clear();
+    command(40047);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OPENRESULTSPLOTDIALOG", "LOADRESULTSDIALOG(2,1)"}));
+    EXPECT_EQ(radioOn(140, 1175), 2);
+    EXPECT_EQ(dialog(140).record.showType, 3);
+    for (int n : held) WBitmapDestroy(n);
+}
+
 // Update Plot and the pile cap results' Graph give back the bitmap the number names before they
 // make the next, also when it names none (the toolkit then says so in the debug file).
 TEST_F(DialogCommands, UpdatePlotAndGraphReleaseTheBitmapFirstEvenWithoutOne) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -202,9 +203,12 @@ TEST_F(InputTree, EachSoilModelShowsItsOwnParameters) {
               "Initial Modulus, Eir (kPa): **********", "RQD: 5.000", "Modulus Increment, dEir (kPa/m): 8.000"}},
         {52, {"Modulus of Subgrade Reaction, Kh (kPa): **********", "Modulus Increment, dKh (kN/m^3): 8.000"}},
         {99, {}},
+        // Reals no integer holds (a damaged file) count as no code.
+        {std::numeric_limits<double>::quiet_NaN(), {}},
+        {1.0e12, {}},
     };
     const std::vector<std::string> names = {"Null Material - No Water", "Null Material - Under Water", "API Soft Clay",
-                                            "Weak Rock - Reese", "Elastic Model", "99"};
+                                            "Weak Rock - Reese", "Elastic Model", "99", "0", "0"};
     LAYERNO = static_cast<int>(cases.size());
     for (int j = 1; j <= LAYERNO; ++j) {
         for (int r = 1; r <= 8; ++r) PYPARA(r, j) = r;
