@@ -187,6 +187,10 @@ TEST_F(NumberFormat, InternalConversionsGiveZeroTerminatedContent) {
     yyrea2st(1.5f, text, "(Z5)");
     EXPECT_EQ(std::string(text, 14), std::string("**********\0   ", 14));
     EXPECT_EQ(WInfoError(1), 18);
+    char six[6];
+    yydbl2st(1.5, six, "(F10.2)");  // the field needs more than the text holds: ten asterisks, cut
+    EXPECT_EQ(std::string(six, 6), "******");
+    EXPECT_EQ(WInfoError(1), 18);
 }
 
 // Every text the formatter writes reads back through the parser, to within half a unit of

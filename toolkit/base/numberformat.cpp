@@ -372,8 +372,7 @@ void putField(std::optional<std::string> field, std::span<char> text, std::strin
 // The tail shared by the internal real conversions: content left-justified and zero-terminated.
 void putTerminated(std::optional<std::string> field, std::span<char> text, const char* routine) {
     if (!field || field->size() > text.size()) {
-        const std::size_t n = text.empty() ? 0 : std::min<std::size_t>(10, text.size() - 1);
-        vl::padCopy(std::string(n, '*') + '\0', text);
+        vl::padCopy(std::string(10, '*') + '\0', text);
         YYErrorReport(ToolkitError::NumberToTextFailed, routine);
         return;
     }

@@ -156,10 +156,9 @@ TEST_F(DialogWindow, RevertGivesBackTheSizingBorderAndUnloadsTheDialog) {
     EXPECT_FALSE(WindowTable.frame(0)->options().sizable);
 }
 
-// A pane's window flags are the pane flags it was given, not the split flags, whose bits mean
-// other things (4: the size is pane 2's, as a window flag a maximise box): a dialog put into the
-// pane and taken out again leaves the pane as it was.
-TEST_F(DialogWindow, APaneKeepsItsOwnFlagsThroughADialogPutInAndTakenOut) {
+// Both panes take the split flags as their window flags; taking a dialog out of a pane gives
+// its frame what those flags ask for (4: a maximise box).
+TEST_F(DialogWindow, BothPanesTakeTheSplitFlagsAsTheirWindowFlags) {
     openMain();
     std::array<int, 2> panes{};
     WindowSplit(panes, {.splitFlags = SplitAbove | SplitSizeIsPane2,
@@ -167,14 +166,15 @@ TEST_F(DialogWindow, APaneKeepsItsOwnFlagsThroughADialogPutInAndTakenOut) {
                         .size = 3000});
     ASSERT_EQ(WInfoError(1), 0);
     WindowSelect(panes[0]);
-    EXPECT_EQ(WInfoWindow(3), FlagNoCaption);
+    EXPECT_EQ(WInfoWindow(3), SplitAbove | SplitSizeIsPane2);
     WindowSelect(panes[1]);
-    EXPECT_EQ(WInfoWindow(3), FlagStatusBar);
+    EXPECT_EQ(WInfoWindow(3), SplitAbove | SplitSizeIsPane2);
+    EXPECT_FALSE(WindowTable.frame(panes[1])->options().maximizeBox);
     WindowDialog(501);
     ASSERT_EQ(WInfoError(1), 0);
     WindowRevert();
     EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_FALSE(WindowTable.frame(panes[1])->options().maximizeBox);
+    EXPECT_TRUE(WindowTable.frame(panes[1])->options().maximizeBox);
     EXPECT_FALSE(WindowTable.frame(panes[1])->options().systemMenu);
 }
 

@@ -408,11 +408,8 @@ void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     if (error) YYErrorReport(error, "WindowSplit");
     if (panes[0] < 0) return;
     WindowSelect(panes[0]);
-    // The panes keep the options they were opened with as their window flags: the split flags'
-    // bits would read as other window flags (4, the size being pane 2's, as a maximise box that
-    // WindowRevert of a dialog in the pane would give it).
-    WindowTable.windowFlags(panes[0]) = paneFlags[0];
-    WindowTable.windowFlags(panes[1]) = paneFlags[1];
+    WindowTable.windowFlags(panes[0]) = splitFlags;
+    WindowTable.windowFlags(panes[1]) = splitFlags;
     // Each pane's dialog was current for a while as it was attached: pane 1's, else pane 2's, is
     // the one left current.
     if (dialogRecord(panes[0])) selectDialogOnBothSides(dialogRecord(panes[0])->dialogId);
