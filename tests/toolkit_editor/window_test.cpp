@@ -175,7 +175,7 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     statusBarOf(n)->setSimple(true);
     EXPECT_TRUE(windowRecord(n)->menuHelp(n, CmdGotoLine));
     EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
-    EXPECT_FALSE(windowRecord(n)->menuHelp(n, 40105));
+    for (int other : {40105, 32145, 32146}) EXPECT_FALSE(windowRecord(n)->menuHelp(n, other)) << other;
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
