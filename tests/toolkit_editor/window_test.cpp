@@ -394,6 +394,26 @@ TEST_F(EditorWindow, CommandLineHistory) {
     EXPECT_EQ(error, 1023);
 }
 
+// A command whose item the options leave out does nothing, also when it arrives by its id.
+TEST_F(EditorWindow, ACommandWhoseItemIsLeftOutDoesNothing) {
+    struct Case {
+        int flags, command;
+    };
+    for (const Case c : {Case{EdBuffers | EdNoClose, CmdClose}, Case{EdCommandLine, CmdGo}}) {
+        SCOPED_TRACE(c.command);
+        const int n = openChild();
+        EditorRecord& r = edit({.flags = c.flags});
+        WEditPutText("first");
+        if (c.flags & EdBuffers) WEditFile({});
+        const int buffers = r.bufferCount;
+        harness::takeSlot();
+        YYEditorCommand(n, c.command);
+        EXPECT_EQ(harness::takeSlot().type, -1);
+        EXPECT_EQ(r.bufferCount, buffers);
+        WindowCloseChild(n);
+    }
+}
+
 // The command line's other operations: entries put into and read from the history, the history
 // emptied, the prompt, and the edit control hidden and shown; each refused without an editor,
 // without a command line or without a history.

@@ -312,7 +312,8 @@ void YYEditorCommand(int n, int id) {
     switch (id) {
         case CmdNew: YYEditorNew(n); break;
         case CmdClose:
-            if ((r->flags & EdBuffers) && YYEditorBufferClose(n, false) && (r = editorRecord(n)))
+            if ((r->flags & EdBuffers) && !(r->flags & EdNoClose) && YYEditorBufferClose(n, false) &&
+                (r = editorRecord(n)))
                 YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
             break;
         case CmdOpen: YYEditorOpen(n); break;
@@ -338,7 +339,9 @@ void YYEditorCommand(int n, int id) {
             e.scrollToParagraph(first);
             break;
         }
-        case CmdGo: editorCommandLineEnter(*r); break;
+        case CmdGo:
+            if (r->commandLine && r->commandLine->hasHistory()) editorCommandLineEnter(*r);  // only its button's
+            break;
         case CmdFindNext: case CmdFindPrevious:
             if (!r->findText.empty()) YYEditorSearch(*r, id == CmdFindNext);
             break;
