@@ -175,7 +175,7 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     statusBarOf(n)->setSimple(true);
     EXPECT_TRUE(windowRecord(n)->menuHelp(n, CmdGotoLine));
     EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
-    EXPECT_FALSE(windowRecord(n)->menuHelp(n, 40105));
+    for (int other : {40105, 32145, 32146}) EXPECT_FALSE(windowRecord(n)->menuHelp(n, other)) << other;
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
@@ -392,6 +392,26 @@ TEST_F(EditorWindow, CommandLineHistory) {
     std::string text;
     YYEditorCommandText(text, 3, error);
     EXPECT_EQ(error, 1023);
+}
+
+// A command whose item the options leave out does nothing, also when it arrives by its id.
+TEST_F(EditorWindow, ACommandWhoseItemIsLeftOutDoesNothing) {
+    struct Case {
+        int flags, command;
+    };
+    for (const Case c : {Case{EdBuffers | EdNoClose, CmdClose}, Case{EdCommandLine, CmdGo}}) {
+        SCOPED_TRACE(c.command);
+        const int n = openChild();
+        EditorRecord& r = edit({.flags = c.flags});
+        WEditPutText("first");
+        if (c.flags & EdBuffers) WEditFile({});
+        const int buffers = r.bufferCount;
+        harness::takeSlot();
+        YYEditorCommand(n, c.command);
+        EXPECT_EQ(harness::takeSlot().type, -1);
+        EXPECT_EQ(r.bufferCount, buffers);
+        WindowCloseChild(n);
+    }
 }
 
 // The command line's other operations: entries put into and read from the history, the history

@@ -113,8 +113,10 @@ void editorPopupOpening(int n, int popupId) {
 bool editorMenuHelp(int n, int id) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->statusBar) return false;
-    const bool editorId = (id >= 32100 && id <= 32108) || (id >= 32120 && id <= 32127) || (id >= 32140 && id <= 32149) ||
-                          (id >= 32160 && id <= 32170) || (id >= CmdViewMenu && id <= CmdBufferLast) || id == 0;
+    // 32145 and 32146 are no editor commands: an application item of that id keeps its own help.
+    const bool editorId = (id >= 32100 && id <= 32108) || (id >= 32120 && id <= 32127) || (id >= 32140 && id <= 32144) ||
+                          (id >= 32147 && id <= 32149) || (id >= 32160 && id <= 32170) ||
+                          (id >= CmdViewMenu && id <= CmdBufferLast) || id == 0;
     if (!editorId) return false;
     r->statusBar->setSimpleText(YYEditorHintText(id));
     return true;
@@ -310,7 +312,8 @@ void YYEditorCommand(int n, int id) {
     switch (id) {
         case CmdNew: YYEditorNew(n); break;
         case CmdClose:
-            if ((r->flags & EdBuffers) && YYEditorBufferClose(n, false) && (r = editorRecord(n)))
+            if ((r->flags & EdBuffers) && !(r->flags & EdNoClose) && YYEditorBufferClose(n, false) &&
+                (r = editorRecord(n)))
                 YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
             break;
         case CmdOpen: YYEditorOpen(n); break;
@@ -336,7 +339,9 @@ void YYEditorCommand(int n, int id) {
             e.scrollToParagraph(first);
             break;
         }
-        case CmdGo: editorCommandLineEnter(*r); break;
+        case CmdGo:
+            if (r->commandLine && r->commandLine->hasHistory()) editorCommandLineEnter(*r);  // only its button's
+            break;
         case CmdFindNext: case CmdFindPrevious:
             if (!r->findText.empty()) YYEditorSearch(*r, id == CmdFindNext);
             break;

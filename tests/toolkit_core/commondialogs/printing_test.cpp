@@ -255,6 +255,29 @@ TEST_F(Printing, ACancelledImagePageSetupKeepsThePrinterSettingsHeld) {
     EXPECT_EQ(PrinterDriverSettings.device, pdf);
 }
 
+// A set-up cancelled in other units leaves the held settings in the units they were held in: the
+// next call in the new units converts them again, and does not take inches for millimetres.
+TEST_F(Printing, ACancelledImagePageSetupInOtherUnitsLeavesTheHeldPaperInItsOwnUnits) {
+    int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
+    plat::PageSetupAnswer a4;
+    a4.paperWidth = 21000;
+    a4.paperHeight = 29700;
+    a4.left = a4.top = a4.right = a4.bottom = 2540;
+    user.answerPageSetup(a4);
+    YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 0, colours, answer);
+    ASSERT_EQ(answer, 1);
+    ASSERT_EQ(w, 8268);  // thousandths of an inch
+
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
+        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+        EXPECT_EQ(answer, 2);
+        EXPECT_NEAR(user.pages.back().paperWidth, 21000, 10);  // A4 in hundredths of a millimetre
+        EXPECT_NEAR(user.pages.back().paperHeight, 29700, 10);
+    }
+}
+
 TEST_F(Printing, ThePrinterChoiceChangesTheCurrentRecord) {
     PageSetupRecord record;
     record.names.device = plat::kPdfPrinterName;

@@ -19,6 +19,8 @@
 #include "toolkit/core/commondialogs/fontdialog.h"
 #include "toolkit/core/commondialogs/selectcolour.h"
 #include "toolkit/core/commondialogs/selectfile.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
 
 namespace fs = std::filesystem;
@@ -406,6 +408,20 @@ TEST_F(SelectionDialogs, TheColourDialogIsPlacedAtTheCommonDialogOffsetAndOwnedL
     EXPECT_EQ(user.owners[0], WindowTable.frame(0).get());
     EXPECT_EQ(user.owners[1], WindowTable.frame(0).get());
     EXPECT_TRUE(user.files[0].filters.empty());
+
+    // A window of its own activated last owns the next one, and the dialog is placed at its client.
+    int n = 0;
+    WindowOpenChild(n, {.x = 300, .y = 200, .width = 200, .height = 150, .title = "Own"});
+    ASSERT_GT(n, 0);
+    DialogTable.activeModeless = nullptr;
+    DialogTable.defaultOwnerFrame = WindowTable.frame(n).get();
+    user.cancelNext(plat::ScriptedAnswers::Kind::Colour);
+    WSelectColour(colour, "Pile Color");
+    ASSERT_EQ(user.places.size(), 3u);
+    const plat::Point own = WindowTable.client(n)->mapToGlobal({0, 0});
+    ASSERT_NE(own, origin);
+    EXPECT_EQ(user.places[2], (plat::Point{own.x + 20, own.y + 20}));
+    EXPECT_EQ(user.owners[2], WindowTable.frame(n).get());
 }
 
 TEST_F(SelectionDialogs, FolderFlag64CreatesTheFolderTheUserAgreesTo) {

@@ -46,9 +46,8 @@ void defaults(PageSetupRecord& r, const plat::PaperSize& paper) {
 }
 
 struct ImagePageSetupState {
-    PageSetupRecord record;
+    PageSetupRecord record;  // held in the units it was confirmed in
     bool held = false;
-    bool inches = true;
 };
 ImagePageSetupState& imageState() {
     static ImagePageSetupState s;
@@ -134,17 +133,18 @@ void YYPageSetupImage(int& left, int& top, int& right, int& bottom, int& paperWi
                       int& orientation, int& copies, int unitCode, int& colours, int& answer) {
     ImagePageSetupState& s = imageState();
     const bool inches = unitCode < 2;
-    // Work on a copy: a cancelled set-up keeps the settings held.
+    // Work on a copy: a cancelled set-up keeps the settings held, and their units with them, so
+    // that the units are compared with those of the values held, not of a call given up.
     PageSetupRecord record = s.record;
+    const bool otherUnits = inches != record.inches;
     record.inches = inches;
     if (!s.held) {
         record = PageSetupRecord{};
         record.inches = inches;
         YYPageSetupDefault(record);
-    } else if (inches != s.inches) {
+    } else if (otherUnits) {
         defaults(record, plat::paperOfNumber(record.names.device, record.deviceMode.paperSize));
     }
-    s.inches = inches;
     DeviceMode& d = record.deviceMode;
     d.fields |= FieldOrientation | FieldCopies;
     if ((orientation == 0) != (record.paperWidth <= record.paperHeight)) std::swap(record.paperWidth, record.paperHeight);
