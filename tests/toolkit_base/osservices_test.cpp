@@ -294,6 +294,19 @@ TEST_F(OsServices, RefusalsOfTheSystemAreError13) {
     ::sigaction(SIGCHLD, &kept, nullptr);
     EXPECT_EQ(WInfoError(1), 13);
     EXPECT_EQ(WInfoError(3), ECHILD);
+
+    // A program that cannot be started is the start's failure, waited for or not; through the
+    // command interpreter the interpreter starts and says so in its exit code.
+    for (int options : {0, 2}) {
+        long long handle = -1;
+        IOsCommand("no-such-program-here arg", options, std::nullopt, &handle);
+        EXPECT_EQ(WInfoError(1), 13) << options;
+        EXPECT_EQ(WInfoError(3), ENOENT) << options;
+    }
+    int exitCode = -1;
+    IOsCommand("no-such-program-here arg", 2 | 16, std::nullopt, nullptr, &exitCode);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(exitCode, 127);
 }
 
 }  // namespace

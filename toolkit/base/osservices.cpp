@@ -459,17 +459,17 @@ void YYRunCommand(int options, int timeLimitMs, long long& processHandle, int& e
                   std::string_view command) {
     error = 0;
     osError = 0;
-    // Through the command interpreter (16) the shell reads the line as it stands; otherwise each
-    // word reaches the program unchanged.
-    std::string line;
-    if (options & 16) line = std::string(command);
-    else
-        for (const std::string& word : commandWords(command)) line += (line.empty() ? "" : " ") + vl::shellQuoted(word);
-    const std::string shell = "/bin/sh";
-    const std::string dashC = "-c";
-    char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(dashC.c_str()), line.data(), nullptr};
+    // Through the command interpreter (16) the shell reads the line as it stands; otherwise the
+    // program is started itself, each word reaching it unchanged, so that a program that cannot
+    // be started is the start's failure, not an exit code of a shell.
+    std::vector<std::string> words =
+        (options & 16) ? std::vector<std::string>{"/bin/sh", "-c", std::string(command)} : commandWords(command);
+    if (words.empty()) words.emplace_back();
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (const int e = ::posix_spawn(&pid, shell.c_str(), nullptr, nullptr, argv, environ)) {
+    if (const int e = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ)) {
         error = ToolkitError::SystemError;
         osError = e;
         return;

@@ -48,7 +48,8 @@ void IOsCopyFile(std::string_view source, std::string_view target);
 // unchanged, or with option 16 the command interpreter (/bin/sh) reads the line as it stands
 // (its redirections, pipes and variables). Options: 2 wait for the end, 4 end the process when
 // the time limit passes, 8 the limit in milliseconds (else seconds); 1 changes nothing here. A
-// limit that passes gives ProcessTimedOut. The handle is the process id.
+// limit that passes gives ProcessTimedOut; a program that cannot be started gives SystemError
+// with the system's code. The handle is the process id.
 void IOsCommand(std::string_view command, int options = 0, std::optional<int> timeLimit = std::nullopt,
                 long long* processHandle = nullptr, int* exitCode = nullptr);
 // Size (-1: nothing matches), year, month, day, hour, minute, second of the last change,
