@@ -446,6 +446,15 @@ TEST_F(DistributedLoadGraph, AMomentAloneDrawsItsLabelWithoutAnArrow) {
     EXPECT_FALSE(textDrawn("0.0 kN/0.1 kN.m"));
 }
 
+// A row kept from a project of more elements names no node of this pile: it has no depth to be
+// drawn at, so it draws neither its load nor a point of the displacement line.
+TEST_F(DistributedLoadGraph, ARowBeyondThePileDrawsNothing) {
+    rows({4, 60});
+    openTable();
+    EXPECT_TRUE(textDrawn("40.0 kN/1.0 kN.m"));
+    EXPECT_FALSE(textDrawn("600.0 kN/1.0 kN.m"));
+}
+
 TEST_F(DistributedLoadGraph, DisplacementsDrawByTheirMagnitudeAboveAHundredthOfAMillimetre) {
     rows({11, 21});
     DISTRIDISPARRAY(11) = -2;
