@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/inputstate.h"
 #include "input/load/distributedloadtable.h"
 #include "input/load/drawdistributedloads.h"
 #include "input/load/loadids.h"
@@ -355,7 +356,9 @@ TEST_F(DistributedLoads, OpeningThePageAloneShowsTheStoredChoice) {
     WDialogHide();
     rows({2, 6});
     DEFAULTDISTRIBUTEDLOAD = 0;
+    INPUTSTEP = 10;
     OPENDISTRIBUTEDLOADDIALOG();
+    EXPECT_EQ(INPUTSTEP, 43);  // its close stores the page
     int tab = 0;
     WDialogSelect(LoadsDialog);
     ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);

@@ -52,7 +52,9 @@ TEST_F(LoadOptions, ANewProjectShowsEveryDefaultChoice) {
 // choice, the table button only with manual multipliers.
 TEST_F(LoadOptions, OpeningTheGroupEffectPageAloneShowsTheStoredChoice) {
     DEFAULTGROUPEFFECTS = 0;
+    INPUTSTEP = 10;
     OPENPMGROUPDIALOG();
+    EXPECT_EQ(INPUTSTEP, 44);  // its close stores the page
     int tab = 0;
     WDialogSelect(LoadsDialog);
     ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
