@@ -5,7 +5,6 @@
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
 
-int INPUTSTEP = 10;
 int LAYOUTPILE = 1;
 int IPAN = 0, IROTATE = 0;
 vl::Array1<PathText, 4> RECENTFILES;

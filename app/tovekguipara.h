@@ -1,7 +1,7 @@
 #pragma once
-// The shell's state that lives across messages: the open input step, the selections, the
-// recent-file list, the window numbers of the panes and the memory bitmaps behind the dialogs'
-// pictures.
+// The shell's state that lives across messages: the selections, the recent-file list, the window
+// numbers of the panes and the memory bitmaps behind the dialogs' pictures. The open input step
+// is the input layer's (input/inputstate.h), which the input routines set too.
 #include <array>
 
 #include "input/inputstate.h"
@@ -9,8 +9,6 @@
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/base/fixedtext.h"
 
-// The code of the input or result dialog opened last (10: the start dialog).
-extern int INPUTSTEP;
 // The pile of the input layout and the pile of the results plan last picked (the soil layer
 // last picked is the input's SELECTEDLAYER). The results pile is the model's
 // CAPRESULTPILESELECTED, which the 3D scenes mark in a colour of its own as PICKEDPILE.

@@ -13,6 +13,7 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
+int INPUTSTEP = 10;
 int SELECTEDLAYER = 1;
 PICTUREBITMAPS_T PICTUREBITMAPS;
 int RESULTSPLOTBITMAP = -1;

@@ -9,6 +9,9 @@
 
 #include "model/vellisontunit.h"
 
+// The code of the input or result dialog opened last (10: the start dialog). The shell sets it
+// for the dialogs it opens; an input routine that opens a dialog by itself sets it too.
+extern int INPUTSTEP;
 // The layer whose values the soil layer dialog shows; 1 at start and for every project opened.
 extern int SELECTEDLAYER;
 // The memory bitmaps behind the dialogs' pictures, re-made at the picture field's size at every

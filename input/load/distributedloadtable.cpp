@@ -181,6 +181,7 @@ void SAVEDISTRIBUTEDLOADPARA() {
 }
 
 void OPENDISTRIBUTEDLOADDIALOG() {
+    INPUTSTEP = 43;
     if (DEFAULTDISTRIBUTEDLOAD == 1) resetDistributedLoads();
     openLoadsDialog(DistributedPage);
 }

@@ -133,4 +133,7 @@ void LOADPARA() {
     if (loaded(GroupEffectPage)) storeGroupEffectPage();
 }
 
-void OPENPMGROUPDIALOG() { openLoadsDialog(GroupEffectPage); }
+void OPENPMGROUPDIALOG() {
+    INPUTSTEP = 44;
+    openLoadsDialog(GroupEffectPage);
+}

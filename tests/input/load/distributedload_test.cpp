@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/inputstate.h"
 #include "input/load/distributedloadtable.h"
 #include "input/load/drawdistributedloads.h"
 #include "input/load/loadids.h"
@@ -355,7 +356,9 @@ TEST_F(DistributedLoads, OpeningThePageAloneShowsTheStoredChoice) {
     WDialogHide();
     rows({2, 6});
     DEFAULTDISTRIBUTEDLOAD = 0;
+    INPUTSTEP = 10;
     OPENDISTRIBUTEDLOADDIALOG();
+    EXPECT_EQ(INPUTSTEP, 43);  // its close stores the page
     int tab = 0;
     WDialogSelect(LoadsDialog);
     ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
@@ -444,6 +447,15 @@ TEST_F(DistributedLoadGraph, AMomentAloneDrawsItsLabelWithoutAnArrow) {
     // Nothing at all for a load of 0.1 or less.
     DISTRIBMARRAY(5) = 0.1;
     EXPECT_FALSE(textDrawn("0.0 kN/0.1 kN.m"));
+}
+
+// A row kept from a project of more elements names no node of this pile: it has no depth to be
+// drawn at, so it draws neither its load nor a point of the displacement line.
+TEST_F(DistributedLoadGraph, ARowBeyondThePileDrawsNothing) {
+    rows({4, 60});
+    openTable();
+    EXPECT_TRUE(textDrawn("40.0 kN/1.0 kN.m"));
+    EXPECT_FALSE(textDrawn("600.0 kN/1.0 kN.m"));
 }
 
 TEST_F(DistributedLoadGraph, DisplacementsDrawByTheirMagnitudeAboveAHundredthOfAMillimetre) {

@@ -52,7 +52,9 @@ TEST_F(LoadOptions, ANewProjectShowsEveryDefaultChoice) {
 // choice, the table button only with manual multipliers.
 TEST_F(LoadOptions, OpeningTheGroupEffectPageAloneShowsTheStoredChoice) {
     DEFAULTGROUPEFFECTS = 0;
+    INPUTSTEP = 10;
     OPENPMGROUPDIALOG();
+    EXPECT_EQ(INPUTSTEP, 44);  // its close stores the page
     int tab = 0;
     WDialogSelect(LoadsDialog);
     ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
@@ -229,6 +231,10 @@ TEST_F(LoadOptions, NoGroupEffectsStoresMultipliersOfOne) {
     SAVEPMGROUPPARA();
     EXPECT_DOUBLE_EQ(PMARRAY(1), 0.5);
     EXPECT_DOUBLE_EQ(PMARRAY(2), 0.8);
+    // An emptied cell is stored as 0, never as the toolkit's undefined value.
+    WGridClearCell(PMultiplierGrid, 2, 1);
+    SAVEPMGROUPPARA();
+    EXPECT_DOUBLE_EQ(PMARRAY(1), 0.0);
     // "No Group Effects" stored, even without the click's reaction, acts as 1.0 everywhere.
     WDialogSelect(GroupEffectPage);
     WDialogPutRadioButton(NoGroupRadio);
