@@ -13,10 +13,6 @@
 
 namespace {
 
-// The crossings of one fill line. They keep their capacity from fill to fill, so a fill
-// allocates only when a polygon has more points than any before.
-std::vector<float> crossX, crossY;
-
 void swapEntries(float* key, float* other, int i, int j) {
     std::swap(key[i], key[j]);
     std::swap(other[i], other[j]);
@@ -108,7 +104,9 @@ void YYGrFillPolygon(int output, const float* x, const float* y, float xmin, flo
     GrFillGroup& fill = GrState.fill;
     const int style = fill.style;
     if (style >= 3) fill.solidEmulation = 1;
-    if (static_cast<int>(crossX.size()) < n) crossX.resize(static_cast<std::size_t>(n)), crossY.resize(static_cast<std::size_t>(n));
+    // The crossings of one fill line: a line meets each edge at most once. They live for this
+    // fill alone.
+    std::vector<float> crossX(static_cast<std::size_t>(n)), crossY(static_cast<std::size_t>(n));
     float FH = 1, FV = 1;
     int IH = 1, IV = 1;
     bool alternate = false;

@@ -107,7 +107,9 @@ void YYGrPolygonComplex(const float* x, const float* y, int n, int mode) {
     auto outline = [&](int pass) {
         YYGrPolygonOut(pass == 1 ? 1 : 2, ShapeOutline.x.data(), ShapeOutline.y.data(), ShapeOutline.n, 1);
     };
+    ShapeOutline.release();  // the list is made for this polygon alone, and goes with it
     shapePasses(6, GraphicsElementCode::FilledPolygon, build, cells, outline);
+    ShapeOutline.release();
     if (mode == 0) moveTo(x[0], y[0]);
 }
 

@@ -21,6 +21,11 @@ struct ShapeOutlineType {
         if (static_cast<int>(x.size()) < capacity) x.resize(static_cast<std::size_t>(capacity)), y.resize(static_cast<std::size_t>(capacity));
         n = 0;
     }
+    // Frees the points: a polygon's own work list goes when the polygon is done.
+    void release() {
+        std::vector<float>().swap(x), std::vector<float>().swap(y);
+        n = 0;
+    }
     void add(float px, float py) {
         x[static_cast<std::size_t>(n)] = px, y[static_cast<std::size_t>(n)] = py;
         ++n;

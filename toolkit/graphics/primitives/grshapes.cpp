@@ -238,6 +238,7 @@ void triangleWorker(float x1, float y1, float x2, float y2, float x3, float y3) 
         YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), 4, 1);
     };
     shapePasses(4, GraphicsElementCode::FilledTriangle, build, cells, outline);
+    PolygonWork.release();  // the hardcopy pass's corners, once its element has gone
     IGrMoveTo(x1, y1);
 }
 

@@ -6,6 +6,7 @@
 // number and size in pixels; the public routine in progress is CurrentRoutineName of
 // toolkit/base); the groups here hold the rest. Reals are 4-byte floats, as the
 // layer computes.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -150,17 +151,20 @@ struct DeviceCapabilitiesType {
 };
 extern DeviceCapabilitiesType DeviceCapabilities;
 
-// The points of a polyline or polygon element while it is emitted, device coordinates. The
-// arrays keep their capacity between elements, so drawing allocates only when a longer
-// element than any before comes.
+// The points of a polyline or polygon element while it is emitted, device coordinates: made
+// with the element's number of points and freed once the element has been passed on.
 struct PolygonWorkType {
     std::vector<float> x, y;
     int count = 0;
     void allocate(int n) {
-        if (static_cast<int>(x.size()) < n) x.resize(static_cast<std::size_t>(n)), y.resize(static_cast<std::size_t>(n));
+        const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+        x.assign(size, 0.0f), y.assign(size, 0.0f);
         count = 0;
     }
-    void release() { count = 0; }
+    void release() {
+        std::vector<float>().swap(x), std::vector<float>().swap(y);
+        count = 0;
+    }
 };
 extern PolygonWorkType PolygonWork;
 

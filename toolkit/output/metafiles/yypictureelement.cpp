@@ -75,12 +75,12 @@ void YYPictureElement(int element) {
         case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: p.setColour(ColourEntry()); break;
         case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth, true); break;
         case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth, true); break;
-        case GraphicsElementCode::FilledQuadrilateral: cornersToPoints(4), p.polygon(4, true); break;
+        case GraphicsElementCode::FilledQuadrilateral: cornersToPoints(4), p.polygon(4, true), PolygonWork.release(); break;
         case GraphicsElementCode::FilledRectangle:
             p.rectangle(f(std::max(x[0], area.ileft)), f(std::max(y[0], area.ibottom)), f(std::min(x[1], area.iright)),
                         f(std::min(y[1], area.itop)));
             break;
-        case GraphicsElementCode::FilledTriangle: cornersToPoints(3), p.polygon(3, true); break;
+        case GraphicsElementCode::FilledTriangle: cornersToPoints(3), p.polygon(3, true), PolygonWork.release(); break;
         case GraphicsElementCode::FilledArc: p.arc(); break;
         case GraphicsElementCode::FilledPolygon: p.polygon(ElementCount()); break;
         case GraphicsElementCode::BeginPicture:
