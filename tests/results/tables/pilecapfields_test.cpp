@@ -171,6 +171,25 @@ TEST_F(CapFields, TheSummaryHasAColumnPerPileWithDialog156sValuesAndTwoEmptySepa
     for (int grid : {1312, 1316}) EXPECT_GE(gridOf(field(147, grid))->pageRows, 6) << grid;
 }
 
+// Values too wide for the thirteen characters of their format: the summary's cells, and so its
+// file, show the numbers as dialog 156 does, never a row of stars.
+TEST_F(CapFields, ValuesTooWideForTheirFormatAreShownAsNumbers) {
+    FORCEPILEGC(2, 1) = 123456789.125;
+    PILELG(2) = 1.0e10;
+    DISPTPILECAPGC(1) = -2.5e8;
+    SHOWPILECAPRESULTS();
+    DISPLAYPILECAPRESULTS(2);
+    EXPECT_EQ(WInfoError(1), 0);
+    for (const auto& [row, f] : summaryRows) {
+        const std::string shown = cell(1314, 2, row);
+        EXPECT_EQ(shown, text(156, f)) << row;
+        EXPECT_EQ(shown.find('*'), std::string::npos) << row;
+    }
+    EXPECT_DOUBLE_EQ(std::stod(cell(1314, 2, 13)), 123456789.125);
+    EXPECT_DOUBLE_EQ(std::stod(cell(1314, 2, 2)), 1.0e10);
+    EXPECT_DOUBLE_EQ(std::stod(cell(1316, 1, 1)), -2.5e8);
+}
+
 TEST_F(CapFields, AnotherAnalysisWithFewerPilesShowsOnlyItsPilesAndTheFileHoldsThePilesAlone) {
     PILEN = 500;
     SHOWPILECAPRESULTS();

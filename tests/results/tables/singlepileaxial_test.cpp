@@ -168,13 +168,22 @@ TEST_F(SinglePileAxial, OnePilesTableTakesTheFirstTickedPileAndColoursRowsByLaye
     LAYERTHK(2) = 10;  // the pile reaches below the last layer along PL
     LAYERCOLOR(1) = IGrRGB(200, 0, 0);
     LAYERCOLOR(2) = IGrRGB(0, 0, 200);
+    PILETOPRL = 10;
     SHOWTABULATEDRESULTS();
     EXPECT_EQ(DialogTable.currentDialogId, resultsdialog::DialogId);  // dialog 140 current again
     GridWindowRecord* w = gridWindowRecord(WindowTable.currentWindow);
     ASSERT_TRUE(w);
+    // Centred across the results dialog, level with its top.
+    int x = 0, y = 0, child = 0, parent = 0;
+    YYWindowRect(0, x, y, child, parent);
+    EXPECT_EQ(x, WInfoDialog(6) + WInfoDialog(8) / 2 - 320);
+    EXPECT_EQ(y, WInfoDialog(7));
     EXPECT_EQ(tableRows(), 51);
     EXPECT_EQ(tableCell(1, 51), "51");
     EXPECT_EQ(tableCell(2, 51), "20.00");  // the pile's own length
+    EXPECT_EQ(tableCell(3, 1), "10.00");   // the level, from the pile tops at 10 m down
+    EXPECT_EQ(tableCell(3, 2), "9.60");
+    EXPECT_EQ(tableCell(3, 51), "-10.00");
     EXPECT_EQ(tableCell(5, 51), "12.30");
     EXPECT_NE(WindowTable.frame(WindowTable.currentWindow)->title().find("Results Summary for Pile No   3"),
               std::string::npos);
