@@ -184,7 +184,7 @@ TEST_F(LayoutTable, AnEmptiedNumberCellStoresZeroAndASectionCellWithoutAChoiceKe
     WDialogSelect(Table);
     WGridClearCell(Grid, 2, 2);
     WGridClearCell(Grid, 4, 2);
-    WGridClearCell(Grid, 7, 3);
+    WGridPutCellOption(Grid, 7, 3, 0);
     pileGridButton(Table, Save);
     EXPECT_EQ(PILEXG(2), 0.0);
     EXPECT_EQ(PILELG(2), 0.0);
