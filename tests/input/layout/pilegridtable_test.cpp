@@ -184,7 +184,7 @@ TEST_F(LayoutTable, AnEmptiedNumberCellStoresZeroAndASectionCellWithoutAChoiceKe
     WDialogSelect(Table);
     WGridClearCell(Grid, 2, 2);
     WGridClearCell(Grid, 4, 2);
-    WGridClearCell(Grid, 7, 3);
+    WGridPutCellOption(Grid, 7, 3, 0);
     pileGridButton(Table, Save);
     EXPECT_EQ(PILEXG(2), 0.0);
     EXPECT_EQ(PILELG(2), 0.0);
@@ -217,13 +217,14 @@ TEST_F(LayoutTable, OnlyTheLengthColumnHasARange) {
 TEST_F(LayoutTable, APileBeyondAColumnsRangeIsShownAndKept) {
     open();
     pileGridButton(Table, Ok);
-    PILELG(2) = 250.0;
+    // The length column takes no value below 0; the other columns have no range.
+    PILELG(2) = -1.0;
     PILEXBG(2) = 1.5;
     open();
-    EXPECT_EQ(cell(Table, Grid, 4, 2), 250.0);
+    EXPECT_EQ(cell(Table, Grid, 4, 2), -1.0);
     EXPECT_EQ(cell(Table, Grid, 5, 2), 1.5);
     pileGridButton(Table, Ok);
-    EXPECT_EQ(PILELG(2), 250.0);
+    EXPECT_EQ(PILELG(2), -1.0);
     EXPECT_EQ(PILEXBG(2), 1.5);
     EXPECT_EQ(WInfoError(1), 0);
 }

@@ -127,7 +127,10 @@ TEST_F(PileLayout, ABlankFieldStoresNothing) {
     edit(3);
     const double x3 = PILEXG(3), l3 = PILELG(3);
     for (int id : {1265, 1048, 1049}) type(Position, id, "");
+    // A section menu without a choice keeps the section: there is no section 0.
+    choose(Position, 1275, 0);
     ASSERT_TRUE(pileLayoutButton(Position, 1274));
+    EXPECT_EQ(PILETYPEG(3), 1);
     EXPECT_EQ(PILEXG(3), x3);
     EXPECT_EQ(PILELG(3), l3);
     EXPECT_EQ(PILETOPRL, -1.5);
