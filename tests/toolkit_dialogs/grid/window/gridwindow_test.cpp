@@ -219,6 +219,22 @@ TEST_F(GridWindow, ACellAreaNarrowerThanTheWidestColumnLaysOutAsWideAsIt) {
     EXPECT_EQ(YYGridDividerDrag(g, g.columnCount - 1, 1000), 150);
 }
 
+// A column shown as the last visible one takes columns in from its left while their whole widths,
+// summed, stay below the cell area: three columns of 100 pixels fill 300 pixels and are not taken.
+TEST_F(GridWindow, AColumnShownLastTakesColumnsWhileTheirWidthsStayBelowTheCellArea) {
+    struct Case { int area, first; };
+    for (const Case c : {Case{300, 4}, Case{301, 3}, Case{201, 4}}) {
+        GridRecord& g = piles();
+        for (GridColumn& col : g.columns) col.width = 100;
+        YYGridResize(g, g.rowLabelWidth + c.area, g.clientHeight);
+        ASSERT_EQ(g.cellAreaWidth(), c.area);
+        YYGridHScroll(g, GridThumbTrack, 0);
+        YYGridShowColumnLast(g, 5);
+        EXPECT_EQ(g.firstVisibleColumn, c.first) << c.area;
+        EXPECT_GE(g.lastVisibleColumn, 5) << c.area;
+    }
+}
+
 // A row count moves the current cell to the last row when it, or the page, would pass the end;
 // the cell it lands on is recorded as the last one reported, so that the next change there is
 // told as a change and not as a move. A table shorter than its page always passes the end, given
