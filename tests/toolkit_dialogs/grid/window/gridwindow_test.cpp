@@ -1272,6 +1272,14 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     EXPECT_EQ(plat::clipboardText().value_or(""), "bc");
     EXPECT_EQ(g.editor->text, "ad");
     EXPECT_EQ(g.changed, 1);
+
+    // With a block marked, plain text is still pasted into the editor the menu was opened on.
+    YYGridSelect(g, 0, 1, 0, 0);
+    plat::clipboardPutText("xy");
+    g.editor->selectionStart = g.editor->selectionEnd = 1;
+    harness::answers().answerMenu(GridEditPaste);
+    YYGridContextMenu(g, true, 100, 80);
+    EXPECT_EQ(g.editor->text, "axyd");
 }
 
 // A spin cell's arrows step its number, which the cell keeps; a locked cell's arrows are off.
