@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
@@ -33,6 +34,7 @@
 #include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/grid/view/gridcontextmenu.h"
@@ -1280,6 +1282,35 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     harness::answers().answerMenu(GridEditPaste);
     YYGridContextMenu(g, true, 100, 80);
     EXPECT_EQ(g.editor->text, "axyd");
+}
+
+// A context menu asked for from the keyboard opens at the editor's caret, a line of the grid's
+// font lower: with the caret after the text the menu stands that text's width further right.
+TEST_F(GridWindow, AContextMenuFromTheKeyboardOpensAtTheCaret) {
+    GridRecord& g = shownGrid(169, 1489);
+    WGridPutCellString(1489, 1, 1, "123456");
+    field(1489).control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    QWidget* editor = plat::qtWidget(*g.editor->control);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) line = editor->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    const auto menuAt = [&](int caret) {
+        g.editor->selectionStart = g.editor->selectionEnd = caret;
+        gridEditorChanged(g);
+        plat::processPendingEvents();
+        harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(line, &press);
+        const plat::ScriptedAnswers::Question& q = harness::answers().asked().back();
+        return std::pair<int, int>{q.x, q.y};
+    };
+    const auto [x0, y0] = menuAt(0);
+    const auto [x6, y6] = menuAt(6);
+    EXPECT_EQ(x6 - x0, line->fontMetrics().horizontalAdvance(QStringLiteral("123456")));
+    EXPECT_EQ(y6, y0);
+    EXPECT_GT(y0, line->mapToGlobal(QPoint(0, 0)).y());
 }
 
 // A spin cell's arrows step its number, which the cell keeps; a locked cell's arrows are off.

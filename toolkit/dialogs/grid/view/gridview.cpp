@@ -270,8 +270,9 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
         case plat::EventKind::ContextMenu: {
             int x = e.globalX, y = e.globalY;
             if (e.x < 0 && editor.control) {
-                // From the keyboard: under the editor's caret.
-                const plat::Point at = editor.control->mapToGlobal({0, g->rowHeight});
+                // From the keyboard: at the editor's caret, a line of the grid's font lower.
+                const plat::Point caret = editor.control->caretPoint();
+                const plat::Point at = editor.control->mapToGlobal({caret.x, caret.y + gridCanvasFont(*g).height});
                 x = at.x;
                 y = at.y;
             }
