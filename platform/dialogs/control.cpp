@@ -452,6 +452,13 @@ int Control::textPositionAt(int x, int y) const {
     return d.line->cursorPositionAt(QPoint(x - d.line->x(), y - d.line->y()));
 }
 
+Point Control::caretPoint() const {
+    const ControlPrivate& d = cp(*this);
+    if (!d.line) return {0, 0};
+    const QRect r = d.line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return {d.line->x() + r.x(), d.line->y() + r.y()};
+}
+
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }

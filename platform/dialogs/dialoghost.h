@@ -203,6 +203,8 @@ public:
     // Edits: the place between characters nearest a point of the control (its pixels), where a
     // click there puts the caret.
     int textPositionAt(int x, int y) const;
+    // Edits: the top left of the caret in the control's pixels; (0, 0) for other controls.
+    Point caretPoint() const;
 
 private:
     friend class DialogHost;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
@@ -33,6 +34,7 @@
 #include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/grid/view/gridcontextmenu.h"
@@ -217,6 +219,22 @@ TEST_F(GridWindow, ACellAreaNarrowerThanTheWidestColumnLaysOutAsWideAsIt) {
     // As wide as the cell area, no wider.
     g.style |= GridResizeColumns;
     EXPECT_EQ(YYGridDividerDrag(g, g.columnCount - 1, 1000), 150);
+}
+
+// A column shown as the last visible one takes columns in from its left while their whole widths,
+// summed, stay below the cell area: three columns of 100 pixels fill 300 pixels and are not taken.
+TEST_F(GridWindow, AColumnShownLastTakesColumnsWhileTheirWidthsStayBelowTheCellArea) {
+    struct Case { int area, first; };
+    for (const Case c : {Case{300, 4}, Case{301, 3}, Case{201, 4}}) {
+        GridRecord& g = piles();
+        for (GridColumn& col : g.columns) col.width = 100;
+        YYGridResize(g, g.rowLabelWidth + c.area, g.clientHeight);
+        ASSERT_EQ(g.cellAreaWidth(), c.area);
+        YYGridHScroll(g, GridThumbTrack, 0);
+        YYGridShowColumnLast(g, 5);
+        EXPECT_EQ(g.firstVisibleColumn, c.first) << c.area;
+        EXPECT_GE(g.lastVisibleColumn, 5) << c.area;
+    }
 }
 
 // A row count moves the current cell to the last row when it, or the page, would pass the end;
@@ -1256,6 +1274,43 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     EXPECT_EQ(plat::clipboardText().value_or(""), "bc");
     EXPECT_EQ(g.editor->text, "ad");
     EXPECT_EQ(g.changed, 1);
+
+    // With a block marked, plain text is still pasted into the editor the menu was opened on.
+    YYGridSelect(g, 0, 1, 0, 0);
+    plat::clipboardPutText("xy");
+    g.editor->selectionStart = g.editor->selectionEnd = 1;
+    harness::answers().answerMenu(GridEditPaste);
+    YYGridContextMenu(g, true, 100, 80);
+    EXPECT_EQ(g.editor->text, "axyd");
+}
+
+// A context menu asked for from the keyboard opens at the editor's caret, a line of the grid's
+// font lower: with the caret after the text the menu stands that text's width further right.
+TEST_F(GridWindow, AContextMenuFromTheKeyboardOpensAtTheCaret) {
+    GridRecord& g = shownGrid(169, 1489);
+    WGridPutCellString(1489, 1, 1, "123456");
+    field(1489).control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    QWidget* editor = plat::qtWidget(*g.editor->control);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) line = editor->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    const auto menuAt = [&](int caret) {
+        g.editor->selectionStart = g.editor->selectionEnd = caret;
+        gridEditorChanged(g);
+        plat::processPendingEvents();
+        harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(line, &press);
+        const plat::ScriptedAnswers::Question& q = harness::answers().asked().back();
+        return std::pair<int, int>{q.x, q.y};
+    };
+    const auto [x0, y0] = menuAt(0);
+    const auto [x6, y6] = menuAt(6);
+    EXPECT_EQ(x6 - x0, line->fontMetrics().horizontalAdvance(QStringLiteral("123456")));
+    EXPECT_EQ(y6, y0);
+    EXPECT_GT(y0, line->mapToGlobal(QPoint(0, 0)).y());
 }
 
 // A spin cell's arrows step its number, which the cell keeps; a locked cell's arrows are off.

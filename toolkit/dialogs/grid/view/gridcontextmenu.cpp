@@ -17,10 +17,8 @@ namespace {
 
 bool hasSelection(const GridRecord& g) { return g.selectionFirstRow >= 0; }
 
-// The editor when the menu acts on its text: a text or numeric editor, no block marked.
-Field* textTarget(GridRecord& g, bool onEditor) {
-    return onEditor && !hasSelection(g) ? YYGridEditControl(g.editor.get()) : nullptr;
-}
+// The editor when the menu was opened on it and it holds text: a text or numeric editor.
+Field* textTarget(GridRecord& g, bool onEditor) { return onEditor ? YYGridEditControl(g.editor.get()) : nullptr; }
 
 bool writable(const GridRecord& g, const Field* e) { return e && !e->readOnly && !g.hasStyle(GridReadOnly); }
 
@@ -34,8 +32,10 @@ std::string selectedText(const Field& e) {
 }  // namespace
 
 void YYGridContextMenu(GridRecord& g, bool onEditor, int screenX, int screenY) {
-    Field* text = textTarget(g, onEditor);
     const bool block = hasSelection(g);
+    // A marked block takes the text commands; plain text is still pasted into the editor.
+    Field* target = textTarget(g, onEditor);
+    Field* text = block ? nullptr : target;
     if (!block && g.editor) gridFocusEditor(g);
     const int shape = YYGridClipboardShape();
     const bool clearable = block ? YYGridCanClearBlock(g) != 0 : writable(g, text) && textSelected(text);
@@ -51,7 +51,7 @@ void YYGridContextMenu(GridRecord& g, bool onEditor, int screenX, int screenY) {
     item(block ? GridCutBlock : GridEditCut, "Cu&t", clearable);
     item(block ? GridCopyBlock : GridEditCopy, "&Copy", block || textSelected(text));
     if (shape == 2) item(GridPasteBlock, "&Paste", YYGridCanPaste(g) != 0);
-    else item(GridEditPaste, "&Paste", shape == 1 && writable(g, text));
+    else item(GridEditPaste, "&Paste", shape == 1 && writable(g, target));
     item(block ? GridClearBlock : GridEditDelete, "&Delete", clearable);
     menu->insertSeparator(pos++);
     item(GridEditSelectAll, "Select &All",

@@ -105,10 +105,11 @@ void YYGridWheel(GridRecord& g, int delta) {
 
 void YYGridShowColumnLast(GridRecord& g, int column) {
     if (column < 0 || column >= g.columnCount) return;
-    int sum = 1, first = column;
-    for (int c = column; c >= 0; --c) {
-        sum += width(g, c) - 1;
-        if (sum > g.cellAreaWidth() && c != column) break;
+    // Whole column widths, lines counted twice, while they stay below the cell area.
+    int sum = width(g, column), first = column;
+    for (int c = column - 1; c >= 0; --c) {
+        sum += width(g, c);
+        if (sum >= g.cellAreaWidth()) break;
         first = c;
     }
     YYGridHScroll(g, GridThumbTrack, first);

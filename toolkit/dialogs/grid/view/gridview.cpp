@@ -270,8 +270,9 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
         case plat::EventKind::ContextMenu: {
             int x = e.globalX, y = e.globalY;
             if (e.x < 0 && editor.control) {
-                // From the keyboard: under the editor's caret.
-                const plat::Point at = editor.control->mapToGlobal({0, g->rowHeight});
+                // From the keyboard: at the editor's caret, a line of the grid's font lower.
+                const plat::Point caret = editor.control->caretPoint();
+                const plat::Point at = editor.control->mapToGlobal({caret.x, caret.y + gridCanvasFont(*g).height});
                 x = at.x;
                 y = at.y;
             }
@@ -380,10 +381,13 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             return;
         case plat::EventKind::ContextMenu: {
             if (e.x < g->rowLabelWidth || e.y < g->headerHeight) return toDialog(d, f, e);
-            // A right click on a cell has made it the current one: the menu is the editor's. On a
-            // grid line or beside the cells it is the grid's own, without the text commands.
+            // A right click on a cell has made it the current one: the menu is the editor's. On
+            // another cell (a block was marked, so the click moved nothing), a grid line or beside
+            // the cells it is the grid's own, without the text commands.
             int column = 0, row = 0;
-            return YYGridContextMenu(*g, gridCellAt(*g, x, y, column, row), e.globalX, e.globalY);
+            const bool onEditor =
+                gridCellAt(*g, x, y, column, row) && column == g->currentColumn && row == g->currentRow;
+            return YYGridContextMenu(*g, onEditor, e.globalX, e.globalY);
         }
         case plat::EventKind::MouseUp:
             if (draggedDivider >= 0) {
