@@ -102,10 +102,16 @@ TEST_F(DialogView, SampledPixelsShowWhatTheTemplateAsks) {
 TEST_F(DialogView, TabMovesOverTabStopsInWindowOrder) {
     focus(10);
     EXPECT_EQ(d->record.currentField, 10);
+    // Followed by the focus: the tab field 44 takes it without becoming the current field.
+    const auto focused = [&] {
+        for (const Field& f : d->fields)
+            if (f.control && f.control->hasFocus()) return f.id;
+        return 0;
+    };
     std::vector<int> visited;
-    for (int k = 0; k < 21; ++k) {
-        key(d->record.currentField, Tab);
-        visited.push_back(d->record.currentField);
+    for (int k = 0, at = 10; k < 21; ++k) {
+        key(at, Tab);
+        visited.push_back(at = focused());
     }
     // Disabled, hidden and non-tab-stop fields are passed over; the radio group is entered at
     // its checked button (none yet: its first); after the last tab stop the first comes again.

@@ -253,6 +253,26 @@ TEST_F(TabPageView, AChangeFromElsewhereFocusesThePagesFirstFieldAndAClickLeaves
     EXPECT_TRUE(basic->field(1102)->control->hasFocus());
 }
 
+// A tab field tells nothing when it takes the focus: the field the user was in stays the current
+// one, and a field focused next is reported as left from it.
+TEST_F(TabPageView, ATabFieldTakingTheFocusLeavesTheFieldPair) {
+    WMessageEnable(FieldChanged, 1);
+    holder->field(1001)->control->focusInput();
+    plat::processPendingEvents();
+    MessageSlot = {};
+    tab().control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(tab().control->hasFocus());
+    EXPECT_FALSE(MessageSlot.ready && MessageSlot.type == FieldChanged) << MessageSlot.value2;
+    EXPECT_EQ(holder->record.currentField, 1001);
+    basic->field(1102)->control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, FieldChanged);
+    EXPECT_EQ(MessageSlot.value2, 1102);
+    EXPECT_EQ(MessageSlot.value3, 0);
+}
+
 // The wheel over a drawing field on a page reaches the program only when the page passes it on
 // (its wheel flag) or holds the focus itself.
 TEST_F(TabPageView, TheWheelOverAPagesDrawingFieldFollowsThePagesWheelFlag) {

@@ -85,6 +85,18 @@ bool isPushButton(const Field& f) {
     const int k = fieldKindCode(f.cls, f.style);
     return f.cls == FieldClass::Button && (k == 8 || f.style.has(Style::OwnerDraw));
 }
+// Whether the field tells the dialog that it took the focus: edits, buttons, lists, trackbars,
+// trees and grids do; a tab field, a scroll bar or an up-down does not, so the field the user
+// was in stays the current one.
+bool tellsFocus(const Field& f) {
+    switch (f.cls) {
+        case FieldClass::Tab: case FieldClass::ScrollBar: case FieldClass::UpDown: case FieldClass::Static:
+        case FieldClass::Progress: case FieldClass::Header:
+            return false;
+        default:
+            return true;
+    }
+}
 bool canFocus(const Field& f) {
     return f.visible && f.enabled && f.control && f.cls != FieldClass::Static &&
            fieldKindCode(f.cls, f.style) != 3;
@@ -407,6 +419,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             if (NumericFieldState.checking) return;  // the leave check gives the focus back
             f.record.leftByTab = 0;
             if (isNumericClass(f.cls)) numericFieldFocusIn(f);
+            if (!tellsFocus(f)) return;
             // Every focus move shifts the pair, so that a field focused again reports nothing.
             d.record.previousField = d.record.currentField;
             d.record.currentField = f.id;
