@@ -46,6 +46,11 @@ TEST(CalculateDisplacementLoad, EmptyListAndBadNodesGiveNoLoad) {
     LOAD.fill(3.0);
     CALCULATEDISPLACEMENTLOAD(4, 2.0, KSS, PU, DISP, SOILDISP, LOAD, std::vector<int>{});
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(LOAD(k), 0.0);
+    // Node 6 of a four-element pile lies inside the arrays: only the node check keeps its load
+    // out of the equations beyond the model.
+    CALCULATEDISPLACEMENTLOAD(4, 2.0, KSS, PU, DISP, SOILDISP, LOAD, std::vector<int>{6});
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(LOAD(k), 0.0);
+    EXPECT_EQ(LOAD(11), 3.0);
     CALCULATEDISPLACEMENTLOAD(4, 2.0, KSS, PU, DISP, SOILDISP, LOAD, std::vector<int>{0, 6, -3});
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(LOAD(k), 0.0);
 }
