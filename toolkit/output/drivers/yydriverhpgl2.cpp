@@ -13,6 +13,7 @@
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/hpglplotter.h"
 #include "toolkit/output/drivers/plotterline.h"
+#include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/raster/yyditherwords.h"
 
 namespace {
@@ -120,7 +121,7 @@ void begin() {
 
 void endPicture() {
     comment("3 32");
-    if (pagePrinter()) {
+    if (YYDeviceCopies(HardcopyDevice::Hpgl2, 0)) {
         const std::string copies = integerField(option(HardcopyOptionCode::Copies), "(I2.2)", 2);
         YYPlotterText("\x1b%1A\x1b&l" + copies + "X\f\x1b%0B");
     } else {
