@@ -447,6 +447,21 @@ TEST_F(Hpgl2, ColourDevicesDefineEachPenOnceAPicture) {
                                           "PU;SP 5", "CO\"1 255\"", "PC7 0 255 0", "PU;SP 7", "CO\"1 0\""}));
 }
 
+// An RGB colour chosen before the hard copy opened has no palette slot yet: it takes the pen of
+// its nearest slot, defined in its own colour, not pen 0.
+TEST_F(Hpgl2, AnRgbColourTakesThePenOfItsPaletteSlot) {
+    GrState.colours.palette[40] = 0x0000FF;
+    begin("rgbpen2.plt");
+    GrState.colours.model = 2;
+    GrState.colours.current = GrColour{-1, 0x0000FF, 0x0000FF, 0};
+    YYDriverRequest(3);
+    end();
+    const Lines b = body("rgbpen2.plt");
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[0], "PC40 255 0 0");
+    EXPECT_EQ(b[1], "PU;SP 40");
+}
+
 TEST_F(Hpgl2, PolylinesAreEncodedRelativeToThePreviousPoint) {
     begin("encoded.plt");
     points({{0, 0}, {1, -1}, {17, 15}});

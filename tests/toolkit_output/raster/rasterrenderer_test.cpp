@@ -213,6 +213,21 @@ TEST_F(Raster, SamePictureAtEveryDepth) {
     }
 }
 
+// An RGB colour chosen before the hard copy opened has no palette slot (-1). On an 8-bit raster
+// it must stay in its own pixel: four pixels share a word, and -1 would fill the other lanes.
+TEST_F(Raster, AColourWithoutAPaletteSlotStaysInItsOwnPixel) {
+    begin("slot.png", 8, 4, 8);
+    lineWidth(10);  // one pixel at 72 dpi
+    colour(kRed);
+    const std::uint32_t red = RasterState.CurrentPixel;
+    line(1, 1, 3, 1);
+    GrState.colours.current = GrColour{-1, kBlack, kBlack, kBlack};
+    YYDriverRequest(3);
+    line(0, 1, 0, 1);
+    for (int x = 1; x <= 3; ++x) EXPECT_EQ(rasterPixel(x, 1), red) << x;
+    endPicture();
+}
+
 TEST_F(Raster, AlphaBlendingKeepsWhatIsAlreadyThereInFront) {
     struct Case {
         std::uint32_t target;

@@ -6,6 +6,7 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/imagefiles/yyimageread.h"
@@ -60,6 +61,12 @@ void YYColourToRGB(int entry, int& red, int& green, int& blue) {
     int rgb = entry;
     if (GrState.colours.model == 1) rgb = GrState.colours.palette[static_cast<std::size_t>(std::clamp(entry, 0, 255))];
     YYRGBSplit(rgb, &red, &green, &blue);
+}
+
+int hardcopyPaletteSlot(const GrColour& colour) {
+    int slot = colour.slot;
+    if (slot < 0 || slot > 255) YYGrColourIndex(colour.rgb, slot);
+    return std::clamp(slot, 0, 255);
 }
 
 void YYColourChange(int& red, int& green, int& blue) {

@@ -7,6 +7,8 @@
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/base/fixedtext.h"
 
+struct GrColour;
+
 // The driver of the hardcopy output: 1 HP-GL, 2 PostScript, 3 SVG, 4 raster printer file,
 // 6 bit-image file, 8 DXF, 9 CGM, 10 printer, 11 metafile, 12 HP-GL/2; any other value none.
 extern int HardcopyDeviceType;
@@ -111,6 +113,9 @@ void YYHardcopyAspect();
 void YYRotatedScales();
 // Red, green and blue (0 to 255) of a colour entry of the current colour model.
 void YYColourToRGB(int entry, int& red, int& green, int& blue);
+// The palette slot of a colour for the drivers that draw with palette numbers: a colour chosen
+// by its RGB value before the hard copy opened has none yet and takes its nearest.
+int hardcopyPaletteSlot(const GrColour& colour);
 // The colour change of the hardcopy options (ColourChange): 1 inverts every colour, 2 only the
 // near-black and near-white ones (all three components 9 or less, or 246 or more), 0 none.
 void YYColourChange(int& red, int& green, int& blue);

@@ -8,7 +8,6 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -108,9 +107,7 @@ void begin() {
 }
 
 void colour() {
-    int c = GrState.colours.current.slot;
-    if (c < 0 || c > 255) YYGrColourIndex(GrState.colours.current.rgb, c);
-    c = std::clamp(c, 0, 255);
+    const int c = hardcopyPaletteSlot(GrState.colours.current);
     char pen = HardcopyState.PenOfColour[static_cast<std::size_t>(c)];
     if (pen == ' ') {
         const int group = kPenGroups[static_cast<std::size_t>(((c + 16) / 32) % 8)];

@@ -13,6 +13,7 @@
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/hpglplotter.h"
 #include "toolkit/output/drivers/plotterline.h"
+#include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/raster/yyditherwords.h"
 
 namespace {
@@ -59,8 +60,6 @@ const Hpgl2DeviceRow& deviceRow() { return kDevices[static_cast<std::size_t>(dev
 bool monochrome() { return HardcopyState.PenCount <= 2; }
 // Every device but the large-format plotter prints pages inside a PCL job.
 bool pagePrinter() { return device() != 4; }
-
-int slotOf(const GrColour& c) { return std::clamp(c.slot, 0, 255); }
 
 void paletteRgb(int slot, int& red, int& green, int& blue) {
     const int rgb = GrState.colours.palette[static_cast<std::size_t>(std::clamp(slot, 0, 255))];
@@ -122,7 +121,7 @@ void begin() {
 
 void endPicture() {
     comment("3 32");
-    if (pagePrinter()) {
+    if (YYDeviceCopies(HardcopyDevice::Hpgl2, 0)) {
         const std::string copies = integerField(option(HardcopyOptionCode::Copies), "(I2.2)", 2);
         YYPlotterText("\x1b%1A\x1b&l" + copies + "X\f\x1b%0B");
     } else {
@@ -131,7 +130,7 @@ void endPicture() {
 }
 
 void colour() {
-    const int c = slotOf(GrState.colours.current);
+    const int c = hardcopyPaletteSlot(GrState.colours.current);
     std::string pen;
     if (!monochrome()) {
         pen = integerField(c, 3);
@@ -194,7 +193,8 @@ void monochromePattern() {
         Hpgl2.FillMode = -1;
         return;
     }
-    const int current = slotOf(colours.current), previous = slotOf(colours.previous);
+    const int current = hardcopyPaletteSlot(colours.current);
+    const int previous = hardcopyPaletteSlot(colours.previous);
     // Only a half-tone (style 3) of two different colours mixes patterns; the fill pattern routine
     // keeps styles to 0..4, so every other style that reaches here is the solid style 4.
     if (GrState.fill.style != 3 || previous == current) {
@@ -217,7 +217,8 @@ void monochromePattern() {
 
 // A half-tone of two colours on a colour device: a pen of its own with their mean colour.
 void mixPen() {
-    const int current = slotOf(GrState.colours.current), previous = slotOf(GrState.colours.previous);
+    const int current = hardcopyPaletteSlot(GrState.colours.current);
+    const int previous = hardcopyPaletteSlot(GrState.colours.previous);
     if (PreviousColourEntry() == ColourEntry()) return;
     const int p = 255 - current;
     int r1 = 0, g1 = 0, b1 = 0, r2 = 0, g2 = 0, b2 = 0;

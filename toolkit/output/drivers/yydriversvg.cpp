@@ -16,6 +16,7 @@
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/yypostscriptmedia.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ struct SvgStateType {
     std::string StrokeHex = "000000";
     std::string FillHex = "000000";
 } SvgState;
+
+// The six hexadecimal digits of a colour, as the attributes take them.
+std::string hexColour(int red, int green, int blue) {
+    char t[6];
+    YYHexRgb(red, green, blue, t);
+    return std::string(t, 6);
+}
 
 void writeLine(const std::string& line) { YYDriverWriteLine(2, line, static_cast<int>(line.size())); }
 
@@ -62,7 +70,7 @@ void strokeGroup() {
                                                        "5 2 3 2 3 2"};
     static constexpr std::array<const char*, 3> joins{"miter", "round", "bevel"};
     static constexpr std::array<const char*, 3> caps{"butt", "round", "square"};
-    SvgState.StrokeHex = YYHexColour(red, green, blue);
+    SvgState.StrokeHex = hexColour(red, green, blue);
     if (SvgState.GroupStyle[0] != -1) writeLine("</g>");
     std::string value = "fill:none;stroke:#" + SvgState.StrokeHex + ";stroke-dasharray:" + dashes[type] +
                         ";stroke-width:" + integerText(width) + ";stroke-linejoin:" + joins[join] +
@@ -75,7 +83,7 @@ void fillGroup() {
     if (GrState.fill.style <= 2) return;
     int red = 0, green = 0, blue = 0;
     YYShapeFillColour(red, green, blue);
-    SvgState.FillHex = YYHexColour(red, green, blue);
+    SvgState.FillHex = hexColour(red, green, blue);
     std::string value = "stroke:none;fill:#" + SvgState.FillHex;
     if (SvgState.ClipActive) value += ";clip-path:url(#clip" + SvgState.ClipId + ")";
     writeLine("<g" + attribute("style", value) + ">");
@@ -216,12 +224,6 @@ std::string YYSvgNumber(float value) {
     std::string s = YYFieldText(t);
     if (s.size() > 1 && s.back() == '0') s.pop_back();
     return s;
-}
-
-std::string YYHexColour(int red, int green, int blue) {
-    char t[8];
-    std::snprintf(t, sizeof t, "%02x%02x%02x", red & 255, green & 255, blue & 255);
-    return t;
 }
 
 std::string svgEscapedText(std::string_view text, std::size_t capacity) {

@@ -11,8 +11,6 @@ float YYSvgY(float y);
 std::string YYSvgNumber(float value);
 // The path element of an arc outline or filled arc (elements 13 and 34).
 void YYSvgArc();
-// "rrggbb" in lower-case hexadecimal of an RGB triple.
-std::string YYHexColour(int red, int green, int blue);
 // A text as character data: markup and bytes above 127 as character references (bytes as
 // Windows-1252), control characters other than tab left out; at most capacity characters,
 // never a reference cut in two.
