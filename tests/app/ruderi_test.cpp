@@ -90,6 +90,21 @@ TEST_F(Ruderi, AProjectOnTheCommandLineGetsTheSplitMainWindow) {
     EXPECT_EQ(enabledOn(0, IDM_UNLOCK), 0);
 }
 
+// A path past 256 characters names its own file: cut there, it would name another file or none.
+TEST_F(Ruderi, ACommandLinePathOfAnyLengthOpensThatProject) {
+    std::string folder = ".";
+    for (int i = 0; i < 3; ++i) folder += "/" + std::string(100, char('a' + i));
+    std::filesystem::create_directories(folder);
+    const std::string name = folder + "/deep.grp";
+    ASSERT_GT(name.size(), 300u);
+    writeProject(name);
+    start({name});
+    EXPECT_FALSE(startDialogShown());
+    const std::string full = std::filesystem::absolute(name).lexically_normal().string();
+    EXPECT_EQ(INPUTFILENAME.trimmed(), full);
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont 2  -  [" + full + "]");
+}
+
 TEST_F(Ruderi, AProjectWithResultsOpensLocked) {
     writeProject("done.grp", true);
     start({"done.grp"});
