@@ -130,6 +130,13 @@ TEST(JpegCodec, FailuresCarryTheLibrarysCodes) {
     YYJpegFileInfo(width, height, components, xr, yr, status, secondary, "missing.jpg");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(secondary, ENOENT);
+    // A file that cannot be opened stays a failure through the whole-image operations too.
+    YYJpegDecode(back, status, secondary, "missing.jpg");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(secondary, ENOENT);
+    YYJpegEncode(halves(), kW, kH, 80, 75, 0, status, secondary, "no such folder/out.jpg");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(secondary, ENOENT);
 
     // After all that, the codec works as before.
     YYJpegDecode(back, status, secondary, "whole.jpg");

@@ -1,6 +1,7 @@
 // CRC-32, row unfiltering, big-endian numbers and chunk types, the zlib wrappers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -97,9 +98,13 @@ TEST(PngHelpers, ZlibWrappersPassZlibsStatus) {
     EXPECT_EQ(backLength, 1000);
     EXPECT_EQ(back, source);
 
+    // Too small a destination: zlib's status, and the bytes it did write counted.
+    std::fill(back.begin(), back.end(), 0xEE);
     backLength = 999;
     YYZlibUncompress(packed.data(), back.data(), packedLength, backLength, status);
     EXPECT_EQ(status, Z_BUF_ERROR);
+    EXPECT_EQ(backLength, 999);
+    EXPECT_TRUE(std::equal(back.begin(), back.begin() + 999, source.begin()));
     packed[2] ^= 0xFF;
     backLength = 1000;
     YYZlibUncompress(packed.data(), back.data(), packedLength, backLength, status);

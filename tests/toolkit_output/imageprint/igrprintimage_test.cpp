@@ -226,6 +226,14 @@ TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileAlsoAfterAFailure) {
     EXPECT_FALSE(std::filesystem::exists(scratch));
     IGrPrintImage("given.ps", std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("given.ps"));
+    // A given name longer than the configured output's 260 characters is taken whole: cut, the
+    // picture would go to another file.
+    const std::string folder(150, 'd');
+    std::filesystem::create_directory(folder);
+    const std::string longName = folder + "/" + std::string(140, 'p') + ".ps";
+    IGrPrintImage(longName, std::nullopt);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(harness::fileBytes(longName).substr(0, 14), "%!PS-Adobe-3.0");
 
     // A write that fails half-way (a file-size limit): error 2, and the command still runs on
     // what was written; the scratch file is deleted.

@@ -23,5 +23,7 @@ void WCompress(const std::uint8_t* source, std::uint8_t* destination, int source
 void WUnCompress(const std::uint8_t* source, std::uint8_t* destination, int sourceLength, int& destinationLength) {
     int status = 0;
     YYZlibUncompress(source, destination, sourceLength, destinationLength, status);
-    if (status != 0) reportZlib(status, "WUnCompress");
+    if (status == 0) return;
+    destinationLength = 0;
+    reportZlib(status, "WUnCompress");
 }

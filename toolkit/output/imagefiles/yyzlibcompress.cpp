@@ -9,14 +9,14 @@ void YYZlibCompress(const std::uint8_t* source, std::uint8_t* destination, const
                     int& destinationLength, int& status) {
     uLongf written = static_cast<uLongf>(std::max(destinationLength, 0));
     status = compress(destination, &written, source, static_cast<uLong>(std::max(sourceLength, 0)));
-    destinationLength = status == Z_OK ? static_cast<int>(written) : 0;
+    destinationLength = static_cast<int>(written);
 }
 
 void YYZlibUncompress(const std::uint8_t* source, std::uint8_t* destination, const int& sourceLength,
                       int& destinationLength, int& status) {
     uLongf written = static_cast<uLongf>(std::max(destinationLength, 0));
     status = uncompress(destination, &written, source, static_cast<uLong>(std::max(sourceLength, 0)));
-    destinationLength = status == Z_OK ? static_cast<int>(written) : 0;
+    destinationLength = static_cast<int>(written);
 }
 
 int zlibCompressBound(int sourceLength) {
