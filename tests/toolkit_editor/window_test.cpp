@@ -204,6 +204,14 @@ TEST_F(EditorWindow, ConversionErrors) {
         EXPECT_EQ(r.fontNumber, 3);
         WindowCloseChild(child);
     }
+    // A font name given, even a blank one, names font 5 and is no error.
+    {
+        openChild();
+        EditorRecord& r = edit({.fontName = "   "});
+        EXPECT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(r.fontNumber, 5);
+        WindowCloseChild(child);
+    }
     // A file that must exist.
     openChild();
     WEditFile({.fileName = "missing.txt", .flags = 2});

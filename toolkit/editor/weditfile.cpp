@@ -197,8 +197,9 @@ void WEditFile(const WEditFileArgs& a) {
     int size = std::max(a.size.value_or(0), 0);
     int font = 3;
     int error = 0;
+    // A font name given names font 5, a blank one too (the font of an empty face).
     const std::string fontName(vl::trimmed(a.fontName.value_or("")));
-    if (!fontName.empty()) {
+    if (a.fontName) {
         font = 5;
     } else if (a.font) {
         const int f = *a.font;
