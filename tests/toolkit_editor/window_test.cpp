@@ -18,6 +18,7 @@
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/editor/editorcommandline.h"
@@ -507,6 +508,20 @@ TEST_F(EditorWindowParts, AModalEditorTakesTheRoomOfTheWindowsOwnToolbars) {
     EXPECT_FALSE(WindowTable.toolbars(n)[0]);
     EXPECT_TRUE(WindowTable.toolbars(n)[4]);  // the editor's own
     EXPECT_EQ(WindowTable.toolbarWidths(n)[0], 0);
+}
+
+// Turned back into a plain window, the window's bar has one stretch part again and shows no
+// editor position.
+TEST_F(EditorWindowParts, RevertedTheWindowsStatusBarHasOneEmptyPart) {
+    const int n = openChild();
+    edit({});
+    ASSERT_GT(statusBarOf(n)->partCount(), 1);
+    ASSERT_EQ(statusText(n, 1), "Line:1   Col:1");
+    WindowSelect(n);
+    WindowRevert();
+    ASSERT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(statusBarOf(n)->partCount(), 1);
+    EXPECT_EQ(statusText(n, 1), "");
 }
 
 TEST_F(EditorWindowParts, TheCommandLineTakesTheEditorFontOnlyWhenAsked) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "toolkit/base/currentroutinename.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -49,13 +48,8 @@ void bindOutputLayer() {
         YYPageSetupDialog(paperWidth, paperHeight, left, top, right, bottom, orientation, copies, unitCode, answer,
                           printer);
     };
-    // The toolkit's own returns to the screen (a window opening, the shutdown) leave the name
-    // under which the routine in progress reports its errors.
-    h.outputToScreen = [] {
-        const vl::FixedText<32> routine = CurrentRoutineName;
-        YYOutputToScreen();
-        CurrentRoutineName = routine;
-    };
+    // The window opening and the shutdown end a hard copy as IGrHardcopy "S" does.
+    h.outputToScreen = [] { YYOutputToScreen(); };
     h.hardcopyLineWidth = [](int width) { HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = width; };
     h.hardcopySettingsInForce = [] { return HardcopyState.DriverKind != 0; };
     h.imageFileToArea = [](std::string_view name, int rotation, int x1, int y1, int x2, int y2, int sourceKind,

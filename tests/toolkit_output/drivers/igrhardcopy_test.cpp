@@ -10,6 +10,7 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/winitialise.h"
@@ -63,6 +64,17 @@ TEST_F(Hardcopy, OpensWithTheDriversStateAndEndsWithPictureAndOutput) {
     taken.clear();
     IGrHardcopy("s");
     EXPECT_TRUE(taken.empty());
+}
+
+// The shutdown ends an open hard copy through IGrHardcopy "S", whose name then stands.
+TEST_F(Hardcopy, TheShutdownEndsAnOpenHardCopyAsIGrHardcopyDoes) {
+    IGrHardcopy("picture.svg");
+    CurrentRoutineName = "IGrArea";
+    taken.clear();
+    WindowCloseAll();
+    EXPECT_EQ(taken, (Elements{"3:20", "3:19"}));
+    EXPECT_EQ(GraphicsState.hardcopyOpenCount, 0);
+    EXPECT_EQ(CurrentRoutineName.trimmed(), "IGrHardcopy");
 }
 
 TEST_F(Hardcopy, ABlankOutputTakesTheDefaultNameAndANewHardcopyEndsTheOldOne) {

@@ -793,6 +793,19 @@ TEST_F(PageSetup, DeviceNamesByKind) {
     textPrintSlotsReset();
 }
 
+// The system printer's name is the one the start-up's page query found, not a blank.
+TEST_F(PageSetup, TheSystemPrinterIsNamedAsTheStartUpFoundIt) {
+    const std::string kept = PrinterDriverSettings.device;
+    PrinterDriverSettings.device = "";
+    HardcopyDefaults.printerName = "";
+    YYHardcopyDefaults();
+    ASSERT_EQ(HardcopyDefaults.printerAvailable, 1);
+    vl::FixedText<500> name;
+    WInfoDeviceName(4, name);
+    EXPECT_EQ(vl::trimmed(name.view()), plat::defaultPrintTarget());
+    PrinterDriverSettings.device = kept;
+}
+
 TEST_F(PageSetup, TheGridPrintSettingsNameTheirPrinters) {
     YYPrintSettingsInit();
     gridPrintSettings(1).page.names.device = "/tmp/window-grid.pdf";

@@ -48,6 +48,16 @@ void YYStatusBarCreate(int n, bool sizeGrip) {
     BarTable.partStyles(n) = {plat::StatusSunken};
 }
 
+void YYStatusBarReset(int n) {
+    plat::StatusBar* bar = statusBarOf(n);
+    if (!bar || !WindowTable.frame(n)) return;
+    BarTable.partWidths(n) = {-1};
+    BarTable.partStyles(n) = {plat::StatusSunken};
+    YYStatusBarSetParts(n, 1);
+    bar->setText(0, "", plat::StatusSunken);
+    bar->repaintNow();
+}
+
 int YYStatusBarHeight(int n) { return statusBarOf(n) ? plat::StatusBar::preferredHeight() : 0; }
 
 void YYStatusBarRelease(int n) {

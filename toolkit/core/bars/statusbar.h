@@ -24,5 +24,7 @@ void YYStatusBarProc(plat::Widget& bar, const plat::Event& e);
 
 // The window core's uses: a bar of one sunken stretch part for window n, its height, its end.
 void YYStatusBarCreate(int n, bool sizeGrip);
+// Window n's bar back to one sunken stretch part without text, as a plain window has it.
+void YYStatusBarReset(int n);
 int YYStatusBarHeight(int n);
 void YYStatusBarRelease(int n);

@@ -150,11 +150,14 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
     plat::Frame& f = *WindowTable.frame(n);
     switch (r->kind) {
         case KindEditor: case KindBitmapViewer: case KindGrid: {
+            const int kind = r->kind;
             if (r->modalUse == 3) YYWindowModalRelease(n);
             std::unique_ptr<WindowRecord> record = std::move(WindowTable.record(n));
             record->release(n);
             plat::releaseAfterHandlers(std::move(record));
             if (WindowTable.client(n)) WindowTable.client(n)->setVisible(true);
+            // The editor's and the grid's parts of the bar (position, modes) go with them.
+            if (kind != KindBitmapViewer) YYStatusBarReset(n);
             break;
         }
         case KindDialog: {

@@ -13,6 +13,7 @@
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 
 namespace {
@@ -138,6 +139,8 @@ void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours,
         error = ENODEV;
         return;
     }
+    // The name found is the hardcopy device name the option dialogs show for the system printer.
+    HardcopyDefaults.printerName = printer;
     const plat::PaperSize paper = PrinterDriverSettings.device == printer && PrinterDriverSettings.paperSize > 0
                                       ? plat::paperOfNumber(printer, PrinterDriverSettings.paperSize)
                                       : plat::defaultPaper(printer);
