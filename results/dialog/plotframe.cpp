@@ -124,6 +124,8 @@ void ticksOfLevels(const std::array<Placement, 3>& levels, float low, float high
         for (int i = 1; i <= p.count; ++i) {
             const float at = p.at(i);
             if (across && (at < low || at > high)) continue;
+            // Solid again after the grid line of the large tick before.
+            greyLines(0);
             tick(at, level);
             if (level != 2) continue;
             label(at);
