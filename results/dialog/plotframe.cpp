@@ -157,7 +157,10 @@ void verticalAxis(const Frame& f, const std::array<Placement, 3>& levels, const 
             IGrTextReal(axis.labelAt, y, y, axis.format);
         },
         [&](float y) { IGrLine(f.XL, y, f.XR, y); });
-    IGrLine(f.XL, f.YT, f.XL, f.YB);
+    if (axis.lineUp)
+        IGrLine(f.XL, f.YB, f.XL, f.YT);
+    else
+        IGrLine(f.XL, f.YT, f.XL, f.YB);
 }
 
 namespace {
