@@ -124,6 +124,8 @@ void ticksOfLevels(const std::array<Placement, 3>& levels, float low, float high
         for (int i = 1; i <= p.count; ++i) {
             const float at = p.at(i);
             if (across && (at < low || at > high)) continue;
+            // Solid again after the grid line of the large tick before.
+            greyLines(0);
             tick(at, level);
             if (level != 2) continue;
             label(at);
@@ -155,7 +157,10 @@ void verticalAxis(const Frame& f, const std::array<Placement, 3>& levels, const 
             IGrTextReal(axis.labelAt, y, y, axis.format);
         },
         [&](float y) { IGrLine(f.XL, y, f.XR, y); });
-    IGrLine(f.XL, f.YT, f.XL, f.YB);
+    if (axis.lineUp)
+        IGrLine(f.XL, f.YB, f.XL, f.YT);
+    else
+        IGrLine(f.XL, f.YT, f.XL, f.YB);
 }
 
 namespace {

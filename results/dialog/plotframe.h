@@ -92,6 +92,7 @@ struct Axis {
     std::string_view format;
     std::optional<int> align, setting, justify;
     float angle = 0;
+    bool lineUp = false;  // the vertical axis line drawn up from the box's bottom, not down to it
 };
 // Ticks of the three levels at the left edge (running left) for a vertical axis, or at the top
 // edge (running up) for a horizontal one, the large ones labelled with a dotted grid line across

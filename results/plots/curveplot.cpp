@@ -80,7 +80,7 @@ void drawFrame(const Scale& s, const Texts& t) {
     plotframe::arialFont(TextStyleBit::Bold, size * t.titleWidth, size * 1.25f);
     IGrTextOut((f.XL + f.XR) / 2, f.YT + 0.5f * f.TOPOFFSET, t.title);
 
-    plotframe::verticalAxis(f, s.yTicks, {{0.1f, 0.15f, 0.25f}, f.XL - 0.4f * f.XLEFTEDGE, "(F9.1)", 1, 0, 1, 90.0f});
+    plotframe::verticalAxis(f, s.yTicks, {{0.1f, 0.15f, 0.25f}, f.XL - 0.4f * f.XLEFTEDGE, "(F9.1)", 1, 0, 1, 90.0f, true});
     plotframe::arialFont(TextStyleBit::Plain, size, size);
     IGrTextOut(f.XL - 0.75f * f.XLEFTEDGE, (f.YB + f.YT) / 2, t.yTitle);
 

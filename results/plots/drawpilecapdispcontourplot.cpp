@@ -55,7 +55,7 @@ void solidLine(int width) {
 void arial(int style, float width, float height) { WGrTextFont(100, style, width, height, "Arial"); }
 
 void planBackground(const LayoutPlanGeometry& g) {
-    plotframe::border({.XMINGR = g.XMINGR, .XMAXGR = g.XMAXGR, .YMINGR = g.ZMINGR, .YMAXGR = g.ZMAXGR});
+    unitFrame(g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR);
     rgbColour(IGrRGB(219, 219, 183));
     solidLine(1);
     IGrFillPattern(4, 4, 1);

@@ -7,7 +7,6 @@
 #include "input/layout/pilecore.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "results/dialog/plotframe.h"
 #include "results/plots/plandrawing.h"
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/colour.h"
@@ -30,19 +29,6 @@ void rgbLine(int colour, int width) {
     rgbColour(colour);
     IGrLineWidth(width);
     IGrLineType(0);
-}
-
-// The frame of the unit window in the frames' grey: absolute lines up from its lower left corner
-// and round.
-void frame(const ResultsLayoutPlan& p) {
-    paletteColour(plotframe::FRAMEGREY);
-    IGrLineWidth(1);
-    IGrLineType(0);
-    IGrMoveTo(p.XMINGR, p.ZMINGR);
-    IGrLineTo(p.XMINGR, p.ZMAXGR);
-    IGrLineTo(p.XMAXGR, p.ZMAXGR);
-    IGrLineTo(p.XMAXGR, p.ZMINGR);
-    IGrLineTo(p.XMINGR, p.ZMINGR);
 }
 
 void arrows(const ResultsLayoutPlan& p) {
@@ -131,7 +117,7 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     IGrAreaClear();
     IGrUnits(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
     shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5), CapDialog, LayoutPicture};
-    frame(p);
+    unitFrame(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
     arrows(p);
     capOutline(p.XMIN, p.ZMIN, p.XMAX, p.ZMAX, IGrRGB(0, 0, 160), 2);
     directionLetters(p);

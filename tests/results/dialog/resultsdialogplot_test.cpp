@@ -118,6 +118,40 @@ TEST_F(ResultsPlot, TicksAcrossOutsideTheBoxAreNotDrawn) {
     EXPECT_FALSE(near(-25, 1.3f, Grey));
 }
 
+// Every tick is drawn solid, also the large ticks after the first one's dotted grid line: the
+// only dotted lines are the grid lines across the box.
+TEST_F(ResultsPlot, EveryTickIsSolidAndOnlyTheGridLinesAreDotted) {
+    group(1, 25);
+    soil();
+    OPENRESULTSPLOTDIALOG();
+    struct Drawn {
+        int type;
+        float length;  // pixels
+    };
+    std::vector<Drawn> lines;
+    ElementRecorder::start();
+    ElementRecorder::answer([&](ElementRecorder::Channel channel, int element) {
+        if (channel != ElementRecorder::Screen || element != GraphicsElementCode::Line) return;
+        const ElementCellsType& c = ElementCells;
+        lines.push_back({GrState.lines.type, std::hypot(c.fx[1] - c.fx[0], c.fy[1] - c.fy[0])});
+    });
+    draw(1);
+    ElementRecorder::stop();
+    // The picture is some 500 pixels across: grid lines span the box, ticks are a few pixels.
+    int dotted = 0, solidShort = 0;
+    for (const Drawn& d : lines) {
+        if (d.type == 1) {
+            ++dotted;
+            EXPECT_GT(d.length, 100) << "a dotted tick";
+        } else if (d.length < 30) {
+            ++solidShort;
+        }
+    }
+    // 13 elevation grid lines (0 to -24 every 2 m) and 17 value grid lines (-0.7 to 0.9).
+    EXPECT_EQ(dotted, 13 + 17);
+    EXPECT_GT(solidShort, 100);
+}
+
 TEST_F(ResultsPlot, CurvesTakeTheirPileColourAndUntickedPilesDrawNothing) {
     // Pile j bends to j mm all along: its curve is the line x = j.
     group(11, 25);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/inputstate.h"
@@ -131,6 +132,35 @@ TEST_F(HeadCurves, TitlesTickLabelsAndLegendsOfBothKinds) {
     EXPECT_TRUE(near(bitmap(), XMARK, f.YMINGR + 0.23f * height, Blue));
     EXPECT_TRUE(near(bitmap(), XMARK, f.YMINGR + 0.20f * height, Brown));
     EXPECT_FALSE(near(bitmap(), XMARK, f.YMINGR + 0.215f * height, Blue));
+}
+
+// Both axis lines start at the box's lower left corner: the one along the bottom runs right, the
+// one up the left side runs up. Each is the last line before its axis title.
+TEST_F(HeadCurves, TheAxisLinesRunFromTheLowerLeftCornerOfTheBox) {
+    headCurves(3);
+    LOADHYCURVEDIALOG();
+    ElementRecorder::start();
+    HYCURVESPLOT(1);
+    std::vector<RecordedElement> axisLines;
+    const RecordedElement* line = nullptr;
+    for (const RecordedElement& e : ElementRecorder::elements()) {
+        if (e.channel != ElementRecorder::Screen) continue;
+        if (e.code == GraphicsElementCode::Line) line = &e;
+        const bool title = e.code == GraphicsElementCode::Text &&
+                           (vl::trimmed(e.text.text) == "Pile Head Settlement (mm)" ||
+                            vl::trimmed(e.text.text) == "Axial Force at Pile Head (kN)");
+        if (title && line) axisLines.push_back(*line);
+    }
+    ElementRecorder::stop();
+    ASSERT_EQ(axisLines.size(), 2u);
+    const ElementCellsType& along = axisLines[0].cells;
+    const ElementCellsType& up = axisLines[1].cells;
+    EXPECT_EQ(along.fy[0], along.fy[1]);
+    EXPECT_LT(along.fx[0], along.fx[1]);
+    // Device y counts up from the bottom edge; both start at one corner.
+    EXPECT_EQ(up.fx[0], up.fx[1]);
+    EXPECT_LT(up.fy[0], up.fy[1]);
+    EXPECT_EQ(std::pair(up.fx[0], up.fy[0]), std::pair(along.fx[0], along.fy[0]));
 }
 
 TEST_F(HeadCurves, AnotherPileChangesTheCurvesNotTheAxes) {

@@ -120,27 +120,34 @@ TEST_F(ResultsPlan, TheMarkedPilesNumberIsDarkRedOnItsDiscAsTheOthers) {
     EXPECT_GT(red, 0);
 }
 
-// The frame first after the clear: up the left side from the lower left corner, then round.
-TEST_F(ResultsPlan, TheFrameRunsUpFromTheLowerLeftCorner) {
-    ElementRecorder::start();
-    DRAWPILELAYOUTRESULTSDISPLAY(1);
-    std::vector<RecordedElement> lines;
-    bool cleared = false;
-    for (const RecordedElement& e : ElementRecorder::elements()) {
-        if (e.channel != ElementRecorder::Screen) continue;
-        cleared = cleared || e.code == GraphicsElementCode::Clear;
-        if (cleared && e.code == GraphicsElementCode::Line && lines.size() < 4) lines.push_back(e);
+// The frame first after the clear, on the plan and on the contour alike: up the left side from
+// the lower left corner, then round.
+TEST_F(ResultsPlan, BothPlansRunTheirFrameUpFromTheLowerLeftCorner) {
+    const std::pair<const char*, void (*)()> plans[] = {
+        {"plan", [] { DRAWPILELAYOUTRESULTSDISPLAY(1); }},
+        {"contour", [] { DRAWPILECAPDISPCONTOURPLOT(1); }},
+    };
+    for (const auto& [name, draw] : plans) {
+        ElementRecorder::start();
+        draw();
+        std::vector<RecordedElement> lines;
+        bool cleared = false;
+        for (const RecordedElement& e : ElementRecorder::elements()) {
+            if (e.channel != ElementRecorder::Screen) continue;
+            cleared = cleared || e.code == GraphicsElementCode::Clear;
+            if (cleared && e.code == GraphicsElementCode::Line && lines.size() < 4) lines.push_back(e);
+        }
+        ElementRecorder::stop();
+        ASSERT_EQ(lines.size(), 4u) << name;
+        const auto start = [](const RecordedElement& e) { return std::pair{e.cells.fx[0], e.cells.fy[0]}; };
+        const auto end = [](const RecordedElement& e) { return std::pair{e.cells.fx[1], e.cells.fy[1]}; };
+        // Device y counts up from the bottom edge.
+        EXPECT_LT(start(lines[0]).second, end(lines[0]).second) << name;
+        EXPECT_FLOAT_EQ(start(lines[0]).first, end(lines[0]).first) << name;
+        EXPECT_LT(start(lines[1]).first, end(lines[1]).first) << name;
+        EXPECT_GT(start(lines[2]).second, end(lines[2]).second) << name;
+        EXPECT_EQ(end(lines[3]), start(lines[0])) << name;
     }
-    ElementRecorder::stop();
-    ASSERT_EQ(lines.size(), 4u);
-    const auto start = [](const RecordedElement& e) { return std::pair{e.cells.fx[0], e.cells.fy[0]}; };
-    const auto end = [](const RecordedElement& e) { return std::pair{e.cells.fx[1], e.cells.fy[1]}; };
-    // Device y counts up from the bottom edge.
-    EXPECT_LT(start(lines[0]).second, end(lines[0]).second);
-    EXPECT_FLOAT_EQ(start(lines[0]).first, end(lines[0]).first);
-    EXPECT_LT(start(lines[1]).first, end(lines[1]).first);
-    EXPECT_GT(start(lines[2]).second, end(lines[2]).second);
-    EXPECT_EQ(end(lines[3]), start(lines[0]));
 }
 
 // Without its bitmap (not made, the memory refused) the plan draws nothing, on no other drawable.
