@@ -87,6 +87,7 @@ TEST_F(Information, FontsAndMouse) {
 
 TEST_F(Information, TheMainWindowInScreenPixelsAndAChildInItsParentsUnits) {
     EXPECT_EQ(WInfoWindow(16), 0);
+    EXPECT_EQ(WInfoWindow(15), 50);  // no window yet: every child number is free
     openMain();
     const plat::Rect main = WindowTable.frame(0)->geometry();
     EXPECT_EQ(WInfoWindow(5), main.x);
@@ -131,6 +132,7 @@ TEST_F(Information, TheMainWindowInScreenPixelsAndAChildInItsParentsUnits) {
 
     WindowCloseAll();
     EXPECT_EQ(WInfoWindow(16), 0);
+    EXPECT_EQ(WInfoWindow(15), 50);
 }
 
 TEST_F(Information, AMaximisedMainWindowAnswersItsRestoredClient) {

@@ -319,6 +319,13 @@ int YYMonitorOfPoint(int x, int y) {
 }
 
 void YYWindowInfo(int code, int& value) {
+    // The free child-window numbers do not depend on a current window: 50 before the first opens.
+    if (code == 15) {
+        int free = 0;
+        for (int i = 1; i <= kMaxChildWindow; ++i) free += WindowTable.frame(i) ? 0 : 1;
+        value = free;
+        return;
+    }
     const int n = WindowTable.currentWindow;
     if (!isOpen(n)) return;
     plat::Frame& f = *WindowTable.frame(n);
@@ -337,12 +344,6 @@ void YYWindowInfo(int code, int& value) {
             }
             break;
         case 10: value = windowRecord(n) ? windowRecord(n)->kind : 0; break;
-        case 15: {
-            int free = 0;
-            for (int i = 1; i <= kMaxChildWindow; ++i) free += WindowTable.frame(i) ? 0 : 1;
-            value = free;
-            break;
-        }
         case 17: value = dialogRecord(n) ? dialogRecord(n)->resourceId : 0; break;
         case 18: {
             const plat::Point o = WindowTable.client(n)->mapToGlobal({0, 0});
