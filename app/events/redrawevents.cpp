@@ -75,8 +75,8 @@ void sectionSketchInPane(const MessageRecordType& r) {
 
 // What an expose and a resize of a picture field draw (nullptr: nothing). A field id names a
 // picture only within its dialogs: field 1141 is the layout plot of dialog 185 and the plan or
-// pile sketch of dialog 133 (whose redraw draws the plot as well), field 1140 the sketch of panel
-// 124 and of "Define Section".
+// pile sketch of dialog 133 (whose redraw draws the plot as well). Field 1140, the sketch of panel
+// 124 and of "Define Section", redraws the panel's sketch whichever of the two asks.
 struct PictureRedraw {
     int field;
     Senders from;
@@ -107,7 +107,8 @@ const PictureRedraw pictures[] = {
     {pycurveoutput::Picture, {pycurveoutput::PyCurvesDialog}, pyCurves, nullptr},
     {headcurves::Picture, {headcurves::DialogId}, headCurves, nullptr},
     {pilecapresults::ContourPicture, {pilecapresults::ContourDialog}, capContours, nullptr},
-    {section::SketchField, {section::SectionPropertyPanel}, sectionSketch, sectionSketchInPane},
+    {section::SketchField, {section::SectionPropertyPanel, section::DefineSectionDialog}, sectionSketch,
+     sectionSketchInPane},
     {view3d::Picture, {view3d::Pane}, view3D, view3D},
 };
 

@@ -533,7 +533,8 @@ TEST_F(ShellEvents, ASharedPictureIdIsRedrawnInTheDialogThatAsked) {
     EXPECT_NE(fieldPixels(185, 1141), blank);
     EXPECT_NE(fieldPixels(133, 1141), plan);
 
-    // Field 1140: the sketch of panel 124 is not drawn for "Define Section" (183).
+    // Field 1140: the sketch of panel 124 is drawn whichever dialog asks, "Define Section" (183)
+    // or the panel, by expose and by resize alike.
     WDialogLoad(124);
     WDialogSelect(124);
     rebuildSectionList(1);
@@ -541,13 +542,13 @@ TEST_F(ShellEvents, ASharedPictureIdIsRedrawnInTheDialogThatAsked) {
     WDialogLoad(183);
     wipe(124, 1140);
     const std::vector<int> panel = fieldPixels(124, 1140);
-    MessageRecordType define = ofField(183, 1140);
-    shellHooks().expose(define);
-    shellHooks().resize(define);
-    EXPECT_EQ(fieldPixels(124, 1140), panel);
-    MessageRecordType own = ofField(124, 1140);
-    shellHooks().expose(own);
-    EXPECT_NE(fieldPixels(124, 1140), panel);
+    for (const int dialog : {183, 124})
+        for (const auto redraw : {&ShellHooks::expose, &ShellHooks::resize}) {
+            MessageRecordType r = ofField(dialog, 1140);
+            (shellHooks().*redraw)(r);
+            EXPECT_NE(fieldPixels(124, 1140), panel) << dialog;
+            wipe(124, 1140);
+        }
 }
 
 TEST_F(ShellEvents, TheSignConventionIsDrawnIntoTheDialogThatAskedForIt) {
