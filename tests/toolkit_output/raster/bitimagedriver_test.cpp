@@ -275,6 +275,16 @@ TEST_F(Drivers, ARefusedPictureShrinksByItsWholeWordsOverNineTenthsOfThem) {
     EXPECT_EQ(harness::commandOutput("identify -format '%w %h' narrow.png"), "9 1");
 }
 
+// With no room even for one word the shrinking has nothing left to take: the picture is given up
+// (34 reported, hardcopy off) instead of shrinking to nothing for ever.
+TEST_F(Drivers, APictureThatNoRasterCanHoldSwitchesHardcopyOff) {
+    rasterWordLimit() = 0;
+    begin("none.png", 4, 4, 24);
+    EXPECT_EQ(reported().number, 34);
+    EXPECT_EQ(GraphicsState.hardcopy, 0);
+    EXPECT_TRUE(RasterWords.empty());
+}
+
 class RasterPrinter : public RasterOutput {
 protected:
     static void model(int family, std::array<int, 4> resolutions, int pins = 1, int lineSpacing = 0) {
