@@ -417,6 +417,29 @@ TEST_F(PlotterSetup, AnEmptyWidthIsStoredAsZero) {
     EXPECT_TRUE(harness::answers().asked().empty());
 }
 
+// An emptied whole-number field (copies, stroke frequency) has no value to store: OK keeps the
+// option as it was instead of the undefined number, and asks nothing.
+TEST_F(PlotterSetup, AnEmptyWholeNumberFieldKeepsItsOption) {
+    options(38) = 2;
+    user[32098] = [] {
+        type(1038, "");
+        click(1);
+    };
+    YYPrintOptionsPlotter(0, destination, 4, options, 1, 0);
+    EXPECT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(options(38), 2);
+
+    options(16) = 50;
+    user[32025] = [] {
+        type(1016, "");
+        click(1);
+    };
+    YYPrintOptionsEps(0, destination, 32025, options);
+    EXPECT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(options(16), 50);
+    EXPECT_TRUE(harness::answers().asked().empty());
+}
+
 TEST_F(PlotterSetup, TheEpsOptionsStoreOrientationSizesAndThePostScriptOptions) {
     HardcopyOptionSet& o = options;
     o(6) = 0;
