@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "tests/harness/testdesktopfolders.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/desktop/documentopen.h"
 #include "toolkit/core/desktop/documentprogram.h"
 
 namespace {
@@ -55,6 +57,25 @@ TEST_F(DocumentProgram, TheDesktopsProgramForTheDocumentsKind) {
     EXPECT_EQ(YYDocumentProgram(harness::testPath("doc.pdf"), program), -1);  // no program for its kind
     EXPECT_EQ(text(program), "");
     EXPECT_EQ(YYDocumentProgram(harness::testPath("missing.txt"), program), 1);
+}
+
+TEST_F(DocumentProgram, ADocumentOpensInItsProgramOrGivesError13WithTheSystemCode) {
+    write("manual.pdf", "%PDF-1.4\n");
+    const std::string full = harness::testPath("manual.pdf");
+    int code = -1;
+    EXPECT_EQ(YYDocumentOpen(full + "   ", code), 0);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0], "file://" + full);
+
+    EXPECT_EQ(YYDocumentOpen(harness::testPath("missing.pdf"), code), 13);
+    EXPECT_EQ(code, ENOENT);
+    EXPECT_EQ(YYDocumentOpen("    ", code), 13);
+    EXPECT_EQ(code, ENOENT);
+    launcher.refuseOpen = true;
+    EXPECT_EQ(YYDocumentOpen(full, code), 13);
+    EXPECT_EQ(code, ENOEXEC);
+    EXPECT_EQ(launcher.opened.size(), 2u);  // nothing is started for a document that is not there
 }
 
 }  // namespace
