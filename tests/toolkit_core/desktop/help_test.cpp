@@ -57,7 +57,8 @@ TEST_F(Help, EachKindOfNameOpensItsTargetOrReportsWhyNot) {
     };
     const Case cases[] = {
         {"Manual.PDF", -1, "file://" + guide.substr(0, guide.size() - 9) + "Manual.PDF", 0},
-        {"  Manual.PDF  ", -1, "file://" + guide.substr(0, guide.size() - 9) + "Manual.PDF", 0},
+        {"Manual.PDF  ", -1, "file://" + guide.substr(0, guide.size() - 9) + "Manual.PDF", 0},
+        {"  Manual.PDF", -1, "", 1},  // leading blanks belong to the name: no such file
         {"file://" + guide, 7, "file://" + guide + "#7", 0},
         {"guide.htm", -1, "file://" + guide, 0},
         {"https://example.org/piles/manual", -1, "https://example.org/piles/manual", 0},

@@ -69,9 +69,11 @@ void YYHelpClose() {}
 // Help files have no viewer of their own here: they open in the desktop's program for them,
 // which is told no topic, so the option and mode (requests of the old viewers) change nothing.
 void WHelpFile(std::string_view name, int topic, std::string_view topicText, int, int) {
-    const std::string_view passed = vl::trimmed(name.substr(std::min(name.find_first_not_of(' '), name.size())));
-    // The tests look at a lower-case copy; the help opens under the name as passed.
-    std::string lower(passed.substr(0, 2048));
+    // The help opens under the name as passed (its trailing blanks cut, as for every text the
+    // system is given); the tests look at a lower-case copy without its blanks at either end.
+    const std::string_view passed = vl::trimmed(name);
+    const std::size_t lead = std::min(passed.find_first_not_of(' '), passed.size());
+    std::string lower(passed.substr(lead, 2048));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     const HelpKind kind = classify(lower);
     int error = 0;
@@ -83,13 +85,13 @@ void WHelpFile(std::string_view name, int topic, std::string_view topicText, int
         case HelpKind::CompiledTopic: {
             // The compiled help file the address names.
             const std::size_t end = lower.find("::/");
-            file = locate(passed.substr(7, end - 7));
+            file = locate(passed.substr(lead + 7, end - 7));
             if (file.empty()) error = ToolkitError::FileOpenFailed;
             else YYDocumentShow(error, file);
             break;
         }
         case HelpKind::HtmlFile:
-            file = locate(startsWith(lower, "file://") ? passed.substr(7) : passed);
+            file = locate(startsWith(lower, "file://") ? passed.substr(lead + 7) : passed);
             if (file.empty()) error = ToolkitError::FileOpenFailed;
             else YYBrowserShow(1, topic, error, file, topicText);
             break;
