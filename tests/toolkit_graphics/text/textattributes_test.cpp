@@ -6,6 +6,7 @@
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
@@ -56,6 +57,27 @@ TEST_F(TextAttributes, SizeModesKeepTheRatioOfTheFontFamily) {
     IGrTextOption(3, 0);  // as asked
     EXPECT_FLOAT_EQ(TextState.charWidth, 0.004f);
     EXPECT_FLOAT_EQ(TextState.charHeight, 0.0218f);
+}
+
+// The cells of the text frame: the screen makes them from its device font, so a size given for
+// stroke text on the screen leaves those of the last font; without the screen they follow the
+// size in effect.
+TEST_F(TextAttributes, StrokeTextOnTheScreenLeavesTheCellsOfTheLastDeviceFont) {
+    ASSERT_GT(GraphicsState.outputCount, 0);
+    TextState.cellsX = 80, TextState.cellsY = 25;
+    TextState.deviceCellWidth = 9, TextState.deviceCellHeight = 17;
+    WGrTextFont(1, std::nullopt, 0.02f, 0.05f);
+    ASSERT_FLOAT_EQ(TextState.charWidth, 0.02f);
+    EXPECT_FLOAT_EQ(TextState.cellsX, 80);
+    EXPECT_FLOAT_EQ(TextState.cellsY, 25);
+    EXPECT_EQ(WInfoGraphics(19), 9);
+    EXPECT_EQ(WInfoGraphics(20), 17);
+
+    GraphicsState.outputCount = 0;
+    WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.1f);
+    EXPECT_NEAR(TextState.cellsX, GrState.area.textFrameWidth / (0.04f * GrState.area.textAreaWidth), 1e-3);
+    EXPECT_NEAR(TextState.cellsY, GrState.area.textFrameHeight / (0.1f * GrState.area.textAreaHeight), 1e-3);
+    GraphicsState.outputCount = 1;
 }
 
 TEST_F(TextAttributes, OptionsOutsideTheirRangesChangeNothing) {

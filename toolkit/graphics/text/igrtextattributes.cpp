@@ -63,7 +63,13 @@ void YYGrTextRatio() {
 
 void YYGrTextSize(std::optional<float> width, std::optional<float> height) {
     if (width && height) YYGrTextSizeStore(*width, *height);
+    // With stroke text on the screen no device font is made, so the cells and the font cell of
+    // the last one made stay: they are what device text meets when it comes back.
+    TextStateType& t = TextState;
+    const bool keepScreenCells = GraphicsState.outputCount > 0 && t.strokeOn != 0;
+    const float cellsX = t.cellsX, cellsY = t.cellsY, fontWidth = t.deviceCellWidth, fontHeight = t.deviceCellHeight;
     vl::computeTextSize();
+    if (keepScreenCells) t.cellsX = cellsX, t.cellsY = cellsY, t.deviceCellWidth = fontWidth, t.deviceCellHeight = fontHeight;
     YYGrHardcopyElement(GraphicsElementCode::TextFont);
     if (GraphicsState.outputCount > 0 && TextState.strokeOn == 0) YYGraphicsOutput(GraphicsElementCode::TextFont);
 }
