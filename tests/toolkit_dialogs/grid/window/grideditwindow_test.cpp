@@ -26,6 +26,7 @@
 #include "toolkit/dialogs/grid/view/gridheader.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace res {
@@ -327,6 +328,29 @@ TEST_F(GridEditWindow, WithoutItsSortDialogSortSaysSoAndLeavesTheGrid) {
     EXPECT_EQ(cell(1, 1), "b");
     EXPECT_EQ(harness::takeSlot().type, -1);
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+// A dialog a program loaded before one of these commands is gone after it, cancelled or not;
+// the grid's own dialog stays.
+TEST_F(GridEditWindow, TheCommandsUnloadTheirDialogEvenWhenLoadedBefore) {
+    struct Case {
+        int command, dialog, button;
+    };
+    const Case cases[] = {
+        {GridCmdFind, 32106, 2},    {GridCmdReplace, 32134, 2}, {GridCmdGotoCell, 32107, 1},
+        {GridCmdGotoRow, 32108, 2}, {GridCmdSort, 32109, 1},    {GridCmdSaveHtml, 32114, 2},
+    };
+    const int n = open(169, 1489);
+    WGridPutCellString(0, 1, 1, "a");
+    window().findText = "a";
+    for (const Case& c : cases) {
+        WDialogLoad(c.dialog, c.dialog, n);
+        clickLater(c.dialog, c.button);
+        YYGridWindowCommand(n, c.command);
+        EXPECT_EQ(findDialogById(c.dialog), nullptr) << c.command;
+        EXPECT_NE(findDialogById(169), nullptr) << c.command;
+        EXPECT_EQ(WInfoError(1), 0) << c.command;
+    }
 }
 
 TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {

@@ -1,6 +1,8 @@
 // Finding, replacing and going to cells in a grid window, and its row commands.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <string>
 
 #include "platform/windows/keys.h"
@@ -252,32 +254,44 @@ TEST_F(GridFind, CommandsThatCannotRunSaySo) {
 
 TEST_F(GridFind, GoingToARowKeepsTheColumn) {
     const int n = openSmall(6);
-    // Types the number into the go-to dialog and runs the command through it; the dialog stays
-    // loaded and selected.
+    // What the go-to dialog showed, read while it runs: the command unloads it.
+    struct Shown {
+        std::string caption, label;
+        double maximum = 0;
+    };
+    // Types the number into the go-to dialog and runs the command through it.
     const auto goTo = [n](int command, char number) {
         WDialogLoad(32108, 32108, n);
         Field& typed = *findDialogById(32108)->field(1002);
         plat::postKey(*typed.control, plat::key::End);
         plat::postKey(*typed.control, plat::key::Backspace);
         plat::postKey(*typed.control, number, 0, std::string(1, number));
+        Shown shown;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&shown] {
+                if (Dialog* d = findDialogById(32108))
+                    shown = {d->record.caption, d->field(1012)->text, d->field(1002)->record.maximum};
+            },
+            Qt::QueuedConnection);
         clickLater(32108, 1);
         YYGridWindowCommand(n, command);
-        WDialogSelect(32108);
+        EXPECT_EQ(findDialogById(32108), nullptr);
+        return shown;
     };
     WGridSetCell(0, 3, 1);
-    goTo(GridCmdGotoRow, '5');
+    Shown shown = goTo(GridCmdGotoRow, '5');
     EXPECT_EQ(current(), (Cell{3, 5}));
-    EXPECT_EQ(currentDialog()->field(1012)->text, "&Row");
-    EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 6);
+    EXPECT_EQ(shown.label, "&Row");
+    EXPECT_EQ(shown.maximum, 6);
 
     // Going to a column keeps the row.
-    WDialogUnload();
     WGridSetCell(0, 1, 4);
-    goTo(GridCmdGotoColumn, '2');
+    shown = goTo(GridCmdGotoColumn, '2');
     EXPECT_EQ(current(), (Cell{2, 4}));
-    EXPECT_EQ(currentDialog()->field(1012)->text, "&Column");
-    EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 3);
-    EXPECT_EQ(currentDialog()->record.caption, "Goto Column");
+    EXPECT_EQ(shown.label, "&Column");
+    EXPECT_EQ(shown.maximum, 3);
+    EXPECT_EQ(shown.caption, "Goto Column");
 }
 
 TEST_F(GridFind, RowCommandsInsertAndDelete) {

@@ -11,7 +11,8 @@
 #include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
-GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failureText) : resourceId_(resourceId) {
+GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failureText, Afterwards afterwards)
+    : resourceId_(resourceId), afterwards_(afterwards) {
     previousDialog_ = currentDialog() ? DialogTable.currentDialogId : 0;
     previousWindow_ = WindowTable.currentWindow;
     if (previousWindow_ != n) WindowSelect(n);
@@ -28,7 +29,7 @@ GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failu
 GridWindowDialog::~GridWindowDialog() {
     if (loaded_ && findDialogById(resourceId_)) {
         WDialogSelect(resourceId_);
-        if (!loadedBefore_) {
+        if (!loadedBefore_ || afterwards_ == Unload) {
             WDialogUnload();
         } else {
             // Whoever loaded it keeps it, but a semi-modeless show must not stay on the screen

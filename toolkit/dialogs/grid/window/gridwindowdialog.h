@@ -1,15 +1,17 @@
 #pragma once
 // What the grid window's own dialogs share: one of the toolkit's dialogs loaded over the window,
 // and afterwards everything put back as it was (the window and the dialog that were current,
-// the last error). A dialog loaded before the command stays loaded after it, hidden.
+// the last error). The dialog is unloaded afterwards, also one loaded before the command, unless
+// the command keeps it (KeepIfLoadedBefore): then whoever loaded it keeps it, hidden.
 #include <functional>
 #include <string_view>
 
 class GridWindowDialog {
 public:
+    enum Afterwards { Unload, KeepIfLoadedBefore };
     // Makes window n current and loads the dialog; when it cannot be loaded, shows the box
     // with the text (title "Error") and loaded() is false.
-    GridWindowDialog(int n, int resourceId, std::string_view failureText);
+    GridWindowDialog(int n, int resourceId, std::string_view failureText, Afterwards afterwards = Unload);
     ~GridWindowDialog();
     GridWindowDialog(const GridWindowDialog&) = delete;
     GridWindowDialog& operator=(const GridWindowDialog&) = delete;
@@ -19,6 +21,7 @@ public:
 
 private:
     int resourceId_;
+    Afterwards afterwards_;
     int previousDialog_ = 0;
     int previousWindow_ = 0;
     int lastError_ = 0;

@@ -19,7 +19,7 @@ void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int la
     }
     int button = 2;
     {
-        GridWindowDialog dialog(n, PrintDialog, "Unable to load grid print dialog");
+        GridWindowDialog dialog(n, PrintDialog, "Unable to load grid print dialog", GridWindowDialog::KeepIfLoadedBefore);
         if (!dialog.loaded()) return;
         int units = 0;
         YYSystemInfo(24, units);  // 1 inches, 3 millimetres
