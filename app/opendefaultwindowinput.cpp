@@ -249,14 +249,13 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     WindowOutStatusBar(2, "Vellisont 2.3");
     greyCommands();
     for (int dialog : programDialogs) WDialogLoad(dialog);
+    // Loading the menu put "Empty" back into the recent-file entries.
+    GETRECENTFILETOREGISTRY();
     makePictureBitmaps();
     WDebugText("--run to here 1---");
 
     // The one path of the project from here on; the 3D picture below already names it.
     INPUTFILENAME = projectPath;
-    // After the menu (loading it put "Empty" back into the recent-file entries) and the path:
-    // the entry of the project now open carries the check mark.
-    GETRECENTFILETOREGISTRY();
     if (NEWPROJECT == 1) {
         DISPLAYFILENAME = projectPath.substr(projectPath.rfind('/') + 1);
         WindowSelect(ROOTWINDOW);

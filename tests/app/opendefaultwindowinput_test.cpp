@@ -2,7 +2,9 @@
 // and the view of the built model that a project opens at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +85,24 @@ TEST_F(OpenProject, TheStatusBarForgetsTheProjectLeft) {
     ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
     EXPECT_EQ(harness::statusText(0, 1), "");
     EXPECT_EQ(harness::statusText(0, 2), "Vellisont 2.3");
+}
+
+// The recent-file list is put into the reloaded menu before the picture bitmaps are made: what
+// its registry reported stands before the opening's own mark in the debug file.
+TEST_F(OpenProject, TheRecentFilesAreReadBeforeThePicturesAreMade) {
+    // A settings store that cannot be written: its folder's name is taken by a file.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    std::ofstream(fs::path(config) / "vellisont") << "not a folder";
+    start();
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
+    const std::vector<std::string> lines = debugLines();
+    const auto has = [](const char* what) { return [what](const std::string& l) { return l.find(what) != std::string::npos; }; };
+    const auto registry = std::find_if(lines.begin(), lines.end(), has("IOsRegistryPut"));
+    const auto mark = std::find_if(lines.begin(), lines.end(), has("--run to here 1---"));
+    ASSERT_NE(registry, lines.end());
+    ASSERT_NE(mark, lines.end());
+    EXPECT_LT(registry, mark);
 }
 
 TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {
