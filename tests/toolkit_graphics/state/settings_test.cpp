@@ -97,6 +97,14 @@ TEST_F(Settings, AreaKeepUnitsLeavesEveryPointInPlace) {
     EXPECT_NEAR(GrState.area.ymin, 0, 1e-4);
     EXPECT_NEAR(GrState.area.ymax, 100, 1e-4);
     EXPECT_FLOAT_EQ(DeviceArea.left, 200);
+
+    // Fractions the area refuses: the units follow the whole area it takes instead, so points
+    // still stay where they were.
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(0, 0, 100, 100);
+    YYGrAreaKeepUnits(0.5f, 0, 0.5f, 1);
+    EXPECT_NEAR(GrState.area.xmin, 0, 1e-4);
+    EXPECT_NEAR(GrState.area.xmax, 100, 1e-4);
 }
 
 TEST_F(Settings, TextSizeAndWidthTables) {
