@@ -125,6 +125,10 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
         {"png alpha as 255 - alpha", pngImage(2, 1, 8, 6, {0, 10, 20, 30, 0, 40, 50, 60, 255}), 1,
          {transparent(0x1E140A), 0x3C3228}},
         {"png alpha unasked", pngImage(2, 1, 8, 6, {0, 10, 20, 30, 0, 40, 50, 60, 255}), 0, {0x1E140A, 0x3C3228}},
+        // Only bit 0 of the option asks for transparency; the other bits mean nothing.
+        {"png alpha asked with other bits", pngImage(2, 1, 8, 6, {0, 10, 20, 30, 0, 40, 50, 60, 255}), 3,
+         {transparent(0x1E140A), 0x3C3228}},
+        {"png alpha, bit 0 clear", pngImage(2, 1, 8, 6, {0, 10, 20, 30, 0, 40, 50, 60, 255}), 2, {0x1E140A, 0x3C3228}},
     };
     for (const Case& c : cases) {
         const Loaded r = load(c.file, 1024, c.options);

@@ -36,7 +36,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     error = secondary = 0;
     const int kind = info[1];
     const bool icon = kind == GraphicsFileIcon || kind == GraphicsFileCursor;
-    const std::uint32_t transparency = options == 1 ? kTransparent : 0;
+    const std::uint32_t transparency = (options & 1) != 0 ? kTransparent : 0;
     // The caller sized the array from the element; a file of another size would write past it.
     auto fits = [&](long long width, long long height) {
         return width >= 1 && height >= 1 && width * height <= static_cast<long long>(pixels->size());
