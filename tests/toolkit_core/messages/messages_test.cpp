@@ -155,6 +155,8 @@ TEST_F(Messages, SlotPrecedence) {
     YYMessageTranslate(FrameButtonDown, 1, 0, 0, 0, 0);
     YYMessageTranslate(Expose, 10, 10, 0, 0, 0);
     EXPECT_EQ(MessageSlot.type, FrameButtonDown);
+    YYMessageTranslate(107, 10, 10, 0, 0, 55, 3);  // nor does the expose of a dialog's graphics field
+    EXPECT_EQ(MessageSlot.type, FrameButtonDown);
     // A field change never overwrites a message that waits while the wait is busy.
     int previous = 7;
     DialogEventInfo info;

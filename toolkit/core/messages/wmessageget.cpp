@@ -126,7 +126,8 @@ void YYMessageTranslate(int code, int p1, int p2, int rawX, int rawY, int window
         // Graphics fields of dialogs: origin 1, value 4 the field, window the dialog.
         const int t = code - 100;
         if (t == Expose) {
-            if (resizeReady) return;
+            // As for a window: never over a resize or a frame button that waits.
+            if (resizeReady || (MessageSlot.ready && MessageSlot.type == FrameButtonDown)) return;
             YYMessageStore(Expose, p1, p2, 1, field, -1, -1, window, time);
         } else if (t == Resize) {
             if (p2 == 1) return;
