@@ -102,6 +102,13 @@ TEST_F(DrawImage, APixelOffsetInsideTheHeadersIsPassedOver) {
     ASSERT_EQ(draw(1, "offset.bmp", 10, 10, 49, 49, 1, 3), 0);
     EXPECT_EQ(at(12, 12), kRed);
     EXPECT_EQ(at(47, 47), kWhite);
+
+    // No pixel offset: the pixels follow all the colours in use, also more than 1 bit can index.
+    Bytes used = bmpImage(1, 1, 1, 0, {kRed, kGreen, kBlue}, {0, 0, 0, 0}, 3);
+    putLe32(used, 10, 0);
+    writeFile("used.bmp", used);
+    ASSERT_EQ(draw(1, "used.bmp", 60, 5, 60, 5, 0, 3), 0);
+    EXPECT_EQ(at(60, 5), kRed);
 }
 
 // The screen's image element: the file named in the output-name cell, stretched over the

@@ -100,6 +100,13 @@ TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
     EXPECT_EQ(CurrentDrawable.kind, DrawableWindow);
     YYGdiScaleDashes();  // back on the screen, screen lengths
     EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
+
+    // Played with nothing to play into, a recording is finished all the same.
+    YYMetafileCreate(0, 72, 36, hp, vp, hm, vm, error);
+    CurrentDrawable = CurrentDrawableType{};
+    YYMetafilePlay(0, 0, 0, 99, 49);
+    YYMetafileSelect(0, 0, 0, error);
+    EXPECT_EQ(error, 1);
 }
 
 // A line width drawn into a memory metafile is in tenths of a point: at 600 VDC units across

@@ -109,9 +109,11 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     if (!rules.pixels) return 0;
 
-    // Without a pixel offset the pixels follow the table; a bitmap of more than 8 bits keeps no
-    // colours of its own but still stands a table of the colours in use before its pixels.
-    const long long usedTable = bits > 8 && !place.icon && rules.bmpColoursUsed ? static_cast<long long>(used) : inFile;
+    // Without a pixel offset the pixels follow the table of the colours in use: also a bitmap of
+    // more than 8 bits stands one before its pixels, and a count above what the bit count can
+    // index still takes its room, though only the first entries are kept.
+    const long long usedTable =
+        !place.icon && rules.bmpColoursUsed && used > inFile ? static_cast<long long>(used) : inFile;
     const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + usedTable * entrySize;
     // The header's image size, where the rules read it; 0 when it gives none.
     const long long imageSize = headerSize != 12 && rules.bmpHeaderImageSize ? static_cast<long long>(le32(h + 20)) : 0;

@@ -195,9 +195,10 @@ void YYMetafileLoadResource(int slot, int& width, int& height) {
 }
 
 void YYMetafilePlay(int slot, int left, int top, int right, int bottom) {
+    // The recording ends here even with nothing to play into: the slot is finished from now on.
+    const std::vector<std::uint8_t>* picture = finishedPicture(slot);
     plat::Canvas* c = YYGdiCanvas();
-    const std::vector<std::uint8_t>* picture = c ? finishedPicture(slot) : nullptr;
-    if (!picture) return;
+    if (!picture || !c) return;
     MetafilePlacement at{left, top, right, bottom, 0, 0, 0, std::nullopt};
     if (GdiState.clipped) at.clip = GdiState.clip;
     playMetafile(*picture, MetafileForm::Enhanced, *c, at);
