@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/desktop/desktop.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
@@ -301,6 +302,26 @@ TEST_F(Windows, AMaximisedChildReturnsToItsRectangleAfterTheParentWasResized) {
     WindowSelect(n);
     WindowSizePos({.state = 1});
     EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
+}
+
+// Following its parent's new size, a maximised child keeps its place among its siblings: a
+// window opened over it stays over it.
+TEST_F(Windows, AMaximisedChildFollowsItsParentWithoutComingToTheFront) {
+    openMain();
+    int below = 0, above = 0;
+    WindowOpenChild(below, {.flags = 7 | FlagInsideParent | FlagMaximized});
+    WindowOpenChild(above, {.flags = 7 | FlagInsideParent, .x = 100, .y = 100, .width = 3000, .height = 3000});
+    settle();
+    auto order = [](int n) {
+        const QWidget* w = plat::qtWidget(*WindowTable.frame(n));
+        return w->parentWidget()->children().indexOf(const_cast<QWidget*>(w));
+    };
+    ASSERT_LT(order(below), order(above));
+    WindowSelect(0);
+    WindowSizePos({.width = 700, .height = 500});
+    settle();
+    EXPECT_EQ(WindowTable.frame(below)->geometry().width, 700);
+    EXPECT_LT(order(below), order(above));
 }
 
 // Restored by WindowSizePos without a size, a minimised window takes back the size it had, inside

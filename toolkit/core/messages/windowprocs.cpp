@@ -286,11 +286,12 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
                 if (holder >= 0 && WindowTable.client(holder)) plat::Frame::arrangeIcons(*WindowTable.client(holder));
                 const bool minimised = WindowTable.frame(n)->showState() == plat::ShowState::Minimized;
                 YYMessageTranslate(Resize, e.visible ? 1 : 0, minimised ? 1 : 0, e.width, e.height, n);
-                // Children maximised inside this client follow its size.
+                // Children maximised inside this client follow its size where they stand among
+                // their siblings (showing them again would bring them to the front).
                 for (int i = 1; i <= WindowTable.highestWindow; ++i)
                     if (WindowTable.frame(i) && WindowTable.parentWindow(i) == n &&
                         WindowTable.frame(i)->showState() == plat::ShowState::Maximized)
-                        WindowTable.frame(i)->show(plat::ShowState::Maximized, false);
+                        WindowTable.frame(i)->setGeometry({0, 0, e.width, e.height});
             }
             YYMessageDefer(n, Resize);
             if (outer) WaitState.dispatching = false;
