@@ -42,6 +42,7 @@ TEST_F(Messages, KeyCodesFollowTheTable) {
         {Home, 0, nullptr, 270, 0, 270},
         {End, 0, nullptr, 271, 0, 271},
         {Delete, ControlModifier, nullptr, 273, 1, 273},
+        {Delete, 0, "\x7f", 273, 0, 273},               // a keyboard that types DEL with it
         {F1, 0, nullptr, 301, 0, 301},
         {F1 + 4, ShiftModifier, nullptr, 325, 2, 305},
         {F1 + 4, ControlModifier | ShiftModifier, nullptr, 345, 3, 305},

@@ -41,6 +41,8 @@ void windowKeyMessage(int n, const plat::Event& e) {
                                       e.key == '.' || e.key == ',' || e.key == '/');
     int character = 0;
     if (!e.text.empty()) character = static_cast<unsigned char>(e.text[0]);
+    // Some keyboards type DEL with the Delete key; it stays a key without a character (273).
+    if (e.key == Delete && character == 127) character = 0;
     if (ctrl && e.key >= 'A' && e.key <= 'Z') character = e.key - 'A' + 1;  // its control code
     if (e.key == Backtab || (e.key == Tab && (e.modifiers & ShiftModifier))) {
         YYMessageTranslate(KeyPressed, KeyShiftTab, Tab, e.x, e.y, n, -1, e.modifiers);
