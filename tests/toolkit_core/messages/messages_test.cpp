@@ -5,6 +5,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/osservices.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -209,6 +210,33 @@ TEST_F(Messages, APeekAnswersMinusOneWithNothingWaitingAndTheMessageOtherwise) {
     YYMessagePeek(s);
     EXPECT_EQ(s.type, -1);
     EXPECT_EQ(YYShiftState(), 0);
+}
+
+// A field change that comes while a peek dispatches is the first of that wait: it carries the
+// dialog's previous raw value, not whatever the slot held from before.
+TEST_F(Messages, AFieldChangeDuringAPeekCarriesTheDialogsPreviousValue) {
+    openMain();
+    settle();
+    int previous = 7;
+    DialogEventInfo info;
+    info.fieldLeft = 101;
+    info.fieldNow = 102;
+    info.previousRaw = &previous;
+    info.raw = 9;
+    WMessageEnable(FieldChanged, 1);
+    WindowTable.client(0)->setHandler([&info](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::KeyDown) YYMessageTranslate(FieldChanged, 0, 0, 0, 0, 55, -1, 0, &info);
+    });
+    WaitState.fieldChangeArmed = false;  // a field change of an earlier wait disarmed it
+    MessageSlot.x = 123;
+    plat::postKey(*WindowTable.client(0), 'A');
+    SlotRecord s;
+    YYMessagePeek(s);
+    WindowTable.client(0)->setHandler(YYClientWindowProc);
+    EXPECT_EQ(s.type, FieldChanged);
+    EXPECT_EQ(s.x, 7);
+    EXPECT_EQ(s.y, 9);
+    EXPECT_EQ(previous, 9);
 }
 
 TEST_F(Messages, AnExposeDuringAStoredResizeYieldsTheResize) {

@@ -284,6 +284,7 @@ void YYMessagePeek(SlotRecord& out) {
         }
     WaitState.busy = true;
     MessageSlot.type = 0;
+    WaitState.fieldChangeArmed = true;
     MessageSlot.ready = false;
     plat::dispatchPendingEvents();
     if (MessageSlot.ready) out = MessageSlot;
