@@ -145,6 +145,35 @@ TEST_F(Information, AMaximisedMainWindowAnswersItsRestoredClient) {
     WindowSizePos({.state = 1});
 }
 
+// Opened hidden and maximised, a window already has the maximised client; it still answers the
+// client it returns to, inside its parent and on the desktop.
+TEST_F(Information, AWindowOpenedHiddenAndMaximisedAnswersItsRestoredClient) {
+    openMain();
+    struct Case {
+        int flags, width, height, restoredWidth, restoredHeight;
+    } cases[] = {
+        {FlagInsideParent, 3000, 3000, 3000 * 600 / 9999, 3000 * 400 / 9999},
+        {0, 300, 200, 300, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        WindowSelect(0);
+        int n = 0;
+        WindowOpenChild(n, {.flags = 7 | FlagMaximized | FlagHidden | c.flags, .x = 0, .y = 0, .width = c.width,
+                            .height = c.height});
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(WInfoWindow(9), 3);
+        ASSERT_NE(clientOf(n).width, c.restoredWidth);  // the maximised client
+        EXPECT_EQ(WInfoWindow(11), c.restoredWidth);
+        EXPECT_EQ(WInfoWindow(12), c.restoredHeight);
+        if (c.flags) {
+            EXPECT_EQ(WInfoWindow(13), units(0, 600));
+            EXPECT_EQ(WInfoWindow(14), units(0, 400));
+        }
+        WindowCloseChild(n);
+    }
+}
+
 TEST_F(Information, DialogsWithNoneLoadedAndTheLastErrorStays) {
     openMain();
     YYLastErrorSet(33);

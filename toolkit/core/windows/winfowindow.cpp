@@ -57,7 +57,8 @@ void YYWindowRect(int what, int& first, int& second, int& isChild, int& parent) 
         const int n = WindowTable.currentWindow;
         if (!isOpen(n)) return;
         const plat::Frame& f = *WindowTable.frame(n);
-        r = f.showState() == plat::ShowState::Minimized ? f.normalGeometry() : f.geometry();
+        // The state the frame holds, hidden too: a hidden minimised window answers its restored place.
+        r = f.heldState() == plat::ShowState::Minimized ? f.normalGeometry() : f.geometry();
         if (WindowTable.parentWindow(n) >= 0) {
             isChild = 1;
             parent = WindowTable.parentWindow(n);
@@ -83,7 +84,9 @@ void YYWindowNormalRect(int& width, int& height, int& left, int& top, int& isChi
     if (!isOpen(n)) return;
     const plat::Frame& f = *WindowTable.frame(n);
     const plat::Rect client = WindowTable.client(n)->geometry();
-    if (f.showState() == plat::ShowState::Maximized) {
+    // A window opened hidden and maximised has the maximised client already; it answers the one
+    // it returns to.
+    if (f.heldState() == plat::ShowState::Maximized) {
         const plat::Rect normal = f.normalGeometry(), now = f.geometry();
         width = normal.width - (now.width - client.width);
         height = normal.height - (now.height - client.height);
