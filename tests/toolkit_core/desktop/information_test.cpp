@@ -174,6 +174,29 @@ TEST_F(Information, AWindowOpenedHiddenAndMaximisedAnswersItsRestoredClient) {
     }
 }
 
+// Minimised and then hidden, a window inside its parent (where a minimised window is a small bar)
+// still answers the place and size it is restored to.
+TEST_F(Information, AHiddenMinimisedWindowAnswersItsRestoredPlace) {
+    openMain();
+    int n = 0;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .x = 1000, .y = 1000, .width = 3000, .height = 3000});
+    settle();
+    const plat::Rect normal = WindowTable.frame(n)->geometry();
+    WindowSizePos({.state = 0});
+    settle();
+    WindowSizePos({.state = 3});
+    settle();
+    ASSERT_EQ(WInfoWindow(9), 3);
+    int first = 0, second = 0, isChild = 0, parent = 0;
+    YYWindowRect(0, first, second, isChild, parent);
+    EXPECT_EQ(first, normal.x);
+    EXPECT_EQ(second, normal.y);
+    YYWindowRect(1, first, second, isChild, parent);
+    EXPECT_EQ(first, normal.width);
+    EXPECT_EQ(second, normal.height);
+    WindowCloseChild(n);
+}
+
 TEST_F(Information, DialogsWithNoneLoadedAndTheLastErrorStays) {
     openMain();
     YYLastErrorSet(33);
