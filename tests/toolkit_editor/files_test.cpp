@@ -332,6 +332,27 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
+// A filter list the program gives, in its own separator, is what the Open and Save As dialogs
+// offer, with its second type shown first when the program asks for it.
+TEST_F(EditorFiles, TheProgramsFilterListIsOfferedByTheFileDialogs) {
+    writeFile("first.txt", "first");
+    writeFile("data.dat", "data");
+    openChild();
+    EditorRecord& r = edit({.fileName = path("first.txt"), .flags = 64,
+                            .filters = "Data Files (*.DAT);*.dat;Text Files (*.TXT);*.txt;", .filterIndex = 2});
+    harness::takeSlot();
+    harness::answers().answerFile(plat::FileAnswer{true, {path("data")}, 1});
+    YYEditorCommand(r.window, CmdOpen);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].filter, "Text Files (*.TXT)");
+    EXPECT_EQ(r.fileName, path("data.dat"));  // the bare name took the chosen type's suffix
+    EXPECT_EQ(r.edit->text(), "data");
+    harness::answers().answerFileAsProposed();
+    harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
+    YYEditorCommand(r.window, CmdSaveAs);
+    EXPECT_EQ(harness::answers().asked().at(1).filter, "Data Files (*.DAT)");
+}
+
 // The report's rich text goes through the control and back: every format the writer knows.
 TEST_F(EditorFiles, RichTextRoundTripsThroughTheControl) {
     EditorRecord& r = editor(64);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -91,7 +92,13 @@ std::string editorSystemText(int error, const std::string& fileName) {
 }
 
 std::string editorFilterList(const EditorRecord& r) {
-    if (!r.filterList.empty()) return r.filterList;
+    if (!r.filterList.empty()) {
+        // The record holds the program's list with zeros for its separator; the file dialog reads
+        // a text only up to a zero, so a character no description holds separates it there.
+        std::string list = r.filterList;
+        std::replace(list.begin(), list.end(), '\0', '\x1f');
+        return list;
+    }
     if (r.flags & EdRich) return "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*|";
     return "Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*|";
 }
