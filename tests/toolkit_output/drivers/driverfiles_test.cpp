@@ -55,6 +55,29 @@ TEST_F(Output, BytesAndLinesGoToTheUnitsFile) {
     EXPECT_EQ(reported().number, 2);
 }
 
+// Opening a unit again closes its earlier file (else its handle would be lost, the file left
+// open); a unit other than 1 and 2 has no handle to hold and opens nothing.
+TEST_F(Output, AUnitOpenedAgainLetsGoOfItsFileAndOtherUnitsOpenNothing) {
+    const auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
+    const auto before = openFiles();
+    OutputName() = "first.plt";
+    YYDriverFileOpen(2);
+    YYDriverWrite(2, "A", 1);
+    OutputName() = "second.plt";
+    YYDriverFileOpen(2);
+    YYDriverWrite(2, "B", 1);
+    YYDriverFileClose(2);
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(harness::fileBytes("first.plt"), "A");
+    EXPECT_EQ(harness::fileBytes("second.plt"), "B");
+
+    OutputName() = "third.plt";
+    YYDriverFileOpen(3);
+    EXPECT_EQ(reported().number, 1);
+    EXPECT_EQ(HardcopyState.DriverError, -1);
+    EXPECT_FALSE(fs::exists("third.plt"));
+}
+
 TEST_F(Output, PatternDeletesFilesButNotDirectories) {
     fs::create_directory("plot2.ps");
     harness::writeFileBytes("plot1.ps", "a");

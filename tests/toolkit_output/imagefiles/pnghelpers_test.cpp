@@ -28,6 +28,10 @@ TEST(PngHelpers, Crc32OfKnownTexts) {
     const int length = 3;
     YYPngCrc(length, crc, reinterpret_cast<const std::uint8_t*>("abc"));
     EXPECT_EQ(crc, 0x352441C2u);
+    // A negative length reads nothing (as a size it would run far past the buffer).
+    const int negative = -3;
+    YYPngCrc(negative, crc, reinterpret_cast<const std::uint8_t*>("abc"));
+    EXPECT_EQ(crc, 0u);
 }
 
 // Two rows of 1-byte pixels: the first unfiltered (filter 0), the second filtered as given.

@@ -242,6 +242,11 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         {"pcx not a pcx", 2, Bytes(200, 0), 27},
         // The last line of a 1-bit picture 8 wide without its pad byte (lines of 2 bytes).
         {"pcx cut before its last pad", 2, pcxImage(8, 2, 1, 1, 2, {0xC1, 0xFF, 0x00, 0xC1, 0xFF}), 2},
+        // Planes the layouts do not know, though their bits add up to 4: no picture, not a
+        // scrambled one.
+        {"pcx of two 2-bit planes", 2, pcxImage(8, 1, 2, 2, 2, {0xC4, 0x55}), 27},
+        // Lines of 4 bytes cannot hold the 8 pixels of a row.
+        {"pcx lines shorter than the width", 2, pcxImage(8, 1, 8, 1, 4, {0xC4, 1}, pcxPalette({})), 27},
         {"bmp header cut short", 1, Bytes(kQuarters.begin(), kQuarters.begin() + 30), 27},
         {"rle without end of bitmap", 1, truncatedRle, 2},
         {"unknown kind", 5, kQuarters, 27},

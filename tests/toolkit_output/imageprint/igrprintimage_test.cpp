@@ -161,6 +161,24 @@ TEST_F(PrintImage, MediaLinesOfPaperNames) {
     EXPECT_EQ(std::string(hex, 6), "12ab09");
 }
 
+// A pixel asked for outside the captured array reads white, never memory past it.
+TEST_F(PrintImage, PixelsOutsideTheCaptureReadWhite) {
+    const int pixels[2] = {0x0000FF, 0x00FF00};
+    ImageDumpPixels = {pixels, 2, 1};
+    struct Case {
+        int column, row, red, green, blue;
+    };
+    for (const Case c : {Case{0, 0, 255, 0, 0}, Case{1, 0, 0, 255, 0}, Case{2, 0, 255, 255, 255},
+                         Case{-1, 0, 255, 255, 255}, Case{0, 1, 255, 255, 255}, Case{0, -1, 255, 255, 255}}) {
+        int red = -1, green = -1, blue = -1;
+        YYImagePixelRgb(c.column, c.row, red, green, blue);
+        EXPECT_EQ(red, c.red) << c.column << "," << c.row;
+        EXPECT_EQ(green, c.green) << c.column << "," << c.row;
+        EXPECT_EQ(blue, c.blue) << c.column << "," << c.row;
+    }
+    ImageDumpPixels = {};
+}
+
 // The fixture's colours where ghostscript puts them: the picture (101 x 61 pixels) at 202 x 122
 // points, 43 points from the left and 27 from the bottom of an A4 page rendered at 72 dpi.
 TEST_F(PrintImage, GhostscriptRendersThePostScriptPicture) {
