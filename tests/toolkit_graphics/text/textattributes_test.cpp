@@ -61,7 +61,7 @@ TEST_F(TextAttributes, SizeModesKeepTheRatioOfTheFontFamily) {
 
 // The cells of the text frame: the screen makes them from its device font, so a size given for
 // stroke text on the screen leaves those of the last font; without the screen they follow the
-// size in effect.
+// size in effect, and the font's own cell stays the last font's.
 TEST_F(TextAttributes, StrokeTextOnTheScreenLeavesTheCellsOfTheLastDeviceFont) {
     ASSERT_GT(GraphicsState.outputCount, 0);
     TextState.cellsX = 80, TextState.cellsY = 25;
@@ -77,6 +77,9 @@ TEST_F(TextAttributes, StrokeTextOnTheScreenLeavesTheCellsOfTheLastDeviceFont) {
     WGrTextFont(std::nullopt, std::nullopt, 0.04f, 0.1f);
     EXPECT_NEAR(TextState.cellsX, GrState.area.textFrameWidth / (0.04f * GrState.area.textAreaWidth), 1e-3);
     EXPECT_NEAR(TextState.cellsY, GrState.area.textFrameHeight / (0.1f * GrState.area.textAreaHeight), 1e-3);
+    // No device font is made for that size: the font's own cell is still the last one's.
+    EXPECT_EQ(WInfoGraphics(19), 9);
+    EXPECT_EQ(WInfoGraphics(20), 17);
     GraphicsState.outputCount = 1;
 }
 

@@ -67,9 +67,9 @@ void YYGrTextSize(std::optional<float> width, std::optional<float> height) {
     // the last one made stay: they are what device text meets when it comes back.
     TextStateType& t = TextState;
     const bool keepScreenCells = GraphicsState.outputCount > 0 && t.strokeOn != 0;
-    const float cellsX = t.cellsX, cellsY = t.cellsY, fontWidth = t.deviceCellWidth, fontHeight = t.deviceCellHeight;
+    const float cellsX = t.cellsX, cellsY = t.cellsY;
     vl::computeTextSize();
-    if (keepScreenCells) t.cellsX = cellsX, t.cellsY = cellsY, t.deviceCellWidth = fontWidth, t.deviceCellHeight = fontHeight;
+    if (keepScreenCells) t.cellsX = cellsX, t.cellsY = cellsY;
     YYGrHardcopyElement(GraphicsElementCode::TextFont);
     if (GraphicsState.outputCount > 0 && TextState.strokeOn == 0) YYGraphicsOutput(GraphicsElementCode::TextFont);
 }
@@ -82,7 +82,6 @@ void YYGrTextAngle(float angle) {
 
 int YYGrTextInfo(int code) {
     const TextStateType& t = TextState;
-    const GrAreaGroup& a = GrState.area;
     switch (code) {
         case 10: return t.strokeOn == 1 ? 1 : t.deviceVariant + 100;
         case 11: return t.style;
@@ -93,12 +92,9 @@ int YYGrTextInfo(int code) {
         case 16: return t.blockUnplaced[0];
         case 17: return t.blockUnplaced[1];
         case 18: return StrokeFont.characterBits;
-        case 19:
-            if (t.deviceCellWidth > 0) return static_cast<int>(std::lround(t.deviceCellWidth));
-            return t.cellsX > 0 ? static_cast<int>(std::lround(a.textFrameWidth / t.cellsX)) : 0;
-        case 20:
-            if (t.deviceCellHeight > 0) return static_cast<int>(std::lround(t.deviceCellHeight));
-            return t.cellsY > 0 ? static_cast<int>(std::lround(a.textFrameHeight / t.cellsY)) : 0;
+        // The cell of the last device font made, 0 before the first.
+        case 19: return static_cast<int>(std::lround(t.deviceCellWidth));
+        case 20: return static_cast<int>(std::lround(t.deviceCellHeight));
         case 21: return t.charset;
         case 101: return t.fallbackScreen;
         case 102: return t.fallbackHardcopy;

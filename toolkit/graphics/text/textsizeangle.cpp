@@ -24,13 +24,13 @@ void computeTextSize() {
     t.fallbackFamily = t.deviceVariant != 0 ? t.deviceVariant : (t.pitchState == 0 ? 1 : 2);
     // The cells of the size in effect, not of the size asked for: a width measured in pixels
     // and turned into cells through them must come back as long at the width in effect. A
-    // screen back end that makes the device font puts in those of the font it obtained.
+    // screen back end that makes the device font puts in those of the font it obtained; the
+    // font's own cell stays that of the last font made.
     const float cw = t.charWidth * W, ch = t.charHeight * H;
     if (cw > 0 && ch > 0) {
         t.cellsX = GrState.area.textFrameWidth / cw;
         t.cellsY = GrState.area.textFrameHeight / ch;
     }
-    t.deviceCellWidth = t.deviceCellHeight = 0;
 }
 
 float textAspect() {
