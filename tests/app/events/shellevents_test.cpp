@@ -265,6 +265,20 @@ TEST_F(ShellEvents, PanDragsMoveAThirdOfTheEyeDistanceAcrossThePane) {
     EXPECT_EQ(log.find("build"), std::string::npos);
 }
 
+TEST_F(ShellEvents, APanOverAPaneWithNoHeightLeavesTheViewAsItIs) {
+    // A pane squeezed to nothing by the splitter: the pan's steps would divide by its height.
+    IPAN = 1;
+    plat::Client& pane = *WindowTable.client(VIEW3DPANE);
+    plat::Rect flat = pane.geometry();
+    flat.height = 0;
+    pane.setGeometry(flat);
+    IGrSelect(DrawableWindow, VIEW3DPANE);
+    ASSERT_EQ(WInfoDrawable(5), 0);
+    drag(10, 10, 30, 40);
+    expectView(turned, "a pane of no height");
+    for (float cell : VIEW3DSTATE.VIEWMATRIX) EXPECT_TRUE(std::isfinite(cell));
+}
+
 TEST_F(ShellEvents, ADragWithoutToolRedrawsUnchangedAndAnyLeftReleaseEndsIt) {
     log.clear();
     MessageRecordType press = onPicture(1, 4, 10, 10);

@@ -32,6 +32,12 @@ TEST_F(ImageFields, IconZeroIsTheProgramIcon) {
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(fieldImage(field(52)), &res::iconImage(*res::findIcon("icon1"), 32));
     EXPECT_TRUE(field(52).style.has(res::Style::Icon));
+    // A label given an image is a label no more: its kind is that of an image static.
+    ASSERT_EQ(WInfoDialogField(14, 5), 1);
+    WDialogPutImage(14, 0, 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WInfoDialogField(14, 5), 2);
+    EXPECT_EQ(WInfoDialogField(14, 11) & 0x1f, 0x3);
     WDialogPutImage(52, 4711, 2);
     EXPECT_EQ(WInfoError(1), 1015);
     WDialogPutImage(52, 52, 7);

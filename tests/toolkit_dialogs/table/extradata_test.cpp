@@ -100,6 +100,16 @@ TEST_F(ExtraData, SectionsFillTheFieldsOfTheAdvancedPage) {
     EXPECT_EQ(tree.current, 2);
     EXPECT_EQ(tree.record.optionBits, 6);
     EXPECT_TRUE(tree.style.has(res::Style::SingleExpand));
+
+    // A further line adds the menu's entries at the end of the tree; a menu of 0 adds nothing.
+    Dialog& page = *findDialogById(122);
+    applyExtraDataText(page, "[Treeviews] \n1033 0 0 \n", 1);
+    EXPECT_EQ(tree.treeItems.size(), 7u);
+    EXPECT_EQ(tree.current, 2);
+    applyExtraDataText(page, "[Treeviews] \n1033 300 99 \n", 1);
+    ASSERT_EQ(tree.treeItems.size(), 14u);
+    EXPECT_EQ(tree.treeItems[7].text, "&Soil");
+    EXPECT_EQ(tree.current, 2);
 }
 
 // Loaded as a dialog, 201 starts its list on the third item; loaded as a grid's column

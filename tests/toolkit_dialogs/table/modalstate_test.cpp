@@ -158,6 +158,23 @@ TEST_F(DialogState, AModalWindowBlocksTheOthersWithoutGreyingThem) {
     EXPECT_TRUE(clickReaches(*b, 1));
 }
 
+// A dialog owned by another dialog is blocked as well: left open under a modal dialog, its push
+// button would reach the program and end the modal wait as if the modal dialog's had.
+TEST_F(DialogState, ADialogOwnedByAnotherDialogIsBlockedToo) {
+    Dialog* owner = shown(100, 100, 20, 20);
+    WDialogLoad(102, 102, -1);
+    Dialog* owned = currentDialog();
+    ASSERT_EQ(owned->parent, owner);
+    int error = 0;
+    dialogHooks().show(320, 20, 0, 0, 0, error);
+    plat::processPendingEvents();
+    ASSERT_TRUE(clickReaches(*owned, 1));
+    Dialog* modal = shown(104, 104, 60, 200);
+    dialogHooks().modalDisable(modal->host.get(), 1);
+    EXPECT_TRUE(plat::inputBlocked(*owned->host));
+    EXPECT_FALSE(clickReaches(*owned, 1));
+}
+
 // The last modal dialog hidden gives back the input state it found: a window another one holds
 // (the main window under the report) stays held, the dialogs it blocked take input again.
 TEST_F(DialogState, TheLastModalDialogGivesBackTheInputStateItFound) {

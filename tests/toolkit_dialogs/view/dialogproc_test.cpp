@@ -146,6 +146,19 @@ TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
     EXPECT_EQ(m.value2, 11);
 }
 
+// An owner-drawn button is no push button: its click is a field change, as a check box's is.
+TEST_F(DialogProcedure, AnOwnerDrawnButtonsClickIsAFieldChange) {
+    WDialogLoad(100);
+    WDialogShow();
+    plat::processPendingEvents();
+    take();
+    click(52);
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value2, 52);
+    EXPECT_EQ(m.value3, 1);
+}
+
 // Typing tells the program only while the field's change report is on; a spin step tells it
 // once, whatever the report.
 TEST_F(DialogProcedure, TypingReportsWithChangeReportAndASpinStepOnceEitherWay) {

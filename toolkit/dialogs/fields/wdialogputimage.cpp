@@ -83,6 +83,11 @@ int YYDialogPutImage(int field, int image, int kind, int flags) {
     const bool metafile = kind == 4 || kind == 5, icon = imageKind == 1;
     if (f->cls != FieldClass::Static && (f->cls != FieldClass::Button || metafile)) return ToolkitError::BadField;
     for (Style s : {Style::Icon, Style::Bitmap, Style::Metafile}) f->style.remove(s);
+    // A static's image type takes the place of its kind: a label or a frame it was is gone.
+    if (f->cls == FieldClass::Static)
+        for (Style s : {Style::Left, Style::Center, Style::Right, Style::LeftNoWrap, Style::BlackFrame, Style::GrayFrame,
+                        Style::WhiteFrame, Style::EtchedFrame, Style::EtchedHorz, Style::EtchedVert})
+            f->style.remove(s);
     f->style.add(icon ? Style::Icon : metafile ? Style::Metafile : Style::Bitmap);
     f->imageKind = picture ? 3 : imageKind;
     f->imageId = image;

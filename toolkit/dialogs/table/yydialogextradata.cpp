@@ -261,8 +261,6 @@ void applyEntry(Dialog& d, Section section, Reader& r, int slot) {
         case Treeviews: {
             const int menu = r.integer(), selected = r.integer();
             if (!f || f->cls != FieldClass::TreeView) return;
-            f->treeItems.clear();
-            f->current = 0;
             YYTreeviewFromMenu(*f, menu, selected);
             return;
         }

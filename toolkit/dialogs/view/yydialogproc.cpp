@@ -23,10 +23,11 @@
 
 namespace {
 
+// A push or default push button; an owner-drawn button tells of its click as a check box does.
 bool isPushButton(const Field* f) {
     if (!f) return true;  // Return and Escape without a button of that id
     const int k = fieldKindCode(f->cls, f->style);
-    return f->cls == FieldClass::Button && (k == 8 || f->style.has(res::Style::OwnerDraw));
+    return f->cls == FieldClass::Button && k == 8 && !f->style.has(res::Style::OwnerDraw);
 }
 
 void moveCurrent(Dialog& d, int field) {
