@@ -76,6 +76,10 @@ TEST_F(GridFind, SearchOrderDirectionAndRangeWithoutWrapping) {
     int found = 0;
     WGridFind(0, "x", 0, found, 2, 3);
     EXPECT_EQ(current(), (Cell{2, 1}));
+    // Without flags: the whole range, from its first cell.
+    WGridSetCell(0, 2, 2);
+    WGridFind(0, "a1", std::nullopt, found);
+    EXPECT_EQ(current(), (Cell{1, 1}));
 }
 
 TEST_F(GridFind, CaseCountsUnlessIgnored) {

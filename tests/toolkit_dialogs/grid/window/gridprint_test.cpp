@@ -39,7 +39,17 @@ struct Recorded {
             if (call.rfind("text ", 0) == 0) out.push_back(call.substr(call.find(' ', call.find(' ', 5) + 1) + 1));
         return out;
     }
-    // The vertical lines of a page at x.
+    // The vertical lines of a page, all of them or those at x.
+    int verticals(std::size_t page) const {
+        const std::vector<std::string>& c = pages.at(page)->calls;
+        int n = 0;
+        for (std::size_t k = 1; k < c.size(); ++k) {
+            if (c[k - 1].rfind("moveTo ", 0) != 0 || c[k].rfind("lineTo ", 0) != 0) continue;
+            const std::string from = c[k - 1].substr(7), to = c[k].substr(7);
+            n += from.substr(0, from.find(',')) == to.substr(0, to.find(','));
+        }
+        return n;
+    }
     int verticals(std::size_t page, int x) const {
         const std::vector<std::string>& c = pages.at(page)->calls;
         const std::string at = std::to_string(x) + ",";
@@ -219,7 +229,9 @@ TEST_F(GridPrinting, ColumnsTooBroadGoOnTheNextPageAcrossWithTheLabels) {
     EXPECT_EQ(recorded.count(1, "First"), 0);
 }
 
-TEST_F(GridPrinting, WithoutRowLabelsTheLeftEdgeIsAColumnLine) {
+// Without row labels the table's verticals are its column lines: the left edge and one after
+// each column with them, none at all without.
+TEST_F(GridPrinting, WithoutRowLabelsTheVerticalsAreTheColumnLines) {
     open(160, kPiles, 0);
     WGridPutCellString(0, 1, 1, "cell");
     GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
@@ -228,7 +240,9 @@ TEST_F(GridPrinting, WithoutRowLabelsTheLeftEdgeIsAColumnLine) {
         recorded = {};
         s.columnLines = lines;
         ASSERT_EQ(print(2, 0, 1, 0, 1), 1);
+        ASSERT_EQ(recorded.pages.size(), 1u);
         EXPECT_EQ(recorded.verticals(0, left), lines) << lines;
+        EXPECT_EQ(recorded.verticals(0), 3 * lines) << lines;
     }
 }
 

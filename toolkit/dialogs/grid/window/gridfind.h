@@ -2,6 +2,7 @@
 // Finding, replacing and going to cells in a grid editing window, and its row commands. The
 // search flags (GridFindFlags) are kept by the caller between searches. Columns and rows count
 // from 0 unless said otherwise.
+#include <optional>
 #include <string_view>
 
 enum GridFindFlag : int {
@@ -20,9 +21,9 @@ enum GridFindCommand : int {
 
 // Field 0: the grid of the current grid window. Columns and rows from 1; an absent or smaller
 // first bound means 1, an absent or larger last bound the last one. found -1 when a cell matched
-// (it became the current cell), else 0.
-void WGridFind(int field, std::string_view text, int flags, int& found, int firstColumn = 1, int lastColumn = 1 << 30,
-               int firstRow = 1, int lastRow = 1 << 30);
+// (it became the current cell), else 0. Absent flags are 0.
+void WGridFind(int field, std::string_view text, std::optional<int> flags, int& found, int firstColumn = 1,
+               int lastColumn = 1 << 30, int firstRow = 1, int lastRow = 1 << 30);
 
 // 0 no text or numeric column, 1 only text columns, 2 only numeric, 3 both.
 int YYGridSearchColumns(int field);

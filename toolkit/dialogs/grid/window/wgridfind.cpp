@@ -76,9 +76,10 @@ int YYStringIndexNoCase(std::string_view text, std::string_view pattern, bool ba
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-void WGridFind(int field, std::string_view text, int flags, int& found, int firstColumn, int lastColumn, int firstRow,
-               int lastRow) {
+void WGridFind(int field, std::string_view text, std::optional<int> flagsArg, int& found, int firstColumn, int lastColumn,
+               int firstRow, int lastRow) {
     found = 0;
+    const int flags = flagsArg.value_or(0);
     int status = 0;
     GridRecord* g = gridOfPublicField(field, status);
     if (!g) {
