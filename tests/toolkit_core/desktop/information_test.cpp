@@ -62,6 +62,21 @@ TEST_F(Information, TheScreenOfTheHarness) {
         YYMonitorAtPoint(x, y, r);
         EXPECT_EQ(r, 1) << x << " " << y;
     }
+    // Two monitors side by side, the primary one on the left: a point on neither belongs to the
+    // nearer one, the primary only when it is the nearer.
+    const MonitorTableType kept = MonitorTable;
+    MonitorTable.count = 2;
+    MonitorTable.entries[1] = {1366, 0, 1000, 500};
+    struct AtPoint {
+        int x, y, monitor;
+    };
+    for (const AtPoint& c : {AtPoint{1500, 100, 2}, AtPoint{1500, 520, 2}, AtPoint{3000, 100, 2}, AtPoint{1300, 900, 1},
+                             AtPoint{-50, 10, 1}}) {
+        r = -5;
+        YYMonitorAtPoint(c.x, c.y, r);
+        EXPECT_EQ(r, c.monitor) << c.x << " " << c.y;
+    }
+    MonitorTable = kept;
     // Codes 22 and 23 of the operating-system query answer 0; others leave the value.
     for (const auto& [code, answer] : {std::pair{22, 0}, {23, 0}, {21, -5}, {24, -5}}) {
         r = -5;

@@ -94,7 +94,20 @@ void YYMonitorRect(int code, int monitor, int& result) {
     }
 }
 
-void YYMonitorAtPoint(int x, int y, int& result) { result = YYMonitorOfPoint(x, y); }
+void YYMonitorAtPoint(int x, int y, int& result) {
+    // A point on no monitor belongs to the monitor nearest to it, not to the primary one.
+    long long best = -1;
+    result = 1;
+    for (int k = 0; k < MonitorTable.count; ++k) {
+        const MonitorEntry& m = MonitorTable.entries[static_cast<std::size_t>(k)];
+        const long long dx = x < m.left ? m.left - x : x >= m.left + m.width ? x - (m.left + m.width - 1) : 0;
+        const long long dy = y < m.top ? m.top - y : y >= m.top + m.height ? y - (m.top + m.height - 1) : 0;
+        if (best < 0 || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            result = k + 1;
+        }
+    }
+}
 
 int YYWindowMonitor(const plat::Widget* w) {
     if (!w || MonitorTable.count <= 1) return 0;
