@@ -616,16 +616,40 @@ void EditorControl::format(const std::vector<FormatRange>& ranges) {
     edit.endEditBlock();
 }
 
-CharFormat EditorControl::formatAt(int position) const {
-    QTextCursor c(doc(*this));
-    c.setPosition(std::clamp(position + 1, 0, length()));
-    const TextRun r = runOf(c.charFormat(), {});
+namespace {
+
+CharFormat charFormatOf(const QTextCharFormat& q) {
+    const TextRun r = runOf(q, {});
     CharFormat f;
     f.face = r.face;
     f.points = r.points;
     f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
     f.colour = r.colour, f.background = r.background;
     return f;
+}
+
+}  // namespace
+
+CharFormat EditorControl::formatAt(int position) const {
+    QTextCursor c(doc(*this));
+    c.setPosition(std::clamp(position + 1, 0, length()));
+    return charFormatOf(c.charFormat());
+}
+
+CharFormat EditorControl::caretFormat() const {
+    return charFormatOf(withEdit(*this, [](auto& e) { return e.textCursor().charFormat(); }));
+}
+
+void EditorControl::formatTyping(const CharFormat& f) {
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        if (c.hasSelection()) return;
+        QTextCharFormat g = c.charFormat();
+        g.merge(qtFormat(f));
+        clearAutomaticColours(g, f);
+        c.setCharFormat(g);  // without a selection: the format of what is typed next
+        e.setTextCursor(c);
+    });
 }
 
 bool EditorControl::selectionProtected() const {

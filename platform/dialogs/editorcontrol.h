@@ -97,6 +97,10 @@ public:
     // Every range in one edit, laid out once after the last.
     void format(const std::vector<FormatRange>& ranges);
     CharFormat formatAt(int position) const;  // the format of one character
+    // With no selection: the format text typed at the caret takes (that of the character before
+    // it, or what formatTyping gave since the caret last moved), and merging into it.
+    CharFormat caretFormat() const;
+    void formatTyping(const CharFormat& f);
     // Whether the selection (or the character before the caret) holds protected text.
     bool selectionProtected() const;
     void setAlignment(Alignment a);   // of the paragraphs of the selection

@@ -108,6 +108,25 @@ TEST_F(EditorFormat, AnEmptySelectionFormatsTheWordAtTheCaret) {
     EXPECT_EQ(harness::answers().asked()[0].title, "Text colour");
 }
 
+TEST_F(EditorFormat, WithTheCaretInNoWordTheFormatGoesToTheTextTypedThere) {
+    EditorRecord& r = editor("one  two");
+    r.edit->select(4, 4);  // between the two blanks
+    YYEditorCommand(n, CmdBold);
+    EXPECT_EQ(button(CmdBold), "ep");
+    plat::postKey(*r.edit, 'X', 0, "x");
+    plat::processPendingEvents();
+    ASSERT_EQ(r.edit->text(), "one x two");
+    EXPECT_EQ(r.edit->formatAt(4).bold, 1);
+    for (int p : {3, 5, 6}) EXPECT_EQ(r.edit->formatAt(p).bold, 0) << p;
+    // The second Bold at the caret takes it back for what follows.
+    YYEditorCommand(n, CmdBold);
+    EXPECT_EQ(button(CmdBold), "e");
+    plat::postKey(*r.edit, 'Y', 0, "y");
+    plat::processPendingEvents();
+    ASSERT_EQ(r.edit->text(), "one xy two");
+    EXPECT_EQ(r.edit->formatAt(5).bold, 0);
+}
+
 TEST_F(EditorFormat, MixedAlignmentShowsThreeIndeterminateButtonsAndNoCheck) {
     EditorRecord& r = editor("left\r\nright");
     r.edit->select(7, 7);

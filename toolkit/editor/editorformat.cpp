@@ -65,11 +65,13 @@ void setFormatButton(EditorRecord& r, int id, ButtonState s) {
     }
 }
 
-// Applies a character format to the selection or the word at the caret.
+// Applies a character format to the selection or the word at the caret; with the caret in no
+// word, to the text typed there next.
 void applyToRange(EditorRecord& r, const plat::CharFormat& f) {
     int from = 0, to = 0;
     editorFormatRange(r, from, to);
     if (to > from) r.edit->format(from, to, f);
+    else r.edit->formatTyping(f);
 }
 
 }  // namespace
@@ -82,7 +84,9 @@ EditorColoursType EditorColours{0, 0xFFFFFF, {rgb(0, 0, 0), rgb(128, 0, 0), rgb(
 SelectionFormat editorSelectionFormat(const plat::EditorControl& e, int from, int to) {
     SelectionFormat s;
     const std::u32string text = editorCharacters(e.text(from, to));
-    s.first = e.formatAt(from < to ? from : std::max(from - 1, 0));
+    // An empty range at the caret: the format the caret types with.
+    const bool atCaret = from == e.selectionStart() && from == e.selectionEnd();
+    s.first = from < to ? e.formatAt(from) : atCaret ? e.caretFormat() : e.formatAt(std::max(from - 1, 0));
     for (int p = from; p < to; ++p) {
         if (text[static_cast<std::size_t>(p - from)] == U'\n') continue;  // paragraph ends carry no text
         const plat::CharFormat f = e.formatAt(p);

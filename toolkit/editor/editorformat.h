@@ -11,7 +11,8 @@ struct SelectionFormat {
     plat::CharFormat first;
     bool face = true, size = true, bold = true, italic = true, underline = true, protect = true, colour = true;
 };
-// Of control positions from to to (exclusive); an empty range: the character before it.
+// Of control positions from to to (exclusive); an empty range: the character before it, or at
+// the caret the format it types with.
 SelectionFormat editorSelectionFormat(const plat::EditorControl& e, int from, int to);
 // The selection, or the word at the caret when the selection is empty (an empty range when the
 // caret is in no word).
