@@ -230,8 +230,8 @@ TEST_F(GridPrinting, ColumnsTooBroadGoOnTheNextPageAcrossWithTheLabels) {
 }
 
 // Without row labels the table's verticals are its column lines: the left edge and one after
-// each column with them, none at all without.
-TEST_F(GridPrinting, WithoutRowLabelsTheVerticalsAreTheColumnLines) {
+// each column with them; without, only the line that closes the last column.
+TEST_F(GridPrinting, WithoutRowLabelsTheVerticalsAreTheColumnLinesAndTheClosingLine) {
     open(160, kPiles, 0);
     WGridPutCellString(0, 1, 1, "cell");
     GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
@@ -242,7 +242,7 @@ TEST_F(GridPrinting, WithoutRowLabelsTheVerticalsAreTheColumnLines) {
         ASSERT_EQ(print(2, 0, 1, 0, 1), 1);
         ASSERT_EQ(recorded.pages.size(), 1u);
         EXPECT_EQ(recorded.verticals(0, left), lines) << lines;
-        EXPECT_EQ(recorded.verticals(0), 3 * lines) << lines;
+        EXPECT_EQ(recorded.verticals(0), lines ? 3 : 1) << lines;
     }
 }
 

@@ -375,7 +375,8 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
             if (firstOnPage) w = std::max(l.averageWidth, std::min(w, l.right - p.x));
             printColumn(l, *c, col, cp, w, r0, p, text);
             p.x += w;
-            if (s.columnLines) verticalLine(*c, p.x, l.top, tableBottom(l, p.rows, p.headings));
+            // The last column is always closed; the others only with column lines.
+            if (s.columnLines || col == lastColumn) verticalLine(*c, p.x, l.top, tableBottom(l, p.rows, p.headings));
             firstOnPage = false;
         }
         finishPage(l, *c, *printer, p, false);
