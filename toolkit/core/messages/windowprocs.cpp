@@ -2,6 +2,7 @@
 
 #include "platform/windows/keys.h"
 #include "platform/windows/toolbar.h"
+#include "toolkit/base/windows1252.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/systemmenu.h"
@@ -40,7 +41,14 @@ void windowKeyMessage(int n, const plat::Event& e) {
     const bool keypadKey = keypad && ((e.key >= '0' && e.key <= '9') || e.key == '*' || e.key == '+' || e.key == '-' ||
                                       e.key == '.' || e.key == ',' || e.key == '/');
     int character = 0;
-    if (!e.text.empty()) character = static_cast<unsigned char>(e.text[0]);
+    if (!e.text.empty()) {
+        // The character's code as the program's code page has it; the platform types UTF-8.
+        std::size_t at = 0;
+        const char32_t c = nextUtf8(e.text, at);
+        std::string byte;
+        character = utf8ToWindows1252(e.text.substr(0, at), byte) && byte.size() == 1
+                        ? static_cast<unsigned char>(byte[0]) : static_cast<int>(c);
+    }
     // Some keyboards type DEL with the Delete key; it stays a key without a character (273).
     if (e.key == Delete && character == 127) character = 0;
     if (ctrl && e.key >= 'A' && e.key <= 'Z') character = e.key - 'A' + 1;  // its control code
