@@ -172,7 +172,9 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             YYWindowActivate(&f);
             break;
         case plat::EventKind::Deactivate:
-            if (n == 0) YYWindowActivate(nullptr);
+            // Only the program losing the activation to another leaves no window active: one of
+            // its own windows or dialogs taking over marks itself.
+            if (!e.visible) YYWindowActivate(nullptr);
             break;
         case plat::EventKind::FocusIn:
             if (WindowTable.client(n)) WindowTable.client(n)->setFocus();
