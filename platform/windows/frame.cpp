@@ -152,6 +152,7 @@ protected:
         } else if (e->type() == QEvent::ActivationChange && isWindow()) {
             Event a;
             a.kind = isActiveWindow() ? EventKind::Activate : EventKind::Deactivate;
+            a.visible = QApplication::activeWindow() != nullptr;  // the program keeps an active window
             send(a);
         }
     }

@@ -35,7 +35,7 @@ enum class EventKind {
     FocusIn,
     FocusOut,
     Activate,          // the window became the active window
-    Deactivate,
+    Deactivate,        // visible: another window of the program is the active one now
     Timer,             // id
     CaptionDown,       // a button pressed on the caption or border of a frame: button; id the part
                        // hit (FramePart); x, y in the frame, globalX/Y on the screen

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include <QApplication>
+
 #include "platform/desktop/desktop.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/userinput.h"
@@ -446,6 +448,29 @@ TEST_F(Windows, TheFocusReachingAClientMakesItsWindowTheActiveOne) {
     plat::processPendingEvents();
     EXPECT_TRUE(WindowTable.frame(children[0])->activeLook());
     EXPECT_FALSE(WindowTable.frame(children[1])->activeLook());
+}
+
+// Only the program losing the activation leaves no window marked active; a window of its own
+// taking the activation from the main window leaves the marks to that window.
+TEST_F(Windows, TheProgramLosingTheActivationLeavesNoWindowActive) {
+    openMain();
+    int inside = 0, own = 0;
+    WindowOpenChild(own, {.flags = 7, .width = 300, .height = 200});
+    WindowSelect(0);
+    WindowOpenChild(inside, {.flags = 7 | FlagInsideParent, .width = 3000, .height = 3000});
+    settle();
+    QWidget* main = plat::qtWidget(*WindowTable.frame(0));
+    QWidget* other = plat::qtWidget(*WindowTable.frame(own));
+    QApplication::setActiveWindow(main);
+    WindowTable.client(inside)->setFocus();
+    plat::processPendingEvents();
+    ASSERT_TRUE(WindowTable.frame(inside)->activeLook());
+    QApplication::setActiveWindow(other);
+    plat::processPendingEvents();
+    EXPECT_TRUE(WindowTable.frame(own)->activeLook());
+    QApplication::setActiveWindow(nullptr);
+    plat::processPendingEvents();
+    for (int n : {inside, own}) EXPECT_FALSE(WindowTable.frame(n)->activeLook()) << "window " << n;
 }
 
 TEST_F(Windows, TitleAndIcon) {

@@ -2,6 +2,7 @@
 
 #include "platform/windows/keys.h"
 #include "platform/windows/toolbar.h"
+#include "toolkit/base/windows1252.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/systemmenu.h"
@@ -40,7 +41,14 @@ void windowKeyMessage(int n, const plat::Event& e) {
     const bool keypadKey = keypad && ((e.key >= '0' && e.key <= '9') || e.key == '*' || e.key == '+' || e.key == '-' ||
                                       e.key == '.' || e.key == ',' || e.key == '/');
     int character = 0;
-    if (!e.text.empty()) character = static_cast<unsigned char>(e.text[0]);
+    if (!e.text.empty()) {
+        // The character's code as the program's code page has it; the platform types UTF-8.
+        std::size_t at = 0;
+        const char32_t c = nextUtf8(e.text, at);
+        std::string byte;
+        character = utf8ToWindows1252(e.text.substr(0, at), byte) && byte.size() == 1
+                        ? static_cast<unsigned char>(byte[0]) : static_cast<int>(c);
+    }
     // Some keyboards type DEL with the Delete key; it stays a key without a character (273).
     if (e.key == Delete && character == 127) character = 0;
     if (ctrl && e.key >= 'A' && e.key <= 'Z') character = e.key - 'A' + 1;  // its control code
@@ -164,7 +172,9 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             YYWindowActivate(&f);
             break;
         case plat::EventKind::Deactivate:
-            if (n == 0) YYWindowActivate(nullptr);
+            // Only the program losing the activation to another leaves no window active: one of
+            // its own windows or dialogs taking over marks itself.
+            if (!e.visible) YYWindowActivate(nullptr);
             break;
         case plat::EventKind::FocusIn:
             if (WindowTable.client(n)) WindowTable.client(n)->setFocus();
