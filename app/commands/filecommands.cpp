@@ -61,11 +61,14 @@ void updateRecentFiles() {
     GETRECENTFILETOREGISTRY();
 }
 
-bool openProjectFile(std::string_view name) {
+bool openProjectFile(std::string_view name, bool listFirst) {
     WindowSelect(ROOTWINDOW);
     if (!OPENDEFAULTWINDOWINPUT(0, name)) return false;
-    updateRecentFiles();
+    // A recent entry moves up the list before the title follows it; a file chosen in a dialog
+    // gets its title first.
+    if (listFirst) updateRecentFiles();
     setProjectTitle();
+    if (!listFirst) updateRecentFiles();
     return true;
 }
 
@@ -148,7 +151,7 @@ void openRecentFileCommand(int k) {
     // Opened without a test, a blank entry too: what cannot be read is told by the reading.
     const std::string name = RECENTFILES(k).trimmed();
     if (!saveChangesFirst()) return;
-    openProjectFile(name);
+    openProjectFile(name, true);
 }
 
 void exitCommand() {

@@ -34,7 +34,7 @@ bool saveChangesFirst();
 bool askProjectName(bool save, std::string_view title, PathText& name);
 // The project file (a name chosen in a file dialog or the recent list) opened into the main
 // window; the title and the recent list follow only when it opened.
-bool openProjectFile(std::string_view name);
+bool openProjectFile(std::string_view name, bool listFirst = false);
 // Whether the model in memory differs from its project file (a missing file counts as a
 // difference). Neither RESULTSFLAG nor any file changes.
 bool projectDiffersFromFile();
