@@ -289,6 +289,15 @@ TEST_F(Output, ADeviceNameLongerThanItsTextIsCutAndReported) {
     gridPrintSettings(1).page.names.device = "/tmp/short.pdf";
     WInfoDeviceName(10, name);
     EXPECT_EQ(WInfoError(1), 0);
+    // The caller's own text decides: 14 characters fit 20, not 10.
+    vl::FixedText<20> wide;
+    WInfoDeviceName(10, wide);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(std::string(wide.view()), "/tmp/short.pdf      ");
+    vl::FixedText<10> narrow;
+    WInfoDeviceName(10, narrow);
+    EXPECT_EQ(WInfoError(1), 1023);
+    EXPECT_EQ(std::string(narrow.view()), "/tmp/short");
 }
 
 TEST(OutputTextAndBytes, NumbersTooLargeAndDestinationsTooSmall) {

@@ -9,6 +9,7 @@
 #include "platform/drawing/fonts.h"
 #include "resources/resources.h"
 #include "toolkit/base/toolkiterror.h"
+#include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 
@@ -74,7 +75,7 @@ int standInDialogInfo(int code) {
         case 14: return d->size.resizable ? 1 : 0;
         case 16: return o.x;
         case 17: return o.y;
-        case 18: return YYMonitorOfPoint(o.x, o.y);
+        case 18: return YYWindowMonitor(d->panel.get()) + 1;
         default: return 0;
     }
 }

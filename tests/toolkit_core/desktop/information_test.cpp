@@ -150,6 +150,21 @@ TEST_F(Information, TheMainWindowInScreenPixelsAndAChildInItsParentsUnits) {
     EXPECT_EQ(WInfoWindow(15), 50);
 }
 
+TEST_F(Information, AWindowWithItsCornerOnNoMonitorIsOnTheOneShowingItsClient) {
+    // A second monitor right of the harness screen; the main window's top-left corner lies above
+    // it, on neither, its client mostly on the second.
+    openMain();
+    const MonitorTableType kept = MonitorTable;
+    MonitorTable.count = 2;
+    MonitorTable.entries[1] = {1366, 0, 1000, 500};
+    WindowSizePos({.x = 1400, .y = -100});
+    const plat::Point corner = WindowTable.client(0)->mapToGlobal({0, 0});
+    const int monitor = WInfoWindow(18);
+    MonitorTable = kept;
+    EXPECT_LT(corner.y, 0);
+    EXPECT_EQ(monitor, 2);
+}
+
 TEST_F(Information, AMaximisedMainWindowAnswersItsRestoredClient) {
     openMain();
     WindowSizePos({.state = 2});

@@ -98,6 +98,18 @@ TEST_F(DialogState, InformationAboutTheCurrentDialog) {
     EXPECT_EQ(WInfoDialog(10), 4);
 }
 
+TEST_F(DialogState, ADialogOnNoMonitorIsOnTheNearestOne) {
+    // A second monitor right of the harness screen; the dialog lies below it, on neither, its
+    // origin and its middle far nearer the second than the primary one.
+    const MonitorTableType kept = MonitorTable;
+    MonitorTable.count = 2;
+    MonitorTable.entries[1] = {1366, 0, 1000, 500};
+    shown(100, 100, 2000, 600);
+    const int monitor = WInfoDialog(18);
+    MonitorTable = kept;
+    EXPECT_EQ(monitor, 2);
+}
+
 TEST_F(DialogState, DialogUnitsAndPixelsOfTheCurrentDialogsFont) {
     int x = -1, y = -1;
     YYDialogPixelsToUnits(100, 100, x, y);

@@ -343,6 +343,17 @@ TEST(LoadImage, PcxLineLengthAndPaletteMarkerAreRules) {
     EXPECT_EQ(error, 2);
 }
 
+// A 1-bit line of one byte has a pad byte, and an encoder may run the data into it: a black row
+// stored as the run C2 00 ends its line, and the next row's own byte (F0, as the run C1 F0) is
+// its data.
+TEST(LoadImage, APcxRunIntoThePadByteEndsItsLine) {
+    const Loaded r = load(pcxImage(8, 2, 1, 1, 2, {0xC2, 0x00, 0xC1, 0xF0, 0x00}), 16);
+    EXPECT_EQ(r.error, 0);
+    std::vector<int> expected(16, 0);
+    for (int x = 8; x < 12; ++x) expected[static_cast<std::size_t>(x)] = 0xFFFFFF;
+    EXPECT_EQ(r.pixels, expected);
+}
+
 TEST(LoadImage, GreyJpeg) {
     ASSERT_EQ(std::system("convert -size 8x4 xc:'gray(40%)' -colorspace Gray -type Grayscale grey.jpg"), 0);
     std::vector<int> pixels(32, kFill);

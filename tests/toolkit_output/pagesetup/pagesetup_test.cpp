@@ -269,6 +269,29 @@ TEST_F(PageSetup, ThePreviewShowsThePageItsBorderAndTheDashedMargins) {
     EXPECT_EQ(GraphicsState.bitmapCount, bitmapsBefore == 0 ? 50 : bitmapsBefore);
 }
 
+// A paper of no size (a printer that names no paper) shows the empty preview field, not a page
+// of undefined proportions.
+TEST_F(PageSetup, APaperOfNoSizeShowsNoPage) {
+    user[32010] = [] {
+        const Field& f = field(1701);
+        int others = -1;
+        if (f.picture) {
+            const plat::Surface& s = *f.picture;
+            others = 0;
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x)
+                    if (s.pixel(x, y) != plat::systemColour(plat::SystemColour::Button)) ++others;
+        }
+        EXPECT_LE(others, 0);  // no picture put, or the field's face alone
+        click(2);
+    };
+    Page p;
+    p.width = p.height = 0;
+    p.left = p.top = p.right = p.bottom = 0;
+    run(p);
+    EXPECT_EQ(p.status, 2);
+}
+
 class PostScriptSetup : public PageSetup {
 protected:
     // A4 landscape in points, a file destination.

@@ -113,7 +113,10 @@ int YYWindowMonitor(const plat::Widget* w) {
     if (!w || MonitorTable.count <= 1) return 0;
     const plat::Rect g = w->geometry();
     const plat::Point centre = w->mapToGlobal({g.width / 2, g.height / 2});
-    return YYMonitorOfPoint(centre.x, centre.y) - 1;
+    // A window moved off every monitor belongs to the nearest one, not to the primary one.
+    int monitor = 1;
+    YYMonitorAtPoint(centre.x, centre.y, monitor);
+    return monitor - 1;
 }
 
 int YYOwnerMonitor() {

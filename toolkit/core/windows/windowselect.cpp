@@ -6,6 +6,7 @@
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/messages/windowprocs.h"
@@ -345,11 +346,7 @@ void YYWindowInfo(int code, int& value) {
             break;
         case 10: value = windowRecord(n) ? windowRecord(n)->kind : 0; break;
         case 17: value = dialogRecord(n) ? dialogRecord(n)->resourceId : 0; break;
-        case 18: {
-            const plat::Point o = WindowTable.client(n)->mapToGlobal({0, 0});
-            value = YYMonitorOfPoint(o.x, o.y);
-            break;
-        }
+        case 18: value = YYWindowMonitor(WindowTable.client(n).get()) + 1; break;
         default: break;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/fonts.h"
-#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -23,7 +23,7 @@ int YYDialogInfo(int code) {
         case 14: return d->record.stretchField != 0 ? 1 : 0;
         case 16: return origin.x;
         case 17: return origin.y;
-        case 18: return YYMonitorOfPoint(origin.x, origin.y);
+        case 18: return YYWindowMonitor(d->host.get()) + 1;
         default: return 0;
     }
 }

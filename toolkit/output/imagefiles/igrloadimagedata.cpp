@@ -111,8 +111,8 @@ void IGrLoadImageData(std::string_view name, std::optional<std::span<int>> pixel
     YYImageLoad(handle, info, name, options.value_or(0), error, secondary, pixels, palette);
     IFileClose(handle);
     if (error == 0) return;
-    if (error == ToolkitError::FileOpenFailed || error == ToolkitError::FileCloseFailed)
-        vl::setFileErrorCode(secondary, 2);
+    // Only a file that could not be opened names the system's reason; a failed close keeps none.
+    if (error == ToolkitError::FileOpenFailed) vl::setFileErrorCode(secondary, 2);
     if (error == ToolkitError::JpegFailed) vl::setSystemErrorCode(secondary);
     YYErrorReport(error, kRoutine);
 }

@@ -3,6 +3,7 @@
 // resource dialog, fills it from an option set, runs it modally with its own message loop and
 // stores what the user confirmed. The exit status is the last answer (1 OK, 2 Cancel).
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,13 @@ void YYColourDepthList(ColourDepthListState& state, int format);
 void YYOptionDialogClose(int flags);
 
 // Kinds 1 raster printer model, 2 plotter, 3 HP-GL/2 device, 4 hardcopy device name, 6 the
-// name of the previous kind 4, 7 to 10; the name cut with 1023 when it does not fit.
-void WInfoDeviceName(int kind, vl::FixedText<500>& name);
+// name of the previous kind 4, 7 to 10; the name cut to the caller's text, blank-padded, with
+// 1023 when it does not fit.
+void WInfoDeviceName(int kind, std::span<char> name);
+template <int N>
+void WInfoDeviceName(int kind, vl::FixedText<N>& name) {
+    WInfoDeviceName(kind, std::span<char>(name.chars, N));
+}
 std::string deviceNameText(int kind);
 
 // The page set-up of the plotter, raster printer and HP-GL/2 device (dialog 32098), of image

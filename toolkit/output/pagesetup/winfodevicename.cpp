@@ -1,4 +1,6 @@
 // WInfoDeviceName (optiondialogs.h): the names of the devices and printers the option dialogs offer.
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "toolkit/base/errorreport.h"
@@ -27,9 +29,11 @@ std::string deviceNameText(int kind) {
     }
 }
 
-void WInfoDeviceName(int kind, vl::FixedText<500>& name) {
+void WInfoDeviceName(int kind, std::span<char> name) {
     std::string text = deviceNameText(kind);
     if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-    if (text.size() > 500) YYErrorReport(ToolkitError::ReceiverTooSmall, "WInfoDeviceName");
-    name = text;
+    if (text.size() > name.size()) YYErrorReport(ToolkitError::ReceiverTooSmall, "WInfoDeviceName");
+    const std::size_t n = std::min(text.size(), name.size());
+    std::copy_n(text.begin(), n, name.begin());
+    std::fill(name.begin() + static_cast<std::ptrdiff_t>(n), name.end(), ' ');
 }
