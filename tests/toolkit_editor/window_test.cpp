@@ -9,6 +9,7 @@
 #include "platform/drawing/widgetimage.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
+#include "resources/resources.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/accelerators.h"
@@ -26,6 +27,10 @@
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
+
+namespace res {
+extern const Catalogue testEditorResources;
+}
 
 namespace {
 
@@ -177,6 +182,30 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     EXPECT_TRUE(windowRecord(n)->menuHelp(n, CmdGotoLine));
     EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
     for (int other : {40105, 32145, 32146}) EXPECT_FALSE(windowRecord(n)->menuHelp(n, other)) << other;
+}
+
+// The editor's hints come before the prompts of the program's menu behind it; a popup title shows
+// the hint of its id or nothing; the program's own items keep their prompts.
+TEST_F(EditorWindow, TheHintsComeBeforeTheProgramMenusPrompts) {
+    res::useCatalogue(&res::testEditorResources);
+    const int n = openChild();
+    edit({.menu = 900});
+    plat::StatusBar& bar = *statusBarOf(n);
+    const auto highlight = [&](int id) {
+        EXPECT_TRUE(plat::postMenuHighlight(*WindowTable.frame(n), id)) << id;
+        plat::processPendingEvents();
+        return bar.isSimple() ? bar.simpleText() : std::string("(no simple mode)");
+    };
+    EXPECT_EQ(highlight(CmdFind), "Find specified text");
+    EXPECT_EQ(highlight(CmdSearchMenu), "Commands to locate and replace text");
+    EXPECT_EQ(highlight(910), "Goes somewhere");
+    EXPECT_EQ(highlight(901), "");
+    int error = 0;
+    YYMenuItemPromptSet(CmdFind, error, "Its own");
+    EXPECT_EQ(highlight(CmdFind), "Its own");  // an item's own text before every table
+    plat::postMenuClose();
+    plat::processPendingEvents();
+    res::useCatalogue(nullptr);
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {

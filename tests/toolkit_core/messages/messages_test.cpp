@@ -241,6 +241,33 @@ TEST_F(Messages, AFieldChangeDuringAPeekCarriesTheDialogsPreviousValue) {
     EXPECT_EQ(previous, 9);
 }
 
+// A peek hands over what it meets as the wait does: an expose of a window supersedes the one set
+// aside for it and covers the whole client, so the set-aside one does not come again later.
+TEST_F(Messages, AnExposeMetByAPeekSupersedesTheOneSetAsideForItsWindow) {
+    openMain();
+    settle();
+    const plat::Rect g = WindowTable.client(0)->geometry();
+    WindowTable.client(0)->setHandler([](plat::Widget&, const plat::Event& e) {
+        if (e.kind != plat::EventKind::KeyDown) return;
+        // A loop inside the handler set an expose aside before this one came.
+        SlotRecord& aside = WindowTable.pending(0);
+        aside.type = Expose;
+        aside.value1 = 5;
+        aside.value2 = 5;
+        YYMessageTranslate(Expose, 10, 20, 30, 40, 0);
+    });
+    plat::postKey(*WindowTable.client(0), 'A');
+    SlotRecord s;
+    YYMessagePeek(s);
+    WindowTable.client(0)->setHandler(YYClientWindowProc);
+    ASSERT_EQ(s.type, Expose);
+    EXPECT_EQ(s.value1, g.width);
+    EXPECT_EQ(s.value2, g.height);
+    EXPECT_EQ(s.x, 0);
+    EXPECT_EQ(s.y, 0);
+    EXPECT_EQ(WindowTable.pending(0).type, 0);
+}
+
 TEST_F(Messages, AnExposeDuringAStoredResizeYieldsTheResize) {
     openMain();
     int child = -1;

@@ -11,6 +11,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowrevert.h"
@@ -255,6 +256,24 @@ TEST_F(Split, MenuCommandsGoToTheCommandPaneAndToolbarCommandsStayTheWindows) {
     EXPECT_EQ(m[0].record.win, panes[1]);
     EXPECT_EQ(m[1].record.value1, 40118);
     EXPECT_EQ(m[1].record.win, 0);
+}
+
+// A press on a split window's frame marks active the pane that last had the focus, also when the
+// menu shown is the other pane's.
+TEST_F(Split, APressOnTheFrameMarksTheCommandPaneActive) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.size = 3000});
+    settle();
+    SplitRecord* q = splitRecord(0);
+    q->menuPane = WindowTable.frame(panes[0]).get();
+    q->commandPane = WindowTable.frame(panes[1]).get();
+    plat::Event press;
+    press.kind = plat::EventKind::CaptionDown;
+    press.button = 1;
+    YYFrameWindowProc(*WindowTable.frame(0), press);
+    EXPECT_TRUE(WindowTable.frame(panes[1])->activeLook());
+    EXPECT_FALSE(WindowTable.frame(panes[0])->activeLook());
 }
 
 TEST_F(Split, ACloseRequestOfASplitWindowComesFromItsFrame) {

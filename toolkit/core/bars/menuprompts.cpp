@@ -48,26 +48,38 @@ void YYMenuLoopStart(int n, bool popup) {
 }
 
 void YYMenuPromptShow(int n, int commandId, bool popupTitle, bool floating) {
-    (void)popupTitle;  // a popup title is looked up by the id it was given, like any item
     plat::StatusBar* bar = promptBar(n);
     if (!bar || !bar->isSimple()) return;
     const int owner = floating ? FloatingMenu.window : menuOwner(n);
     plat::PopupMenu* menu = floating ? FloatingMenu.menu.get() : shownMenu(menuFrameWindow(n));
     const res::Menu* own = BarTable.menus(owner).strings;
     const res::Menu* popup = floating ? FloatingMenu.strings : nullptr;
-    // The prompt of the item at `at` of `holder` with this id: its own, else the menu strings'.
     std::string text;
-    const auto promptOf = [&](plat::PopupMenu* holder, int at, int id) {
-        if (at >= 0 && holder->prompt(at, text)) return true;
+    // The menu strings' prompt of an id.
+    const auto stringsPrompt = [&](int id) {
         if (floating && FloatingMenu.twoStage) return lookUp(popup, id, text) || lookUp(own, id, text);
         return lookUp(own, id, text) || lookUp(popup, id, text);
     };
     plat::PopupMenu* holder = nullptr;
-    int at = commandId != 0 ? YYMenuFindItem(menu, commandId, holder) : -1;
-    const bool found = commandId != 0 && promptOf(holder, at, commandId);
-    // A text editor or grid window may have help of its own for the item.
+    const int at = commandId != 0 ? YYMenuFindItem(menu, commandId, holder) : -1;
+    const bool ownPrompt = at >= 0 && holder->prompt(at, text);
+    // A text editor's hints come before the menu strings, which hold the program's menu behind the
+    // editor's; a grid window asks its own help only where the strings hold nothing.
     WindowRecord* r = windowRecord(owner);
-    if (!found && r && r->menuHelp(owner, commandId)) return;
+    const bool editorFirst = r && r->kind == KindEditor;
+    if (!ownPrompt && editorFirst) {
+        if (r->menuHelp(owner, commandId)) {
+            bar->repaintNow();
+            return;
+        }
+        // A popup title without a hint of the editor's shows nothing, not the program's prompt.
+        if (popupTitle) {
+            showSimple(*bar, "");
+            return;
+        }
+    }
+    const bool found = ownPrompt || (commandId != 0 && stringsPrompt(commandId));
+    if (!found && !editorFirst && r && r->menuHelp(owner, commandId)) return;
     showSimple(*bar, found ? text : "");
 }
 

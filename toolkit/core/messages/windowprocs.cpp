@@ -66,9 +66,16 @@ void windowKeyMessage(int n, const plat::Event& e) {
 
 namespace {
 
-// The chain of command panes below a split window is marked active.
+// The chain of command panes below a split window is marked active: the panes that last had the
+// focus, also where another pane's menu is shown.
 void activateCommandChain(int n) {
-    int pane = YYCommandTarget(n);
+    int pane = n;
+    for (int guard = 0; guard <= kMaxChildWindow; ++guard) {
+        const SplitRecord* s = splitRecord(pane);
+        const int next = s ? windowOfWidget(s->commandPane) : -1;
+        if (next < 0) break;
+        pane = next;
+    }
     if (pane != n && WindowTable.frame(pane)) YYWindowActivate(WindowTable.frame(pane).get());
 }
 

@@ -235,6 +235,26 @@ void YYMessageDefer(int window, int type) {
     pending.type = type;
 }
 
+namespace {
+
+// The stored message goes to the caller. A window's expose or resize supersedes the one set
+// aside for it; an expose over a set-aside expose covers the whole client.
+void takeSlot(SlotRecord& out) {
+    out = MessageSlot;
+    if (out.value3 != 0 || (out.type != Expose && out.type != Resize) || out.window < 0 || out.window > kMaxChildWindow)
+        return;
+    SlotRecord& p = WindowTable.pending(out.window);
+    if (p.type == Expose && out.type == Expose && WindowTable.client(out.window)) {
+        const plat::Rect g = WindowTable.client(out.window)->geometry();
+        out.value1 = g.width;
+        out.value2 = g.height;
+        out.x = out.y = 0;
+    }
+    p = SlotRecord{};
+}
+
+}  // namespace
+
 void YYMessageWait(SlotRecord& out) {
     WaitState.busy = true;
     ++WaitState.waits;
@@ -259,17 +279,7 @@ void YYMessageWait(SlotRecord& out) {
     WaitState.fieldChangeArmed = true;
     MessageSlot.ready = false;
     plat::waitEvents([] { return MessageSlot.ready; });
-    out = MessageSlot;
-    if (out.value3 == 0 && (out.type == Expose || out.type == Resize) && out.window >= 0 && out.window <= kMaxChildWindow) {
-        SlotRecord& p = WindowTable.pending(out.window);
-        if (p.type == Expose && out.type == Expose && WindowTable.client(out.window)) {
-            const plat::Rect g = WindowTable.client(out.window)->geometry();
-            out.value1 = g.width;
-            out.value2 = g.height;
-            out.x = out.y = 0;
-        }
-        p = SlotRecord{};
-    }
+    takeSlot(out);
     WaitState.busy = false;
     MessageSlot.type = 0;
 }
@@ -287,7 +297,7 @@ void YYMessagePeek(SlotRecord& out) {
     WaitState.fieldChangeArmed = true;
     MessageSlot.ready = false;
     plat::dispatchPendingEvents();
-    if (MessageSlot.ready) out = MessageSlot;
+    if (MessageSlot.ready) takeSlot(out);
     WaitState.busy = false;
     MessageSlot.type = 0;
 }

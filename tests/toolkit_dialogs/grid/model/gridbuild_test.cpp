@@ -70,6 +70,14 @@ TEST_F(Grids, AFontChangeMeasuresTheRowsAgain) {
     EXPECT_LT(g.pageRows, rowsBefore);
     EXPECT_EQ(f.geometry.height, (g.rowHeight - 1) * (g.pageRows + 1) + 1 + g.frameHeight + 2);
     EXPECT_LE(f.geometry.height, heightBefore + g.rowHeight);
+    // A font whose row is higher than the control still leaves one row on the page.
+    plat::FontSpec huge;
+    huge.pointSize = 400;
+    f.geometry.height = 40;
+    g.clientHeight = 40 - g.frameHeight;
+    YYGridSetFont(g, f, huge);
+    EXPECT_EQ(g.pageRows, 1);
+    YYGridSetFont(g, f, large);
     // A transparent grid keeps its size.
     YYGridSetTransparent(g);
     const int kept = f.geometry.height;

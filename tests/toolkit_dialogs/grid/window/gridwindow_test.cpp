@@ -474,6 +474,24 @@ TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
     EXPECT_EQ(YYGridDividerDrag(g, TextCol, 40), -1);  // left of the first visible column
 }
 
+// A drag that narrows the columns on the right leaves room: at its end the columns on the left
+// that now fit come back into view, as after a resize.
+TEST_F(GridWindow, ADragThatMakesRoomBringsBackTheColumnsOnTheLeft) {
+    GridRecord& g = piles();
+    g.style |= GridResizeColumns;
+    YYGridDividerDrag(g, MenuCol, g.cellAreaWidth());
+    YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    const int first = g.firstVisibleColumn;
+    ASSERT_EQ(first, MenuCol);
+    YYGridMoveCurrent(g, first, 0, false, false);
+    YYGridDividerDrag(g, MenuCol, 1);
+    ASSERT_LT(g.scrollLimitColumn, first);
+    EXPECT_EQ(g.firstVisibleColumn, first) << "not while the divider is dragged";
+    YYGridDividerEnd(g);
+    EXPECT_EQ(g.firstVisibleColumn, g.scrollLimitColumn);
+    EXPECT_EQ(g.currentColumn, first);
+}
+
 // The focus just come from another field: a move to the current cell moves all the same and the
 // block goes; once the focus has moved within the grid the same move changes nothing.
 TEST_F(GridWindow, AMoveToTheCurrentCellRemovesTheBlockOnlyRightAfterTheFocusCameFromOutside) {

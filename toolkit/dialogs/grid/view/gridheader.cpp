@@ -125,7 +125,7 @@ int YYGridDividerDrag(GridRecord& g, int column, int width) {
 
 void YYGridDividerEnd(GridRecord& g) {
     GridFocusState.layoutPass = true;
-    if (g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
+    gridKeepColumnsInView(g);
     GridFocusState.layoutPass = false;
     gridUpdateClient(g);
 }

@@ -115,6 +115,12 @@ void YYGridShowColumnLast(GridRecord& g, int column) {
     YYGridHScroll(g, GridThumbTrack, first);
 }
 
+void gridKeepColumnsInView(GridRecord& g) {
+    if (g.columnCount <= 0 || static_cast<int>(g.columns.size()) < g.columnCount) return;
+    if (g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
+    else if (g.firstVisibleColumn > g.scrollLimitColumn) YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+}
+
 void YYGridScrollIntoView(GridRecord& g) {
     if (g.currentRow < g.topRow || g.currentRow > g.topRow + g.pageRows - 1) {
         g.wantedTopRow = g.currentRow < g.topRow ? g.currentRow : g.currentRow - g.pageRows + 1;
@@ -182,10 +188,7 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
         YYGridVScroll(g, GridThumbTrack, 0);
         g.wantedTopRow = -1;
     }
-    // The current column stays visible; columns that now fit come in from the left.
-    const bool built = g.columnCount > 0 && static_cast<int>(g.columns.size()) >= g.columnCount;
-    if (built && g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
-    else if (built && g.firstVisibleColumn > g.scrollLimitColumn) YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    gridKeepColumnsInView(g);
     GridFocusState.layoutPass = false;
     // A page of another number of rows takes the keyboard focus, as the user is working on it; a
     // transparent grid leaves it where it is. The focus goes to the cell editor, so a grid with

@@ -16,6 +16,9 @@ void YYGridHScroll(GridRecord& g, int code, int thumb);
 void YYGridWheel(GridRecord& g, int delta);
 // Scrolls so that the column becomes the last visible one.
 void YYGridShowColumnLast(GridRecord& g, int column);
+// After a change of the cell area or of a column's width: the current column scrolls in as the
+// last visible one when it lies right of them, else columns that now fit come in from the left.
+void gridKeepColumnsInView(GridRecord& g);
 // Scrolls so that the current cell is on the page and its column in view.
 void YYGridScrollIntoView(GridRecord& g);
 // The row count on screen: the block cancelled, the editor committed and placed again, the
