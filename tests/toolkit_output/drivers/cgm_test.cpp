@@ -19,6 +19,7 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/igrselect.h"
@@ -679,6 +680,30 @@ TEST_F(CgmRecorder, DrawingIntoTheSelectedPicture) {
     EXPECT_EQ(w.error, "");
     EXPECT_EQ(w.count(4, 1), 3);
     EXPECT_EQ(w.count(5, 4), 2);  // once, and again after the caches were forgotten
+}
+
+// A circle drawn into a picture is recorded round, as the screen draws it, also where the user
+// units run twice as far across as up: its second radius is the one the drawing worked out, not
+// one scaled again by the unit ranges (which would record a 2:1 ellipse here).
+TEST_F(CgmRecorder, ACircleIsRecordedRoundWhateverTheUnitRanges) {
+    ASSERT_TRUE(recordedPictureCreate(2, 720, 360, 100000));  // 6000 by 3000 units
+    IGrSelect(DrawablePicture, 2);
+    GraphicsState.outputCount = 1;
+    YYPictureElement(39);
+    IGrUnits(0, 0, 10, 5);
+    IGrCircle(5, 2.5f, 1);
+    IGrUnits(0, 0, 1, 1);
+    YYPictureElement(19);
+    const MemoryMetafileRecord& r = *memoryMetafile(2);
+    const CgmWalk w = walkCgm(Bytes(r.picture.bytes.begin(), r.picture.bytes.begin() + r.picture.used));
+    EXPECT_EQ(w.error, "");
+    const CgmElement* ellipse = w.first(4, 17);
+    ASSERT_TRUE(ellipse);
+    const auto centre = pointOf(*ellipse, 1), across = pointOf(*ellipse, 2), up = pointOf(*ellipse, 3);
+    // One unit across is 6000 / 10 = 600 units of the picture, less the last pixel's hundredth.
+    EXPECT_NEAR(across.first - centre.first, 600, 1);
+    EXPECT_NEAR(up.second - centre.second, 600, 1);
+    EXPECT_EQ(up.first, centre.first);
 }
 
 }  // namespace

@@ -390,6 +390,7 @@ TEST(LoadImage, AFourComponentJpegIsRefused) {
     IGrFileInfo("cmyk.jpg", info, 6);
     ASSERT_EQ(info[0], GraphicsFileJpeg);
     ASSERT_EQ(info[5], 32);  // four components
+    EXPECT_EQ(info[3], -1);  // 256^4 colours is no 32-bit count
     std::vector<int> pixels(32, kFill);
     WInfoError(1);
     IGrLoadImageData("cmyk.jpg", std::span<int>(pixels));

@@ -121,6 +121,23 @@ TEST_F(RasterPrint, StylusStartSequence) {
     EXPECT_EQ(s.end, ESC + "@\f");
 }
 
+// A dot-matrix dump is as tall as the picture: a 24-pin band every 29/216 inch gives 178.76 rows
+// an inch, so 6 inches take 1072 rows (not 6 x 178 = 1068, a picture 0.4 % short); with two
+// passes twice that.
+TEST_F(RasterPrint, DotMatrixRowsFollowTheBandSpacing) {
+    struct Case {
+        int model, heightPoints, captureRows, passes, dotsDown;
+    };
+    for (const Case& c : {Case{19, 432, 100, 1, 1072}, Case{19, 432, 2000, 2, 2144}, Case{9, 720, 100, 1, 785}}) {
+        layout(c.model, 0);
+        options()(PictureHeight) = c.heightPoints;
+        ImageCaptureArea = {0, 99, 0, c.captureRows - 1, 100, c.captureRows, c.captureRows};
+        YYRasterPrinterSetup(0, 0);
+        EXPECT_EQ(RasterPrinterState.passes, c.passes) << c.model;
+        EXPECT_EQ(RasterPrinterState.dotsDown, c.dotsDown) << c.model;
+    }
+}
+
 TEST_F(RasterPrint, DotMatrixHeadersByDensity) {
     // Family 1 at 60 dpi: 8 pins, one band of 8 rows at 23/216 inch.
     layout(2, 3);

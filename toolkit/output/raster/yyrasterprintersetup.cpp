@@ -121,7 +121,8 @@ void YYRasterPrinterSetup(int dotsAcross, int dotsDown) {
         } else if (m.family == 5) {
             s.dotsDown = static_cast<int>(down * 180);
         } else {
-            const int d = static_cast<int>(down * (m.pins * 216 / std::max(1, m.lineSpacing)));
+            // Dot rows per inch: a band of pins rows every line-feed unit of 1/216 inch.
+            const int d = static_cast<int>(down * (m.pins * 216.0 / std::max(1, m.lineSpacing)));
             s.passes = (landscape ? a.width : a.height) > d ? 2 : 1;
             s.dotsDown = d * s.passes;
         }
