@@ -267,6 +267,12 @@ TEST_F(OsServices, CommandTimeLimits) {
     ASSERT_GT(handle, 0);
     EXPECT_EQ(::kill(static_cast<pid_t>(handle), SIGKILL), 0);
     ::waitpid(static_cast<pid_t>(handle), nullptr, 0);
+    // A limit in seconds too long for milliseconds in 32 bits is a long wait, not one that
+    // wrapped round to 704 ms.
+    exitCode = -1;
+    IOsCommand("sleep 2", 2, 4294968, nullptr, &exitCode);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(exitCode, 0);
     vl::setCommandWaitHook(nullptr);
 }
 
