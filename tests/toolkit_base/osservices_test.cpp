@@ -189,6 +189,13 @@ TEST_F(OsServices, CopyFiles) {
     EXPECT_EQ(WInfoError(3), ENOENT);
     IOsCopyFile("missing.grp", "all/");
     EXPECT_EQ(WInfoError(1), 13);
+
+    // A target longer than 260 characters is used whole, never cut to another name.
+    const std::filesystem::path deep = dir / std::string(100, 'd') / std::string(100, 'e') / std::string(100, 'f');
+    std::filesystem::create_directories(deep);
+    IOsCopyFile("a.grp", (deep / "a.grp").string());
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(harness::fileBytes((deep / "a.grp").string()), "A");
 }
 
 TEST_F(OsServices, DirectorySearchAndDelete) {
