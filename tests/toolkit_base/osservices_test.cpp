@@ -189,6 +189,13 @@ TEST_F(OsServices, CopyFiles) {
     EXPECT_EQ(WInfoError(3), ENOENT);
     IOsCopyFile("missing.grp", "all/");
     EXPECT_EQ(WInfoError(1), 13);
+
+    // A target longer than 260 characters is used whole, never cut to another name.
+    const std::filesystem::path deep = dir / std::string(100, 'd') / std::string(100, 'e') / std::string(100, 'f');
+    std::filesystem::create_directories(deep);
+    IOsCopyFile("a.grp", (deep / "a.grp").string());
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(harness::fileBytes((deep / "a.grp").string()), "A");
 }
 
 TEST_F(OsServices, DirectorySearchAndDelete) {
@@ -267,6 +274,12 @@ TEST_F(OsServices, CommandTimeLimits) {
     ASSERT_GT(handle, 0);
     EXPECT_EQ(::kill(static_cast<pid_t>(handle), SIGKILL), 0);
     ::waitpid(static_cast<pid_t>(handle), nullptr, 0);
+    // A limit in seconds too long for milliseconds in 32 bits is a long wait, not one that
+    // wrapped round to 704 ms.
+    exitCode = -1;
+    IOsCommand("sleep 2", 2, 4294968, nullptr, &exitCode);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(exitCode, 0);
     vl::setCommandWaitHook(nullptr);
 }
 

@@ -59,7 +59,7 @@ TEST_F(BitmapViewer, ASmallBitmapShrinksTheFrameToFitExactly) {
     EXPECT_FALSE(r.view->scrollBarShown(true));
     EXPECT_EQ(r.view->surface().pixel(0, 0), kGreen);
     EXPECT_EQ(r.view->surface().pixel(119, 69), 0x0000FF);
-    EXPECT_EQ(WInfoBitmap(w, 4), b);
+    EXPECT_EQ(WInfoBitmap(w, 3), b);
     // The window is found by its frame, its client and the viewer's own child.
     for (const plat::Widget* h : {static_cast<const plat::Widget*>(WindowTable.frame(w).get()),
                                   static_cast<const plat::Widget*>(WindowTable.client(w).get()),
@@ -85,7 +85,7 @@ TEST_F(BitmapViewer, ARebuiltTableLeavesAViewerItsPicture) {
     bitmapViewerPaint(r);
     EXPECT_EQ(r.view->surface().pixel(0, 0), kGreen);
     EXPECT_EQ(r.view->surface().pixel(119, 69), 0x0000FF);
-    EXPECT_EQ(WInfoBitmap(w, 4), 0) << "no number names it now";
+    EXPECT_EQ(WInfoBitmap(w, 3), 0) << "no number names it now";
     int again = 0;
     WBitmapCreate(again, 10, 10, 0);
     EXPECT_EQ(again, b);
@@ -145,15 +145,15 @@ TEST_F(BitmapViewer, RefusalsLeaveTheWindowAsItWas) {
 TEST_F(BitmapViewer, ANewBitmapKeepsThePositionsUnlessGiven) {
     const int w = child(), first = bitmap(900, 700), second = bitmap(800, 600);
     WBitmapView(first, 50, 20);
-    EXPECT_EQ(WInfoBitmap(w, 3), 50);
+    EXPECT_EQ(WInfoBitmap(w, 4), 50);
     EXPECT_EQ(WInfoBitmap(w, 5), 20);
     WBitmapView(second);
     EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_EQ(WInfoBitmap(w, 4), second);
-    EXPECT_EQ(WInfoBitmap(w, 3), 50);
+    EXPECT_EQ(WInfoBitmap(w, 3), second);
+    EXPECT_EQ(WInfoBitmap(w, 4), 50);
     EXPECT_EQ(WInfoBitmap(w, 5), 20);
     WBitmapView(first, 0, 5);
-    EXPECT_EQ(WInfoBitmap(w, 3), 0);
+    EXPECT_EQ(WInfoBitmap(w, 4), 0);
     EXPECT_EQ(WInfoBitmap(w, 5), 5);
     // The view shows the bitmap from the positions on.
     EXPECT_EQ(viewer(w).view->surface().pixel(0, 0), kGreen);
@@ -217,7 +217,7 @@ TEST_F(BitmapViewer, KeysWheelAndDragsScrollAndTellTheProgram) {
     for (const Step& s : steps) {
         s.input();
         plat::processPendingEvents();
-        EXPECT_EQ(WInfoBitmap(w, 3), s.x);
+        EXPECT_EQ(WInfoBitmap(w, 4), s.x);
         EXPECT_EQ(WInfoBitmap(w, 5), s.y);
     }
     // Without the flags the keys are the program's.
@@ -227,7 +227,7 @@ TEST_F(BitmapViewer, KeysWheelAndDragsScrollAndTellTheProgram) {
     do WMessageGet(type, m);
     while (type == Expose || type == Resize);
     EXPECT_EQ(type, KeyPressed);
-    EXPECT_EQ(WInfoBitmap(w, 3), 0);
+    EXPECT_EQ(WInfoBitmap(w, 4), 0);
 }
 
 TEST_F(BitmapViewer, InputItDoesNotUseComesFromTheViewerAtTheScrolledPixel) {
@@ -265,7 +265,7 @@ TEST_F(BitmapViewer, InputItDoesNotUseComesFromTheViewerAtTheScrolledPixel) {
     while (type == Expose || type == Resize || type == MouseMove);
     EXPECT_EQ(type, KeyPressed);
     EXPECT_EQ(m.value3, 2);
-    EXPECT_EQ(WInfoBitmap(w, 3), 50);
+    EXPECT_EQ(WInfoBitmap(w, 4), 50);
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ TEST_F(DrawingTarget, InputOverABitmapViewerIsTakenInTheViewedBitmap) {
     // Window 0 shows bitmap 1 (400 x 300) scrolled by 30 across and 20 down.
     setWindowScrollInfo([](int window, int code) {
         if (window != 0) return 0;
-        return code == 3 ? 30 : code == 4 ? 1 : code == 5 ? 20 : 0;
+        return code == 3 ? 1 : code == 4 ? 30 : code == 5 ? 20 : 0;
     });
     IGrUnits(0, 0, 400, 300);
     MessageRecordType r;

@@ -178,8 +178,8 @@ int YYBitmapViewerInfo(int window, int code) {
     const BitmapViewerRecord* r = bitmapViewerRecord(window);
     if (!r || !r->view) return 0;
     switch (code) {
-        case 3: return position(*r, false);
-        case 4: return r->slot + 1;
+        case 3: return r->slot + 1;
+        case 4: return position(*r, false);
         case 5: return position(*r, true);
         case 101: {
             const int page = std::min(r->view->surface().height(), r->height);

@@ -61,7 +61,7 @@ bool isInput(int type) {
 
 // Input over a bitmap viewer, and its scrolling: positions in the viewed bitmap.
 void viewerRecord(int type, MessageRecordType& r) {
-    const int h = scrollInfo()(r.win, 3), v = scrollInfo()(r.win, 5), n = scrollInfo()(r.win, 4);
+    const int n = scrollInfo()(r.win, 3), h = scrollInfo()(r.win, 4), v = scrollInfo()(r.win, 5);
     const plat::Surface* bitmap = n >= 1 ? bitmapSurface(n - 1) : nullptr;
     const int bw = bitmap ? bitmap->width() : 0, bh = bitmap ? bitmap->height() : 0;
     int cw = 0, ch = 0;
