@@ -104,6 +104,32 @@ TEST_F(FixtureToolbars, ATopToolbarTakesItsHeightFromTheClientAndATallerOneMoves
     EXPECT_EQ(WInfoError(1), 1003);
 }
 
+// Bars on all four sides and a status bar: the status bar takes the bottom first, the bottom
+// toolbar stands on it across the full width, the side bars fill between the top and bottom bars,
+// and the client has what remains.
+TEST_F(FixtureToolbars, TheStatusBarAndTheFourToolbarsFrameTheClient) {
+    openMain(7 + 32);
+    for (int position : {1, 4, 2, 3}) WMenuToolbar(700, 0, position);
+    settle();
+    ASSERT_TRUE(WindowTable.statusBar(0));
+    for (int slot = 0; slot < 4; ++slot) ASSERT_NE(toolbarOf(0, slot), nullptr) << slot;
+    const plat::Rect status = WindowTable.statusBar(0)->geometry();
+    const plat::Rect top = toolbarOf(0, 0)->geometry(), left = toolbarOf(0, 1)->geometry();
+    const plat::Rect right = toolbarOf(0, 2)->geometry(), bottom = toolbarOf(0, 3)->geometry();
+    const plat::Rect client = clientOf(0);
+    const int width = WindowTable.frame(0)->contentRect().width;
+    EXPECT_EQ(status.width, width);
+    EXPECT_EQ(bottom.bottom(), status.y);
+    EXPECT_EQ(bottom.x, 0);
+    EXPECT_EQ(bottom.width, width);
+    EXPECT_EQ(top.bottom(), left.y);
+    EXPECT_EQ(left.bottom(), bottom.y);
+    EXPECT_EQ(right.y, left.y);
+    EXPECT_EQ(right.height, left.height);
+    EXPECT_EQ(right.right(), width);
+    EXPECT_EQ(client, (plat::Rect{left.right(), top.bottom(), right.x - left.right(), bottom.y - top.bottom()}));
+}
+
 // A toolbar without buttons stands at its height. The window it belongs to is the one a tip
 // addresses: a button that window lacks is refused, though the main window has it.
 TEST_F(FixtureToolbars, AnEmptyToolbarStandsAndItsWindowTakesTheTips) {

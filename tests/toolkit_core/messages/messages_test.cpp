@@ -70,6 +70,8 @@ TEST_F(Messages, KeyCodesFollowTheTable) {
         {Clear, KeypadModifier, "", 285, 0, 285},   // keypad 5 with Num Lock off
         {Up, KeypadModifier, "", 258, 0, 258},      // keypad 8 with Num Lock off
         {'5', 0, nullptr, 53, 0, 53},               // the 5 of the main keyboard
+        {'5', ControlModifier, "\x1d", 53, 1, 53},    // a keyboard that types a control character with it
+        {'8', ControlModifier, "\x7f", 56, 1, 56},
         {0xC4, 0, "\xc3\xa4", 228, 0, 228},        // a-umlaut: its code, not the first byte of its UTF-8
         {0x20AC, 0, "\xe2\x82\xac", 128, 0, 128},  // the euro sign of the code page
     };

@@ -145,6 +145,12 @@ TEST_F(Split, PanesFixedAcrossTheSplitFixTheWindowsWidth) {
     l = WindowTable.frame(0)->sizeLimits();
     EXPECT_EQ(l.maxWidth, 0);
     EXPECT_EQ(l.maxHeight, frameOf(0).height);
+    // Proportional panes share whatever room there is: fixed or not, the window stays free.
+    WindowCloseChild(panes[0]);
+    WindowSplit(panes, {.splitFlags = SplitProportional, .paneFlags = std::array<int, 2>{FlagFixedSize, FlagFixedSize}});
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, 0);
+    EXPECT_EQ(l.maxHeight, 0);
 }
 
 TEST_F(Split, APaneCannotBeDraggedOrMaximisedByItsCaption) {

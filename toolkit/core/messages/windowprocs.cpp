@@ -51,6 +51,9 @@ void windowKeyMessage(int n, const plat::Event& e) {
     }
     // Some keyboards type DEL with the Delete key; it stays a key without a character (273).
     if (e.key == Delete && character == 127) character = 0;
+    // With Ctrl a digit of the main keyboard types nothing: some keyboards give it a control
+    // character (Ctrl+5 the 29, Ctrl+8 DEL), which would pass for a character key.
+    if (ctrl && !keypad && e.key >= '0' && e.key <= '9') character = 0;
     if (ctrl && e.key >= 'A' && e.key <= 'Z') character = e.key - 'A' + 1;  // its control code
     if (e.key == Backtab || (e.key == Tab && (e.modifiers & ShiftModifier))) {
         YYMessageTranslate(KeyPressed, KeyShiftTab, Tab, e.x, e.y, n, -1, e.modifiers);
