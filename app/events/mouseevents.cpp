@@ -95,13 +95,17 @@ struct FieldMenu {
     int field;
     Senders from;
     int menu;
+    int window;  // chosen first, so that the menu takes the states of its menu's commands; -1 none
 };
 const FieldMenu fieldMenus[] = {
-    {view3d::Picture, {view3d::Pane}, IDR_VIEW3DMENU},
-    {headcurves::Picture, {headcurves::DialogId}, IDR_HEADCURVEMENU},
+    {view3d::Picture, {view3d::Pane}, IDR_VIEW3DMENU, VIEW3DPANE},
+    {headcurves::Picture, {headcurves::DialogId}, IDR_HEADCURVEMENU, -1},
 };
 
-void contextMenuOfField(const MessageRecordType& r, int dialog, int menu) {
+// A viewer chosen last (Copy 3D Graph) would lend the 3D menu its own menu, which lacks the
+// input commands: they would be offered while the input is locked.
+void contextMenuOfField(const MessageRecordType& r, int dialog, int menu, int window) {
+    if (window >= 0) WindowSelect(window);
     WDialogSelect(dialog);
     const int field = r.value4;
     WMenuFloating(menu, WInfoDialogField(field, 1) + r.pixelX + WInfoDialog(InfoDialog::ClientLeft),
@@ -140,7 +144,7 @@ void mouseUp(MessageRecordType& record) {
     if (record.value1 != kRight) return;
     if (record.value3 == 0) return contextMenuOfPane(record);
     for (const FieldMenu& m : fieldMenus)
-        if (m.field == record.value4 && sentBy(m.from, record.win)) return contextMenuOfField(record, record.win, m.menu);
+        if (m.field == record.value4 && sentBy(m.from, record.win)) return contextMenuOfField(record, record.win, m.menu, m.window);
 }
 
 void mouseMove(MessageRecordType& record) {

@@ -184,6 +184,31 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     for (int other : {40105, 32145, 32146}) EXPECT_FALSE(windowRecord(n)->menuHelp(n, other)) << other;
 }
 
+// The program's keys of the menu it names reach the editor, also where it shows no menu bar of
+// its own: a window inside a parent, or the option of no menu bar.
+TEST_F(EditorWindow, TheProgramsKeysReachAnEditorWithoutItsMenuBar) {
+    res::useCatalogue(&res::testEditorResources);
+    struct Case {
+        const char* what;
+        int parent;
+        int flags;
+        int error;
+    };
+    const Case cases[] = {{"inside a parent", 0, 39 | 16, 1025}, {"no menu bar", -1, 39, 0}};
+    for (const Case& c : cases) {
+        const int n = openChild(c.flags, c.parent);
+        edit({.menu = 900, .flags = c.parent >= 0 ? 0 : 8388608});
+        EXPECT_EQ(WInfoError(1), c.error) << c.what;
+        harness::takeSlot();
+        EXPECT_TRUE(YYKeyFilter(WindowTable.frame(n).get(), 'K', plat::key::ControlModifier)) << c.what;
+        const SlotRecord m = harness::takeSlot();
+        EXPECT_EQ(m.type, MenuSelect) << c.what;
+        EXPECT_EQ(m.value1, 910) << c.what;
+        EXPECT_EQ(m.window, n) << c.what;
+        WindowCloseChild(n);
+    }
+}
+
 // The editor's hints come before the prompts of the program's menu behind it; a popup title shows
 // the hint of its id or nothing; the program's own items keep their prompts.
 TEST_F(EditorWindow, TheHintsComeBeforeTheProgramMenusPrompts) {

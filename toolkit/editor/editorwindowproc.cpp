@@ -6,6 +6,7 @@
 #include "platform/dialogs/answers.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/keys.h"
+#include "toolkit/core/bars/accelerators.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenu.h"
@@ -129,6 +130,9 @@ bool editorOwnKeys(int n, int key, unsigned modifiers) {
     // In a pane of split windows the control's own keys come through the menu the frames show.
     if (!command && !r->clipboardKeys.empty() && r->edit && !r->edit->hasFocus())
         command = editorKeyCommand(r->clipboardKeys, key, modifiers);
+    // The program's table where the window's menu brings none (no bar, or only the editor's).
+    if (!command && !BarTable.menus(n).accelerators)
+        return YYAcceleratorTable(n, r->applicationKeys, menuOf(n), key, modifiers);
     if (!command) return false;
     YYEditorCommand(n, command);
     return true;

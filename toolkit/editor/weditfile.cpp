@@ -144,6 +144,8 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
 
     int menuError = 0;
     if (menusPossible) makeMenus(r, menuId, splitWindow, inside, menuError);
+    // The program's keys of that menu reach the editor also where it shows no menu of that id.
+    if (menuId != 0 && mode != EditorModal && !r.applicationKeys) r.applicationKeys = res::findAccelerators(menuId);
     // A modal editor takes the room of the window's own toolbars; the layout below gives it.
     if (mode == EditorModal) {
         for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbars(n)[slot].reset();

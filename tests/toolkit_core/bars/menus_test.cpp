@@ -239,9 +239,9 @@ TEST_F(Menus, AFloatingMenuTakesTheStateAndTheTextOfTheOwnerItems) {
     }
 }
 
-// The commands the window chosen last lacks in its own menu (a viewer's) take the main menu's
-// states and texts.
-TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesTheMainMenusStates) {
+// A window chosen last with a menu of its own (a viewer's) is the owner: the main menu lends
+// nothing, so an item the viewer's menu lacks shows as the resource has it.
+TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesOnlyThatMenusStates) {
     openMain();
     WMenu(30001);
     WMenuSetState(40029, 1, 0);
@@ -259,10 +259,9 @@ TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesTheMainMenusStates) {
         ADD_FAILURE() << "no item " << id;
         return plat::ScriptedAnswers::MenuItemSeen{};
     };
-    EXPECT_EQ(seen(40029).text, "Pile Length and Layout");
-    EXPECT_FALSE(seen(40029).enabled);
-    EXPECT_TRUE(seen(40007).enabled);
-    EXPECT_EQ(seen(40090).text, "Results along the Pile");
+    EXPECT_EQ(seen(40029).text, "Define Pile Layout");
+    EXPECT_TRUE(seen(40029).enabled);
+    EXPECT_EQ(seen(40090).text, "Tabulated Results along Pile Length");
 }
 
 TEST_F(Menus, AFloatingMenuOpensAtItsPointAndItsChoiceIsACommand) {

@@ -45,9 +45,9 @@ unsigned tableModifiers(unsigned modifiers) {
            ((modifiers & plat::key::AltModifier) ? res::AccelAlt : 0u);
 }
 
-// The table of menu window m against window n's frame.
-bool translate(int n, int m, int key, unsigned modifiers) {
-    const res::AcceleratorTable* table = BarTable.menus(m).accelerators;
+}  // namespace
+
+bool YYAcceleratorTable(int n, const res::AcceleratorTable* table, plat::PopupMenu* menu, int key, unsigned modifiers) {
     if (!table || !WindowTable.frame(n)) return false;
     const std::string name = keyName(key);
     if (name.empty()) return false;
@@ -55,7 +55,7 @@ bool translate(int n, int m, int key, unsigned modifiers) {
     for (const res::Accelerator& a : table->items()) {
         if (a.modifiers != mods || name != a.key) continue;
         plat::PopupMenu* holder = nullptr;
-        const int item = YYMenuFindItem(menuOf(m), a.command, holder);
+        const int item = YYMenuFindItem(menu, a.command, holder);
         if (item >= 0 && !holder->isEnabled(item)) return true;  // a greyed command: the key does nothing
         plat::Event c;
         c.kind = plat::EventKind::Command;
@@ -64,6 +64,13 @@ bool translate(int n, int m, int key, unsigned modifiers) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The table of menu window m against window n's frame.
+bool translate(int n, int m, int key, unsigned modifiers) {
+    return YYAcceleratorTable(n, BarTable.menus(m).accelerators, menuOf(m), key, modifiers);
 }
 
 bool isSpecial(int n, int kind) {

@@ -4,7 +4,12 @@
 // own tables, then the window's or its nearest enclosing window's menu). A key of a table
 // becomes the command of its menu item, unless that item is greyed: then the key does nothing.
 #include "platform/windows/frame.h"
+#include "platform/windows/menus.h"
+#include "resources/resources.h"
 
+// Window n's key through one accelerator table; a key of an item greyed in the menu (nullptr:
+// no menu) does nothing. True when the key was consumed.
+bool YYAcceleratorTable(int n, const res::AcceleratorTable* table, plat::PopupMenu* menu, int key, unsigned modifiers);
 // Window n's key through the accelerators of the menu window (and, when n is a split window
 // showing a pane's menu, that pane's first); true when the key was consumed.
 bool YYAccelerators(int n, int menuWindow, int key, unsigned modifiers);

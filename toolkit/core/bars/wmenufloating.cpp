@@ -59,29 +59,25 @@ std::string lentText(const std::string& text) {
     return lent;
 }
 
-void sync(plat::PopupMenu& floating, plat::PopupMenu& owner, plat::PopupMenu* main) {
+void sync(plat::PopupMenu& floating, plat::PopupMenu& owner) {
     for (int k = 0; k < floating.count(); ++k) {
         const int id = floating.id(k);
         if (id != 0 && floating.kind(k) != plat::MenuEntry::Separator) {
             plat::PopupMenu* holder = nullptr;
-            int at = YYMenuFindItem(&owner, id, holder);
-            // A window's own menu (a viewer's, chosen last) lacks the main menu's commands, which
-            // the main menu then shows as they are: greyed while the input is locked.
-            if (at < 0 && main) at = YYMenuFindItem(main, id, holder);
-            if (at >= 0) {
+            if (const int at = YYMenuFindItem(&owner, id, holder); at >= 0) {
                 floating.setEnabled(k, holder->isEnabled(at));
                 floating.setChecked(k, holder->isChecked(at));
                 floating.setText(k, lentText(holder->text(at)));
             }
         }
-        if (plat::PopupMenu* sub = floating.submenu(k)) sync(*sub, owner, main);
+        if (plat::PopupMenu* sub = floating.submenu(k)) sync(*sub, owner);
     }
 }
 
 }  // namespace
 
 void YYPopupMenuSync(plat::PopupMenu& floating, plat::PopupMenu* owner) {
-    if (owner) sync(floating, *owner, owner != menuOf(0) ? menuOf(0) : nullptr);
+    if (owner) sync(floating, *owner);
 }
 
 void YYPopupMenu(int id, int x, int y, int option, int& error) {

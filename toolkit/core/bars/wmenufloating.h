@@ -7,8 +7,8 @@
 void WMenuFloating(int id, int x, int y, int option = 0);
 void YYPopupMenu(int id, int x, int y, int option, int& error);
 // Every item of the floating menu with a command id takes the state and the text of the owner's
-// item with that id (the text without a key hint after a tab or backspace), else of the main
-// window's: a command is offered alike everywhere, whichever window was chosen last.
+// item with that id (the text without a key hint after a tab or backspace); an item the owner's
+// menu lacks keeps its own.
 void YYPopupMenuSync(plat::PopupMenu& floating, plat::PopupMenu* owner);
 // The two stages: load the menu so that menu operations act on it, then track it and forget it.
 void YYPopupMenuPrepare(int id, int& error);

@@ -14,6 +14,7 @@
 #include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -60,6 +61,7 @@ TEST_F(GridEditWindow, AResultTableHasNeitherMenuNorToolbarAndClosesWithoutAskin
     // the program hears of it when it takes field changes.
     WMessageEnable(FieldChanged, 1);
     WGridPutCellString(0, 1, 1, "Pile 1");
+    const int before = IOsInfo(15);
     WGridSetCell(0, 3, 5);
     EXPECT_EQ(statusText(n, 2), "\t\t5");
     EXPECT_EQ(statusText(n, 4), "\t\t3");
@@ -67,6 +69,9 @@ TEST_F(GridEditWindow, AResultTableHasNeitherMenuNorToolbarAndClosesWithoutAskin
     EXPECT_EQ(moved.type, FieldChanged);
     EXPECT_EQ(moved.y, gridCellCode(2, 4));
     EXPECT_EQ(moved.x, gridCellCode(0, 0));
+    // With the time it happened, as every message of the toolkit.
+    EXPECT_GE(moved.time, before);
+    EXPECT_LE(moved.time, IOsInfo(15));
     // Changed, but without saving there is nothing to ask.
     EXPECT_EQ(YYGridWindowClose(n), 1);
     const SlotRecord close = harness::takeSlot();

@@ -883,6 +883,7 @@ public:
         plat::ControlFace kind;
         plat::Rect rect, clip;
         std::string text;
+        int state = 0;
     };
     struct Line {
         plat::Point from, to;
@@ -905,7 +906,7 @@ public:
         plat::Canvas::lineTo(p);
     }
     void controlFace(const plat::Rect& r, plat::ControlFace face, std::string_view t, int state) override {
-        faces.push_back({face, r, clip_, std::string(t)});
+        faces.push_back({face, r, clip_, std::string(t), state});
         plat::Canvas::controlFace(r, face, t, state);
     }
     void text(plat::Point at, std::string_view t, plat::TextAlign align) override {
@@ -993,6 +994,32 @@ TEST_F(GridWindow, HeadingsLabelsLinesAndButtonsLieWhereTheirWindowsWould) {
     ASSERT_FALSE(canvas.textClips.empty());
     const plat::Rect t = cell(TextCol, 0);
     EXPECT_EQ(canvas.textClips.front(), (plat::Rect{t.x + place.left - 1, t.y, place.right - place.left + 1, t.height}));
+}
+
+// The button that paints a push-button or check-box cell is greyed for a read-only grid only; a
+// disabled grid greys its text cells, and its buttons keep their enabled face.
+TEST_F(GridWindow, ButtonCellsAreGreyedForAReadOnlyGridNotForADisabledOne) {
+    GridRecord& g = *build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    const int style = g.style & ~(GridReadOnly | GridDisabled);
+    const struct {
+        const char* grid;
+        int style;
+        bool greyed;
+    } cases[] = {{"enabled", 0, false}, {"disabled", GridDisabled, false}, {"read-only", GridReadOnly, true}};
+    for (const auto& c : cases) {
+        g.style = style | c.style;
+        plat::Surface image(g.clientWidth, 200);
+        FaceCanvas canvas(image);
+        YYGridPaint(g, canvas, {0, 0, image.width(), image.height()});
+        int buttons = 0;
+        for (const FaceCanvas::Face& f : canvas.faces) {
+            if (f.kind != plat::ControlFace::PushButton && f.kind != plat::ControlFace::CheckBox) continue;
+            ++buttons;
+            EXPECT_EQ((f.state & plat::FaceDisabled) != 0, c.greyed) << c.grid;
+        }
+        EXPECT_GT(buttons, 0) << c.grid;
+    }
+    g.style = style;
 }
 
 // Each row-label slot shows the label of the row beside it, and shows at all only while that row

@@ -203,7 +203,6 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
     static std::string text;
     const int lastColumn = std::min(g.lastVisibleColumn + 1, g.columnCount - 1);
     const int ascent = c.textMetrics().ascent;
-    const bool disabled = g.hasStyle(GridDisabled);
     x = 0;
     for (int col = g.firstVisibleColumn; col <= lastColumn; ++col) {
         const GridColumn& column = g.columns[static_cast<std::size_t>(col)];
@@ -241,7 +240,9 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
                 c.setClip(drawn);
                 continue;
             }
-            int state = disabled || locked ? plat::FaceDisabled : 0;
+            // The painting button is greyed for a read-only grid or a locked cell only: a disabled
+            // grid greys its text cells, not its buttons.
+            int state = locked ? plat::FaceDisabled : 0;
             // A button as large as the column and row, seen through its cell; a check box as
             // large as the cell, a pixel inside it and seen through the cell's inside.
             if (column.type == GridCellPushButton) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/desktop/clipboard.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/core/bars/accelerators.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
@@ -288,7 +289,7 @@ void YYGridWindowCellChanged(int n, int change, int code) {
         WindowOutStatusBar(4, text, n);
     }
     if (w->mode != GridWindowModal && MessageEnabled[FieldChanged])
-        YYMessageStore(FieldChanged, 0, 0, change, -1, w->lastReportedCell, code, n, 0);
+        YYMessageStore(FieldChanged, 0, 0, change, -1, w->lastReportedCell, code, n, IOsInfo(15));
     w->lastReportedCell = code;
     if (splitWindowOfPane(n) >= 0) YYMenuShowPaneMenu(n);
 }
