@@ -706,4 +706,34 @@ TEST_F(CgmRecorder, ACircleIsRecordedRoundWhateverTheUnitRanges) {
     EXPECT_EQ(up.first, centre.first);
 }
 
+// On a picture turned a quarter, a circle's arc is recorded round as well: every point of the
+// filled quarter lies one radius from the centre, none stretched by the picture's proportions.
+TEST_F(CgmRecorder, AnArcOfATurnedPictureIsRecordedRound) {
+    ASSERT_TRUE(recordedPictureCreate(2, 720, 360, 100000));  // 6000 by 3000 units
+    IGrSelect(DrawablePicture, 2);
+    GraphicsState.outputCount = 1;
+    YYPictureElement(39);
+    GrState.area.rotation = 90;
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(0, 0, 5, 10);  // 600 units of the picture to one user unit both ways
+    GrState.fill.style = 4;  // solid: the device's own filled arc
+    IGrArc(2.5f, 5, 1, 0, 90, std::nullopt, std::nullopt, 1);
+    GrState.area.rotation = 0;
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(0, 0, 1, 1);
+    YYPictureElement(19);
+    const MemoryMetafileRecord& r = *memoryMetafile(2);
+    const CgmWalk w = walkCgm(Bytes(r.picture.bytes.begin(), r.picture.bytes.begin() + r.picture.used));
+    EXPECT_EQ(w.error, "");
+    const CgmElement* pie = w.first(4, 7);
+    ASSERT_TRUE(pie);
+    const int n = pointCount(*pie);
+    ASSERT_GT(n, 4);
+    const auto centre = pointOf(*pie, 1);
+    for (int k = 2; k <= n; ++k) {
+        const auto p = pointOf(*pie, k);
+        EXPECT_NEAR(std::hypot(p.first - centre.first, p.second - centre.second), 600, 3) << k;
+    }
+}
+
 }  // namespace
