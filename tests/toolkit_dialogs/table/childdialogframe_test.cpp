@@ -101,6 +101,24 @@ TEST_F(ChildDialogFrame, APressOnItsCaptionBringsItToTheTopAsTheActiveDialog) {
     EXPECT_EQ(DialogTable.activeModeless, first.host.get());
 }
 
+// Activated again by its caption, the dialog hands the focus on to the field used last in it.
+TEST_F(ChildDialogFrame, APressOnItsCaptionGivesTheFocusBackToTheFieldUsedLast) {
+    plat::processPendingEvents();
+    WDialogLoad(130);
+    WDialogShow(0, 0, 10, 2);
+    plat::processPendingEvents();
+    Dialog& first = *findDialogById(130);
+    ASSERT_TRUE(first.field(10)->control->hasFocus());
+    WDialogLoad(131);
+    WDialogShow(500, 500, 0, 2);
+    findDialogById(131)->host->setFocus();
+    plat::processPendingEvents();
+    ASSERT_FALSE(first.host->hasFocus());
+    plat::postMouse(*first.frame, plat::MouseAction::Click, 20, first.frame->nonClient().top - 10);
+    plat::processPendingEvents();
+    EXPECT_TRUE(first.field(10)->control->hasFocus()) << "not the dialog's own surface";
+}
+
 TEST_F(ChildDialogFrame, APositionNotGivenCentresItInItsWindowOrKeepsIt) {
     WDialogLoad(130);
     Dialog& d = *findDialogById(130);

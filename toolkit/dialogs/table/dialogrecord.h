@@ -111,6 +111,7 @@ struct DialogRecord {
     int wheel = 0;
     plat::Widget* combinedWindow = nullptr;
     int lastNotifyingField = 0;
+    int lastNotifyingDialog = 0;  // the dialog (or page) that holds that field
     int stretchField = 0;
     int minWidth = 0, minHeight = 0;
     std::string caption;     // the caption a program gave it (WDialogTitle); empty: the template's

@@ -321,7 +321,13 @@ void drawFrameActive(Dialog& d) {
 void activateChildDialogView(Dialog& d) {
     raiseDialogView(d);
     d.host->activate();
-    if (!d.host->hasFocus()) d.host->setFocus();  // unless one of its fields has it
+    // Unless one of its fields has the focus, the focus goes on to the field used last in it.
+    if (!d.host->hasFocus()) {
+        Dialog* holder = findDialogById(d.record.lastNotifyingDialog);
+        Field* last = holder && dialogWithin(*holder, d) ? holder->field(d.record.lastNotifyingField) : nullptr;
+        if (last && last->control && last->control->isVisible() && last->enabled) last->control->focusInput();
+        else d.host->setFocus();
+    }
     DialogTable.activeModeless = d.host.get();
     drawFrameActive(d);
 }

@@ -303,6 +303,7 @@ void treeDoubleClick(Dialog& d, Field& f, const FieldEvent& e) {
 void YYDialogMarkField(Dialog& d, int field) {
     for (Dialog* up = &d; up; up = up->parent) {
         up->record.lastNotifyingField = field;
+        up->record.lastNotifyingDialog = d.record.dialogId;
         if (!up->isChild() || !up->parent) break;
     }
 }

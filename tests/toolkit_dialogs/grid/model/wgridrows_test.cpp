@@ -64,6 +64,12 @@ TEST_F(Grids, DeletingRowsMovesTheRestUpAndEmptiesTheEnd) {
     WGridDeleteRows(kPiles, 4);
     WGridDeleteRows(kPiles, 1, 0);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridDeleteRows"}, {1113, "WGridDeleteRows"}}));
+
+    // Every row deleted with shrink: none is left, and the delete reports nothing of its own.
+    fill(g, 3);
+    WGridDeleteRows(kPiles, 1, 3, 1);
+    EXPECT_EQ(g.rowCount, 0) << "the deleted rows are gone, not kept with their values";
+    EXPECT_EQ(reports.take(), Reports{});
 }
 
 TEST_F(Grids, InsertingRowsNeverWritesPastTheRowsInUse) {
