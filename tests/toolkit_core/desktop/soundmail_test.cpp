@@ -86,7 +86,7 @@ TEST_F(SoundAndMail, ResolvedNamesAndTheSenderGoIntoTheMailLink) {
     YYMailRecipientName(2, "bo@example.org", 14);  // a name the resolution recognises
     YYMailRecipientAddress(2, "old@example.org", 15);
     YYMailRecipientClass(3, 2);
-    YYMailRecipientName(3, "Site Office", 11);  // not recognised, and no address: left out
+    YYMailRecipientName(3, "Site Office", 11);  // not recognised, and no address: goes by its name
     YYMailAttachments(0);
     int error = -1, mailError = -1;
     YYMailSend(4, error, mailError, "Results", "");
@@ -97,9 +97,9 @@ TEST_F(SoundAndMail, ResolvedNamesAndTheSenderGoIntoTheMailLink) {
     YYMailOriginatorReset();
     ASSERT_EQ(launcher.runs.size(), 3u);
     const std::string head = "'/usr/bin/xdg-email' --utf8 --subject 'Results' --body ''";
-    EXPECT_EQ(launcher.runs[0].commandLine, head + " 'ann@example.org' 'bo@example.org'");
+    EXPECT_EQ(launcher.runs[0].commandLine, head + " --cc 'Site Office' 'ann@example.org' 'bo@example.org'");
     EXPECT_EQ(launcher.runs[1].commandLine,
-              head + " 'mailto:ann@example.org,bo@example.org?from=Eng%20%3Ceng@example.org%3E'");
+              head + " --cc 'Site Office' 'mailto:ann@example.org,bo@example.org?from=Eng%20%3Ceng@example.org%3E'");
     EXPECT_EQ(launcher.runs[2].commandLine,
               head + " --cc 'Site Office' 'mailto:Ann%20O%27Neill%20%3Cann@example.org%3E,"
                      "bo@example.org%20%3Cold@example.org%3E?from=Eng%20%3Ceng@example.org%3E'");

@@ -115,7 +115,11 @@ void YYMailSend(int flags, int& error, int& mailError, std::string_view subject,
     // its compose window for the user to send (it offers no silent sending), so that dialog is
     // shown with or without the flag.
     const bool resolve = (flags & 4) != 0;
-    const auto shown = [&](const Recipient& r) { return resolve ? resolvedAddress(r) : recipientText(r); };
+    // A recipient the resolution does not find goes as it stands, for the mail program to ask about.
+    const auto shown = [&](const Recipient& r) {
+        const std::string address = resolve ? resolvedAddress(r) : std::string();
+        return address.empty() ? recipientText(r) : address;
+    };
     std::string line = vl::shellQuoted(program) + " --utf8 --subject " + vl::shellQuoted(std::string(vl::trimmed(subject))) +
                        " --body " + vl::shellQuoted(std::string(vl::trimmed(text)));
     for (const Recipient& r : message.recipients)

@@ -17,6 +17,7 @@ void YYMailAttachments(int count);  // none for 0 or less
 void YYMailAttachmentPath(int index, std::string_view text, int size);
 // Hands the message over. Error MailLibraryMissing when there is no mail program, MailProgramFailed
 // when it failed (its exit status in mailError). Flag 4 resolves the recipients: a name that is an
-// address stands for itself, any other the recipient's address. A stored originator goes with
+// address stands for itself, any other the recipient's address; one with neither goes by its name.
+// A stored originator goes with
 // the recipients as the sender of a mail link. The mail program always shows the message.
 void YYMailSend(int flags, int& error, int& mailError, std::string_view subject, std::string_view text);
