@@ -16,6 +16,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
@@ -157,6 +158,42 @@ TEST_F(GridEditWindow, AWindowOpenedOnAFileShowsItWithNothingToSave) {
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(statusText(panes[0], 1), "Row");
     EXPECT_EQ(statusText(panes[0], 5), file);
+}
+
+// A split window shows the menu of its grid pane: a choice from it is carried out by the grid,
+// and only what the grid does not know reaches the program, for the pane.
+TEST_F(GridEditWindow, ASplitWindowsMenuCommandIsCarriedOutByItsGridPane) {
+    int n = -1;
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .title = "Split"});
+    child = n;
+    std::array<int, 2> panes{-1, -1};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption}, .size = 5000});
+    ASSERT_GT(panes[0], 0);
+    WindowSelect(panes[0]);
+    WDialogLoad(160);
+    WGridEdit(1484, "");
+    ASSERT_EQ(WInfoError(1), 0);
+    ASSERT_EQ(YYCommandTarget(n), panes[0]);
+    child = panes[0];
+    harness::takeSlot();
+
+    plat::Event choice;
+    choice.kind = plat::EventKind::Command;
+    choice.id = GridCmdSelectAll;
+    YYFrameWindowProc(*WindowTable.frame(n), choice);
+    const GridRecord& g = grid();
+    EXPECT_EQ(g.selectionFirstRow, 0);
+    EXPECT_EQ(g.selectionLastRow, g.rowCount - 1);
+    EXPECT_EQ(g.selectionLastColumn, g.columnCount - 1);
+    EXPECT_FALSE(MessageSlot.ready && MessageSlot.type == MenuSelect) << "the grid carried it out";
+
+    choice.id = 40001;  // not the grid's
+    YYFrameWindowProc(*WindowTable.frame(n), choice);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, MenuSelect);
+    EXPECT_EQ(MessageSlot.value1, 40001);
+    EXPECT_EQ(MessageSlot.window, panes[0]);
+    child = n;
 }
 
 TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {

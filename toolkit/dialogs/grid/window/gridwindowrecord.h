@@ -91,8 +91,10 @@ struct GridWindowRecord : WindowRecord {
     std::string& text(int which);
 
     // What the window core asks of a grid window (yygrideditwindowproc.cpp): its keys and the
-    // program's, its menu states and help texts, the question before closing, its parts released.
+    // program's, its commands (also those of a split window's menu showing its own), its menu
+    // states and help texts, the question before closing, its parts released.
     bool ownKeys(int window, int key, unsigned modifiers) override;
+    bool command(int window, int commandId) override;
     void menuPopupOpening(int window, int popupId) override;
     bool menuHelp(int window, int commandId) override;
     void takeAccelerators(const res::AcceleratorTable* table) override;

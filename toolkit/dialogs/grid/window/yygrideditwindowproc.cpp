@@ -329,6 +329,10 @@ void YYGridEditWindowProc(plat::Widget& frame, const plat::Event& e) {
 }
 
 bool GridWindowRecord::ownKeys(int n, int key, unsigned modifiers) { return gridOwnKeys(n, key, modifiers); }
+bool GridWindowRecord::command(int n, int commandId) {
+    YYGridWindowCommand(n, commandId);
+    return true;
+}
 void GridWindowRecord::menuPopupOpening(int n, int popupId) { YYGridWindowMenuStates(n, popupId); }
 bool GridWindowRecord::menuHelp(int n, int commandId) { return gridMenuHelp(n, commandId); }
 void GridWindowRecord::takeAccelerators(const res::AcceleratorTable* table) { programKeys = table; }
