@@ -430,6 +430,13 @@ TEST_F(Presentation, GraphSetUpLimitsAndResetStyles) {
     EXPECT_FALSE(PgState.polar);
     EXPECT_FLOAT_EQ(PgState.numberAngle(1), -45);
     EXPECT_FLOAT_EQ(PgState.xTitlePos, 0.6f);
+
+    // Colour mode 3 resets the first two sets, also when the graph has only one.
+    IPgStyle(2, 9, std::nullopt, std::nullopt, 7);
+    IPgNewGraph(8, 1, 4, 16, 1);
+    for (int set : {1, 2}) EXPECT_EQ(PgState.set(set).styleA, 4) << set;
+    EXPECT_EQ(PgState.set(1).colour1, 31);
+    EXPECT_EQ(PgState.set(2).colour1, 63);
 }
 
 TEST_F(Presentation, MarkersDrawTheSetsInTurn) {

@@ -63,10 +63,7 @@ void resetStyles(PgStateType& p) {
             case ResetStyle::K2:
                 s.styleB = 1, s.markerNumber = k, s.styleC = 0, s.styleA = -((k - 1) % 7);
                 break;
-            case ResetStyle::K3:
-                if (k <= 2) s.styleA = 4;
-                colours = false;
-                break;
+            case ResetStyle::K3: colours = false; break;
             case ResetStyle::K4: s.styleA = -((k - 1) % 7), s.styleB = 0, s.styleC = 0; break;
             case ResetStyle::K5: {
                 const int i = (k - 1) % 100;
@@ -83,10 +80,12 @@ void resetStyles(PgStateType& p) {
             case ResetStyle::K9: s.styleA = 4, s.styleB = 0; break;
         }
     }
+    // The two sets of this style are always the first two, also for a graph of one set.
     if (kind == ResetStyle::K3) {
         const bool palette = GrState.colours.model == 1;
+        p.set(1).styleA = p.set(2).styleA = 4;
         p.set(1).colour1 = palette ? 31 : 255;
-        if (sets >= 2) p.set(2).colour1 = palette ? 63 : 65535;
+        p.set(2).colour1 = palette ? 63 : 65535;
     }
     if (colours) defaultColours(p, sets);
 

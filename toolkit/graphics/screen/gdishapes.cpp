@@ -85,7 +85,7 @@ void YYGdiPolyline(int n) {
         const plat::Point& before = p[static_cast<std::size_t>(n - 2)];
         if (!extendLineEnd(before.x, before.y, last.x, last.y)) setEnd = GdiState.lineWidth <= 1;
     }
-    p.resize(static_cast<std::size_t>(n));  // the canvas takes the whole vector; its room stays
+    p.resize(static_cast<std::size_t>(n));  // the canvas takes the whole vector
     c->polyline(p);
     if (setEnd) c->setPixel(end, GdiState.colour);
     showPoints(n);
@@ -233,8 +233,6 @@ void YYGdiCopyArea(int sx, int sy, int dx, int dy, int w, int h, bool fill, int 
 }
 
 void YYGdiAllocPoints(int n) {
-    // The buffer keeps its room from element to element.
-    if (static_cast<int>(GdiState.points.capacity()) < n) GdiState.points.reserve(static_cast<std::size_t>(n));
     GdiState.points.assign(static_cast<std::size_t>(std::max(n, 0)), plat::Point{});
     GdiState.pointCount = n;
 }
@@ -243,8 +241,9 @@ void YYGdiStorePoint(int x, int y, int i) {
     if (i >= 0 && i < GdiState.pointCount) GdiState.points[static_cast<std::size_t>(i)] = {x, y};
 }
 
+// The buffer lives for one element (or one driver call): its room goes with it.
 void YYGdiFreePoints() {
-    GdiState.points.clear();
+    std::vector<plat::Point>().swap(GdiState.points);
     GdiState.pointCount = 0;
 }
 
