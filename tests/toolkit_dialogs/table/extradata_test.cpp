@@ -114,6 +114,19 @@ TEST_F(ExtraData, SectionsFillTheFieldsOfTheAdvancedPage) {
 
 // Loaded as a dialog, 201 starts its list on the third item; loaded as a grid's column
 // template, on the first.
+// Ranges reach a progress bar as its range message takes them, in 16 bits; a trackbar keeps
+// them whole.
+TEST_F(ExtraData, AProgressBarTakesItsRangeInSixteenBits) {
+    WDialogLoad(200);
+    Dialog& page = *findDialogById(122);
+    applyExtraDataText(page, "[Ranges] \n1040 0 100000 \n1041 0 100000 \n", 1);
+    const Field& progress = fieldOf(122, 1040);
+    EXPECT_EQ(progress.rangeMin, 0);
+    EXPECT_EQ(progress.rangeMax, 100000 - 65536);
+    EXPECT_EQ(progress.position, 40);
+    EXPECT_EQ(fieldOf(122, 1041).rangeMax, 100000);
+}
+
 TEST_F(ExtraData, AColumnTemplateStartsItsListsOnTheFirstItem) {
     WDialogLoad(201);
     EXPECT_EQ(field(1102).current, 3);

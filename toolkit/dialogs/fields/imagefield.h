@@ -21,6 +21,8 @@ int WInfoDialogField(int field, int code);
 // Window layer; each returns the error number (0 success).
 int YYDialogPutImage(int field, int image, int kind, int flags);
 int YYProgressRange(int field, int minimum, int maximum);  // 16-bit limits
+// A progress bar holds its limits in 16 bits (from its range message or its dialog's ranges).
+constexpr int progressRangeLimit(int value) { return value & 0xffff; }
 int YYProgressPosition(int field, int& position);
 // With a selection range, mode 0 sets the selection too (start, end) and mode 2 clears it.
 int YYTrackbarPosition(int field, int position, int start, int end, int mode);

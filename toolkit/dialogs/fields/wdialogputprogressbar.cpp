@@ -36,8 +36,8 @@ void WDialogPutProgressBar(int field, int value, std::optional<int> mode) {
 int YYProgressRange(int field, int minimum, int maximum) {
     Field* f = fieldOfClass(field, FieldClass::Progress);
     if (!f) return ToolkitError::BadField;
-    f->rangeMin = minimum & 0xffff;
-    f->rangeMax = maximum & 0xffff;
+    f->rangeMin = progressRangeLimit(minimum);
+    f->rangeMax = progressRangeLimit(maximum);
     f->position = clampToRange(*f, f->position);
     show(*f);
     return 0;

@@ -9,6 +9,7 @@
 #include "resources/resources.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -111,8 +112,9 @@ void ranges(Dialog& d, Field* f, Reader& r) {
     const double lo = r.real(), hi = r.real();
     if (!f) return;
     if (f->cls == FieldClass::Progress || f->cls == FieldClass::Trackbar) {
-        f->rangeMin = truncated(lo);
-        f->rangeMax = truncated(hi);
+        const bool progress = f->cls == FieldClass::Progress;
+        f->rangeMin = progress ? progressRangeLimit(truncated(lo)) : truncated(lo);
+        f->rangeMax = progress ? progressRangeLimit(truncated(hi)) : truncated(hi);
         const int at = captionNumber(d, *f);
         f->position = f->rangeMin <= f->rangeMax ? std::clamp(at, f->rangeMin, f->rangeMax) : at;
         return;

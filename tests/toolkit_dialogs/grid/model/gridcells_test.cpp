@@ -228,6 +228,13 @@ TEST_F(Grids, TheEditorShowsWhatIsStoredInItsCell) {
     EXPECT_EQ(g.editor->text, "7.25");
     EXPECT_EQ(g.editor->record.value, 7.25);
     // What the user typed is read from the editor and committed when it closes.
+    // A typed text the cell would refuse (no number, a comma for the point) is no value yet:
+    // the cell still reads as what it holds.
+    for (const char* refused : {"1,5", "abc"}) {
+        g.editor->text = refused;
+        g.editor->modified = true;
+        EXPECT_EQ(number(g, DoubleCol, 4), 7.25) << refused;
+    }
     g.editor->text = "8";
     g.editor->modified = true;
     EXPECT_EQ(number(g, DoubleCol, 4), 8);
