@@ -117,7 +117,7 @@ TEST_F(Layer, DashTablesScaleFromTheScreenAndWidenTheirGaps) {
         YYDcLineType(dc, 2);
         YYDcLine(dc, 0, 0, 100, 0);
         EXPECT_EQ(dc.Pen.dashes, (std::vector<int>{8, 6}));
-        EXPECT_EQ(dc.Pen.cap, plat::LineCap::Flat);
+        EXPECT_EQ(dc.Pen.cap, plat::LineCap::Round);
     }
     DisplayInfo.ntPlatform = true;
 }
@@ -125,24 +125,29 @@ TEST_F(Layer, DashTablesScaleFromTheScreenAndWidenTheirGaps) {
 // Which pen each instance makes on a system with geometric pens, at twice the screen's
 // resolution: the user table of line type 2 is 16, 12 there, the system's own dash 8, 6.
 TEST_F(Layer, PensByInstanceFormatAndOptions) {
+    using C = plat::LineCap;
+    using J = plat::LineJoin;
     struct Case {
         const char* what;
         bool printer;
         int format, type, width;
         bool win9x, geometric;
         std::vector<int> dashes;
-        plat::LineCap cap;
+        C cap;
+        J join;
     };
+    // Flat ends and bevelled joins are asked for; a simple pen has round ends and joins whatever
+    // is asked.
     const Case cases[] = {
-        {"plain metafile, dashed", false, 0, 2, 1, false, false, {8, 6}, plat::LineCap::Flat},
-        {"placeable metafile, solid, geometric asked", false, 1, 0, 3, false, true, {}, plat::LineCap::Flat},
-        {"enhanced, dashed", false, 2, 2, 1, false, false, {16, 12}, plat::LineCap::Square},
-        {"enhanced, dashed, for Windows 9x", false, 2, 2, 1, true, false, {8, 6}, plat::LineCap::Square},
-        {"enhanced, solid", false, 2, 0, 3, false, false, {}, plat::LineCap::Flat},
-        {"enhanced, solid, geometric asked", false, 2, 0, 3, false, true, {}, plat::LineCap::Round},
-        {"printer, dashed", true, 0, 2, 1, false, false, {16, 12}, plat::LineCap::Square},
-        {"printer, solid of width 2", true, 0, 0, 2, false, false, {}, plat::LineCap::Round},
-        {"printer, solid of width 1", true, 0, 0, 1, false, false, {}, plat::LineCap::Flat},
+        {"plain metafile, dashed", false, 0, 2, 1, false, false, {8, 6}, C::Round, J::Round},
+        {"placeable metafile, solid, geometric asked", false, 1, 0, 3, false, true, {}, C::Round, J::Round},
+        {"enhanced, dashed", false, 2, 2, 1, false, false, {16, 12}, C::Square, J::Bevel},
+        {"enhanced, dashed, for Windows 9x", false, 2, 2, 1, true, false, {8, 6}, C::Square, J::Miter},
+        {"enhanced, solid", false, 2, 0, 3, false, false, {}, C::Round, J::Round},
+        {"enhanced, solid, geometric asked", false, 2, 0, 3, false, true, {}, C::Flat, J::Bevel},
+        {"printer, dashed", true, 0, 2, 1, false, false, {16, 12}, C::Square, J::Bevel},
+        {"printer, solid of width 2", true, 0, 0, 2, false, false, {}, C::Flat, J::Bevel},
+        {"printer, solid of width 1", true, 0, 0, 1, false, false, {}, C::Round, J::Round},
     };
     for (const Case& c : cases) {
         start(c.printer, 2 * DisplayInfo.pixelsPerInch);
@@ -150,12 +155,14 @@ TEST_F(Layer, PensByInstanceFormatAndOptions) {
         dc.Win9xCompatible = c.win9x;
         dc.MetafileGeometricPens = c.geometric;
         YYDcDashTables(dc);
-        YYDcLineCap(dc, 1);
+        YYDcLineCap(dc, 0);
+        YYDcLineJoin(dc, 2);
         YYDcLineType(dc, c.type);
         YYDcLineWidth(dc, c.width);
         YYDcLine(dc, 0, 0, 100, 0);
         EXPECT_EQ(dc.Pen.dashes, c.dashes) << c.what;
         EXPECT_EQ(dc.Pen.cap, c.cap) << c.what;
+        EXPECT_EQ(dc.Pen.join, c.join) << c.what;
     }
 }
 

@@ -79,11 +79,14 @@ struct AreaScale {
     }
 };
 
-// A pen in the current colour and width; solid, flat ends, mitred joins.
+// A simple pen in the current colour and width; solid. Its style carries no end or join bits,
+// and those mean round ends and round joins.
 plat::Pen currentPen(const DcDrawState& dc) {
     plat::Pen p;
     p.colour = dc.CurrentColour;
     p.width = dc.LineWidth;
+    p.cap = plat::LineCap::Round;
+    p.join = plat::LineJoin::Round;
     return p;
 }
 
@@ -134,6 +137,7 @@ plat::Pen metafilePen(const DcDrawState& dc) {
         if (!dc.Win9xCompatible) return userStylePen(dc);
         plat::Pen p = stylePen(dc);
         p.cap = plat::LineCap::Square;
+        p.join = plat::LineJoin::Miter;
         return p;
     }
     return stylePen(dc);
