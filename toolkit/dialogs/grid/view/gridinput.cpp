@@ -103,7 +103,10 @@ GridKeyAnswer YYGridEditorKey(GridRecord& g, int k, unsigned modifiers, int care
             if (shift) YYGridCutBlock(g);
             else YYGridClearBlock(g, true);
             return GridKeyAnswer::Grid;
-        case key::Escape: return textual(type) ? GridKeyAnswer::Editor : GridKeyAnswer::Dialog;
+        case key::Escape:
+            if (!textual(type)) return GridKeyAnswer::Dialog;
+            // An editor that asks for every key keeps Escape from the dialog, and does nothing with it.
+            return g.hasStyle(GridEnterNextRow) ? GridKeyAnswer::Grid : GridKeyAnswer::Editor;
         default: break;
     }
     if (!ctrl) return GridKeyAnswer::Editor;
