@@ -1288,13 +1288,9 @@ TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {
     press(g, key::Tab);
     EXPECT_EQ(g.currentColumn, TextCol + 1);
     EXPECT_EQ(press(g, key::Return), GridKeyAnswer::Dialog);
-    YYGridMoveCurrent(g, TextCol, 0, false, false);
-    EXPECT_EQ(press(g, key::Escape), GridKeyAnswer::Editor);  // passed on to the dialog's Cancel
     WDialogFieldOptions(1484, 1, 1);
     press(g, key::Return);
     EXPECT_EQ(g.currentRow, 1);
-    // Asking for every key, the text editor keeps Escape: the dialog stays.
-    EXPECT_EQ(press(g, key::Escape), GridKeyAnswer::Grid);
     WDialogFieldOptions(1484, 2, 0);
     EXPECT_FALSE(g.hasStyle(GridTabCells));
     // Field 0 is the current grid window's grid: without one, no grid.

@@ -103,10 +103,7 @@ GridKeyAnswer YYGridEditorKey(GridRecord& g, int k, unsigned modifiers, int care
             if (shift) YYGridCutBlock(g);
             else YYGridClearBlock(g, true);
             return GridKeyAnswer::Grid;
-        case key::Escape:
-            if (!textual(type)) return GridKeyAnswer::Dialog;
-            // An editor that asks for every key keeps Escape from the dialog, and does nothing with it.
-            return g.hasStyle(GridEnterNextRow) ? GridKeyAnswer::Grid : GridKeyAnswer::Editor;
+        case key::Escape: return textual(type) ? GridKeyAnswer::Editor : GridKeyAnswer::Dialog;
         default: break;
     }
     if (!ctrl) return GridKeyAnswer::Editor;
