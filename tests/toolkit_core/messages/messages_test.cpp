@@ -57,6 +57,8 @@ TEST_F(Messages, KeyCodesFollowTheTable) {
         {Tab, 0, nullptr, 9, 0, 9},
         {Tab, ShiftModifier, nullptr, 274, 2, 9},
         {Backtab, ShiftModifier, nullptr, 274, 2, 9},
+        {Tab, ControlModifier, "\t", 9, 1, 9},
+        {Backtab, ControlModifier | ShiftModifier, nullptr, 9, 3, 9},  // Ctrl before Shift
         {Menu, 0, nullptr, 275, 0, 275},
         {Meta, 0, nullptr, 91, 0, 91},                  // the Windows key: its virtual-key number
         {Print, 0, nullptr, 300, 0, 300},

@@ -55,7 +55,9 @@ void windowKeyMessage(int n, const plat::Event& e) {
     // character (Ctrl+5 the 29, Ctrl+8 DEL), which would pass for a character key.
     if (ctrl && !keypad && e.key >= '0' && e.key <= '9') character = 0;
     if (ctrl && e.key >= 'A' && e.key <= 'Z') character = e.key - 'A' + 1;  // its control code
-    if (e.key == Backtab || (e.key == Tab && (e.modifiers & ShiftModifier))) {
+    // With Ctrl the tab key types nothing: Ctrl+Shift+Tab is the tab key with the Ctrl offset.
+    if (ctrl && (e.key == Tab || e.key == Backtab)) character = 0;
+    if (!ctrl && (e.key == Backtab || (e.key == Tab && (e.modifiers & ShiftModifier)))) {
         YYMessageTranslate(KeyPressed, KeyShiftTab, Tab, e.x, e.y, n, -1, e.modifiers);
     } else if (keypadKey && character != 0) {
         YYMessageTranslate(KeyPressed, KeyKeypad, e.key, e.x, e.y, n, -1, e.modifiers);
