@@ -22,7 +22,7 @@ int YYEditorBufferSaved(int n, int b);  // the stored not-modified flag
 // The New command: a new buffer, or an emptied text in a single-buffer editor.
 void YYEditorNew(int n);
 // Opening a further file into a multi-buffer editor: the buffer that already holds the path
-// (compared without regard to case), 0 none.
+// (compared as written: names that differ in case are two files here), 0 none.
 int editorBufferHolding(const EditorRecord& r, const std::string& path);
 // Stores the current buffer and makes a new last one current (its View item checked): false
 // when all 35 are in use. The caller loads or clears its text.
