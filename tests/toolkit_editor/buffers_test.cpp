@@ -124,6 +124,31 @@ TEST_F(EditorBuffers, OpenUsesTheEmptyFirstBufferThenAddsAndSwitchesToAFileAlrea
     EXPECT_EQ(harness::takeSlot().value1, CmdViewMenu + 1);  // the last open only switched
 }
 
+// A file that does not load takes its new buffer back: the one before is current and checked
+// again, its text never left the control and keeps its undo history.
+TEST_F(EditorBuffers, AnOpenThatFailsLeavesTheBufferBeforeCurrentCheckedAndUndoable) {
+    EditorRecord& r = editor();
+    const std::string a = file("a.txt", "alpha"), bomb = file("bomb.rtf", "{\\rtf1 " + std::string(300, '{'));
+    harness::answers().answerFile(a);
+    YYEditorCommand(n, CmdOpen);
+    r.edit->replace(0, 1, "A");
+    ASSERT_TRUE(r.edit->canUndo());
+    harness::takeSlot();
+    harness::answers().answerFile(bomb);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    YYEditorCommand(n, CmdOpen);
+    EXPECT_EQ(harness::answers().asked().back().title, "Read Error");
+    EXPECT_EQ(harness::takeSlot().type, -1);
+    EXPECT_EQ(r.bufferCount, 1);
+    EXPECT_EQ(r.currentBuffer, 1);
+    EXPECT_EQ(r.fileName, a);
+    EXPECT_EQ(viewItems(r), (std::vector<std::string>{"*&1 " + a}));
+    EXPECT_EQ(r.edit->text(), "Alpha");
+    EXPECT_TRUE(r.edit->isModified());
+    YYEditorCommand(n, CmdUndo);
+    EXPECT_EQ(r.edit->text(), "alpha");
+}
+
 TEST_F(EditorBuffers, ASwitchRestoresTextSelectionAndModifiedStateWithAnEmptyUndoHistory) {
     EditorRecord& r = editor();
     WEditPutText("first line\r\nsecond");

@@ -124,6 +124,25 @@ TEST_F(EditorWindow, TheContextMenuShowsTheEditItemsWithoutKeyNamesOneLineBelowT
     (void)n;
 }
 
+// A context menu left without a choice gives the command that follows no position of its own.
+TEST_F(EditorWindow, AContextMenuLeftWithoutAChoiceLeavesTheNextCommandNoPosition) {
+    openChild();
+    EditorRecord& r = edit({.mode = 3, .flags = 69, .font = 3, .size = 9});
+    WEditPutText("one\r\ntwo");
+    r.edit->select(5, 5);
+    r.edit->setFocus();
+    harness::takeSlot();
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    plat::postContextMenu(*r.edit, 0, 0, true);
+    plat::processPendingEvents();
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    YYEditorCommand(r.window, 40001);
+    const auto slot = harness::takeSlot();
+    EXPECT_EQ(slot.type, MenuSelect);
+    EXPECT_EQ(slot.value1, 40001);
+    EXPECT_EQ(slot.value2, -1);
+}
+
 TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {
     const int n = openChild();
     EditorRecord& r = edit({.flags = 64});

@@ -216,6 +216,22 @@ bool editorBufferAdd(EditorRecord& r) {
     return true;
 }
 
+void editorBufferDropAdded(EditorRecord& r, int previous) {
+    EditorBufferRecord* s = stored(r, previous);
+    if (!s || r.bufferCount <= 1) return;
+    if (plat::PopupMenu* v = viewMenu(r); v && v->count() >= r.bufferCount) v->remove(r.bufferCount - 1);
+    --r.bufferCount;
+    r.currentBuffer = previous;
+    checkItem(r, previous, true);
+    r.fileName = YYEditorBufferName(r.window, previous);
+    r.gotoLine = s->gotoLine;
+    s->text.clear();
+    s->text.shrink_to_fit();
+    s->storedSize = 0;
+    s->textPresent = false;
+    YYEditorCaption(r.window);
+}
+
 void YYEditorNew(int n) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->edit || !r->available[AvNew]) return;

@@ -22,11 +22,15 @@ int YYEditorBufferSaved(int n, int b);  // the stored not-modified flag
 // The New command: a new buffer, or an emptied text in a single-buffer editor.
 void YYEditorNew(int n);
 // Opening a further file into a multi-buffer editor: the buffer that already holds the path
-// (compared without regard to case), 0 none.
+// (compared as written: names that differ in case are two files here), 0 none.
 int editorBufferHolding(const EditorRecord& r, const std::string& path);
 // Stores the current buffer and makes a new last one current (its View item checked): false
 // when all 35 are in use. The caller loads or clears its text.
 bool editorBufferAdd(EditorRecord& r);
+// Takes back the buffer editorBufferAdd made when its file did not load: buffer `previous` is
+// current and checked again with its name. Its text never left the control, so it is not
+// reloaded (its undo history stays).
+void editorBufferDropAdded(EditorRecord& r, int previous);
 // Empties the shown text as a fresh "Untitled" buffer: no file held, no name, not modified,
 // no bookmark.
 void editorEmptyBuffer(EditorRecord& r);

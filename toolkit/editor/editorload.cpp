@@ -228,14 +228,7 @@ void YYEditorOpen(int n) {
         if (buffers) editorBufferRenameItem(*r, r->currentBuffer, r->fileName);
         YYMessageTranslate(MenuSelect, r->contextPosition, CmdOpen, 0, 0, n);
     } else if (added) {
-        // The new buffer goes again and the one before comes back.
-        if (plat::PopupMenu* v = r->menus[4]) v->remove(r->bufferCount - 1);
-        --r->bufferCount;
-        r->currentBuffer = previousBuffer;
-        YYEditorBufferLoad(n, previousBuffer);
-        r->fileName = YYEditorBufferName(n, previousBuffer);
-        if (plat::PopupMenu* v = r->menus[4]) v->setChecked(previousBuffer - 1, true);
-        YYEditorCaption(n);
+        editorBufferDropAdded(*r, previousBuffer);
     } else {
         // The text stays, and so does the file it came from.
         r->fileName = previous;

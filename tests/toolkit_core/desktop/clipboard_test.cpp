@@ -97,6 +97,17 @@ TEST_F(Clipboard, APutBitmapIsOneImageOfItsSizeUnchangedByLaterDrawing) {
     EXPECT_EQ(bitmaps[2]->pixel(4, 4), kRed);
     YYClipboardGetBitmap(1, 5, 5, error);  // a free slot
     EXPECT_EQ(error, 1066);
+
+    // A size beyond the bitmap: an image of that size with the bitmap in its top-left part.
+    YYClipboardPutBitmap(0, 50, 35, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(get(3, 2), 50);
+    EXPECT_EQ(get(4, 2), 35);
+    pixels.assign(50 * 35, -1);
+    YYClipboardGetPixels(pixels, error);
+    EXPECT_EQ(pixels[0], kGreen);
+    EXPECT_EQ(pixels[39], kGreen);
+    EXPECT_EQ(pixels[40], 0);
 }
 
 TEST_F(Clipboard, TextRoundTrip) {

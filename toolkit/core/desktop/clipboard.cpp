@@ -81,7 +81,8 @@ bool enhancedMetafileFrame(std::span<const std::uint8_t> b, int& width, int& hei
 
 void YYClipboardPutBitmap(int slot, int width, int height, int& error) {
     const plat::Surface* source = graphicsHooks().bitmapSurface(slot);
-    if (!source || width < 1 || height < 1 || width > source->width() || height > source->height()) {
+    // A size beyond the bitmap is no failure: the bitmap's part is copied, the rest stays black.
+    if (!source || width < 1 || height < 1) {
         error = ToolkitError::BitmapPutGetFailed;
         return;
     }
