@@ -2,7 +2,10 @@
 // colour rules, the warning beep and the whole-text selection.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/fonts.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -157,6 +160,26 @@ TEST_F(Preparation, ColourRules) {
     EXPECT_EQ(field(10).record.background, blue);
     YYDialogColour(999, 1, 1, error);
     EXPECT_EQ(error, 1006);
+}
+
+// What the screen shows: a tree view keeps the system's colours, whatever its record holds; an
+// edit shows the background it was given.
+TEST_F(Preparation, ATreeViewIsDrawnInTheSystemColoursWhateverItsRecordHolds) {
+    constexpr int pink = 0xC0C0FF;
+    WDialogShow();
+    for (const int id : {43, 10}) {
+        int error = 0;
+        YYDialogColour(id, -1, pink, error);
+        ASSERT_EQ(error, 0);
+    }
+    plat::processPendingEvents();
+    const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+    const auto lowerRight = [&](int id) {
+        const plat::Rect& r = field(id).geometry;
+        return s->pixel(r.x + r.width - 6, r.y + r.height - 6) & 0xFFFFFF;
+    };
+    EXPECT_EQ(lowerRight(10), pink);
+    EXPECT_NE(lowerRight(43), pink);
 }
 
 TEST_F(Preparation, BeepKindsAndSounds) {

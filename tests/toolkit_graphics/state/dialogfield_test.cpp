@@ -191,6 +191,36 @@ TEST_F(DialogField, TheDialogItselfIsFieldZero) {
     EXPECT_EQ(MessageSlot.window, 200);
 }
 
+// A double click on a drawing field is a second press while the program does not ask for double
+// clicks; on the dialog's own surface it is always a double click, asked for or not.
+TEST_F(DialogField, ADoubleClickOnTheDialogsSurfaceIsAlwaysADoubleClick) {
+    IGrSelect(DrawableField);
+    IGrSelect(DrawableField, 6);
+    const bool keepEnabled = MessageEnabled[MouseDoubleClick];
+    struct Case {
+        int field;
+        bool doubleClicks;
+        bool ready;
+        int type;
+    };
+    const Case cases[] = {
+        {0, true, true, MouseDoubleClick}, {0, false, false, 0},
+        {6, true, true, MouseDoubleClick}, {6, false, true, MouseButtonDown},
+    };
+    for (const Case& c : cases) {
+        MessageEnabled[MouseDoubleClick] = c.doubleClicks;
+        MessageSlot.ready = false;
+        FieldEvent e;
+        e.kind = FieldEventKind::MouseDoubleClick;
+        e.dialogId = 200;
+        e.field = c.field;
+        YYDrawingFieldMessage(e);
+        EXPECT_EQ(MessageSlot.ready, c.ready) << c.field << c.doubleClicks;
+        if (c.ready) EXPECT_EQ(MessageSlot.type, c.type) << c.field << c.doubleClicks;
+    }
+    MessageEnabled[MouseDoubleClick] = keepEnabled;
+}
+
 TEST_F(DialogField, AMissingFieldOrDialogIsNoTarget) {
     IGrSelect(DrawableField, 77);
     EXPECT_EQ(WInfoError(1), 1019);

@@ -281,7 +281,9 @@ void mirrorField(Dialog&, Field& f) {
     showFieldCursor(f);
     c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
     c->setToolTipTime(f.record.tooltipTime);
-    c->setColours(f.record.foreground, f.record.background);
+    // Tree views keep the system's colours, whatever the field's record holds.
+    if (f.cls == FieldClass::TreeView) c->setColours(-1, -1);
+    else c->setColours(f.record.foreground, f.record.background);
     c->setFont(f.font);
     c->setGeometry(f.geometry);
     c->setEnabled(f.enabled);

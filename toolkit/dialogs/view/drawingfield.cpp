@@ -62,8 +62,9 @@ void YYDrawingFieldMessage(const FieldEvent& e) {
             YYMessageTranslate(105, button, static_cast<int>(e.buttons), e.x, e.y, e.dialogId, e.field, e.modifiers);
             return;
         case FieldEventKind::MouseDoubleClick:
-            // A double click is a second press while the program does not ask for double clicks.
-            YYMessageTranslate(MessageEnabled[MouseDoubleClick] ? 116 : 104, button, static_cast<int>(e.buttons), e.x,
+            // On a drawing field a double click is a second press while the program does not ask
+            // for double clicks; the dialog's own surface always tells it as a double click.
+            YYMessageTranslate(e.field == 0 || MessageEnabled[MouseDoubleClick] ? 116 : 104, button, static_cast<int>(e.buttons), e.x,
                                e.y, e.dialogId, e.field, e.modifiers);
             return;
         case FieldEventKind::MouseMove:
