@@ -259,8 +259,13 @@ TEST(LoadImage, RefusedFiles) {
         for (int n : lengths) b = b + pngChunk("IDAT", Bytes(static_cast<std::size_t>(n)));
         return b + pngChunk("IEND", {});
     };
+    // An icon image whose info header claims 16 bytes: the fields a 40-byte header holds past
+    // them would be read from the colours and the rows.
+    Bytes iconShortHeader = iconImage(1, 1, 24, {1, 2, 3, 0}, {0, 0, 0, 0});
+    putLe32(iconShortHeader, 22, 16);
     const Refusal cases[] = {
         {"missing file", {}, 27},
+        {"icon of a 16-byte info header", iconShortHeader, 27},
         {"bmp huge dimensions", bmpImage(100000, 100000, 24, 0, {}, Bytes(8)), 27},
         {"bmp rows past the end", bmpImage(2, 2, 24, 0, {}, Bytes(10)), 2},
         {"bmp larger than the array", bmpImage(6, 6, 24, 0, {}, Bytes(120)), 27},
