@@ -113,24 +113,14 @@ void obliqueLines(int axis) {
     const float wall = p.zRange * o5;
     const float start = onX ? p.xmin : p.ymin, range = onX ? p.xRange : p.yRange;
     const float intervals = onX ? nx : ny;
-    // The scale's own positions, so that each line meets a tick.
-    const float low = onX ? p.lowX : p.lowY, high = onX ? p.highX : p.highY;
-    const bool halfShift = p.type == 10 || (p.type == 8 && ((p.optionWord >> 7) & 1) != 0);
-    gridAt.clear();
-    if (p.explicitCount(axis) > 0) {
-        const std::vector<float>& v = p.tickValues(axis);
-        const std::size_t n = std::min(v.size(), static_cast<std::size_t>(p.explicitCount(axis)));
-        gridAt.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
-    } else {
-        int exponent = 0;
-        const float step = YYPgObliqueTickScale(low, high, exponent);
-        if (!(step > 0) || !std::isfinite(step)) return;
-        const int i0 = static_cast<int>(std::ceil(low / step - 1e-5f)), i1 = static_cast<int>(std::floor(high / step + 1e-5f));
-        for (int i = i0; i <= i1; ++i) gridAt.push_back(static_cast<float>(i) * step);
-    }
+    // The scale's own positions, so that each line meets a tick; the low end has the box's edge.
+    const float low = onX ? p.lowX : p.lowY;
+    int exponent = 0;
+    float shift = 0;
+    gridAt = YYPgObliqueTicks(axis, exponent, shift);
     std::erase_if(gridAt, [&](float v) { return v <= low; });
     for (float v : gridAt) {
-        const float t = (v - start) / range * intervals + (halfShift ? 0.5f : 0);
+        const float t = (v - start) / range * intervals + shift;
         const float x = o6 + t * alongX, y = o7 + t * alongY;
         line(x, y, x + acrossX, y + acrossY);
         line(x + acrossX, y + acrossY, x + acrossX, y + acrossY + wall);
