@@ -687,6 +687,23 @@ TEST_F(Presentation, ObliqueScaleRunsAlongTheBoxsFrontEdge) {
     EXPECT_NEAR(l.back()[1], y1 * 4, 1);
 }
 
+// Units 0..1: the oblique scale ticks every 0.2, and each wall line starts at a tick (none at the
+// low end, which the box's edge draws).
+TEST_F(Presentation, ObliqueGridLinesStartAtTheScalesTicks) {
+    IPgNewGraph(8, 2, 5, 1, 1);
+    IPgXScale("T");
+    const auto ticks = lines();
+    ASSERT_EQ(ticks.size(), 6u);
+    ElementRecorder::clear();
+    IPgXGridLines(0);
+    const auto grid = lines();
+    ASSERT_EQ(grid.size(), 2 * (ticks.size() - 1));  // across the floor, then up the wall
+    for (std::size_t i = 0; i + 1 < ticks.size(); ++i) {
+        EXPECT_NEAR(grid[2 * i][0], ticks[i + 1][0], 1) << i;
+        EXPECT_NEAR(grid[2 * i][1], ticks[i + 1][1], 1) << i;
+    }
+}
+
 TEST_F(Presentation, ObliqueLayoutCentresTheBox) {
     IPgNewGraph(8, 2, 5, 1, 1);
     float o[7];

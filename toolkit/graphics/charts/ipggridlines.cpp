@@ -113,9 +113,14 @@ void obliqueLines(int axis) {
     const float wall = p.zRange * o5;
     const float start = onX ? p.xmin : p.ymin, range = onX ? p.xRange : p.yRange;
     const float intervals = onX ? nx : ny;
-    gridPositions(axis);
+    // The scale's own positions, so that each line meets a tick; the low end has the box's edge.
+    const float low = onX ? p.lowX : p.lowY;
+    int exponent = 0;
+    float shift = 0;
+    gridAt = YYPgObliqueTicks(axis, exponent, shift);
+    std::erase_if(gridAt, [&](float v) { return v <= low; });
     for (float v : gridAt) {
-        const float t = (v - start) / range * intervals;
+        const float t = (v - start) / range * intervals + shift;
         const float x = o6 + t * alongX, y = o7 + t * alongY;
         line(x, y, x + acrossX, y + acrossY);
         line(x + acrossX, y + acrossY, x + acrossX, y + acrossY + wall);

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The scales of a presentation graph: ticks and numbers along the axes, and grid lines across
 // the plot area at the tick positions. They draw no axis line (the border frames the plot) and
 // change nothing of the presentation-graphics state.
@@ -29,5 +30,9 @@ void YYPgTickScale(float low, float high, bool category, int values, int axis, P
 float YYPgRadialTickScale(float reference, int& exponent);
 // The step of an oblique scale over low..high.
 float YYPgObliqueTickScale(float low, float high, int& exponent);
+// The values of axis 1 or 2 at which the oblique scale puts its ticks (the explicit ones when
+// set), with the exponent of its step, and the shift along the axis in intervals (half a
+// category for types 10 and 8 with option bit 7).
+std::vector<float> YYPgObliqueTicks(int axis, int& exponent, float& shift);
 // A tick from (x, y) along (vx, vy), graphics units; across: from the point less the vector.
 void YYPgTick(float x, float y, float vx, float vy, bool across);

@@ -227,13 +227,12 @@ void obliqueScale(int axis, const Letters& L) {
     float o1 = 0, o2 = 0, o3 = 0, o4 = 0, o5 = 0, o6 = 0, o7 = 0;
     YYPgObliqueLayout(o1, o2, o3, o4, o5, o6, o7);
     const bool onX = axis == 1;
-    const float low = onX ? p.lowX : p.lowY, high = onX ? p.highX : p.highY;
     const float start = onX ? p.xmin : p.ymin, range = onX ? p.xRange : p.yRange;
     const float intervals = onX ? std::max(p.valuesLess1, 1.0f) : std::max(p.secondLess1, 1.0f);
     const float ex = onX ? o1 : o2, ey = onX ? o4 : -o3;
-    const bool halfShift = p.type == 10 || (p.type == 8 && ((p.optionWord >> 7) & 1) != 0);
     int exponent = 0;
-    const float step = YYPgObliqueTickScale(low, high, exponent);
+    float shift = 0;
+    const std::vector<float> ticks = YYPgObliqueTicks(axis, exponent, shift);
 
     const Corners c = plotCorners();
     const float Lt = (c.py1 - c.py2) * p.tickSize(axis) * L.d / 80, tilt = p.tickAngle(axis);
@@ -244,21 +243,13 @@ void obliqueScale(int axis, const Letters& L) {
     TextState.alignment = numberAlignment(axis, 1, L);
 
     auto one = [&](float v) {
-        const float t = (v - start) / range * intervals + (halfShift ? 0.5f : 0);
+        const float t = (v - start) / range * intervals + shift;
         float gx = 0, gy = 0;
         IPgToGraphics(o6 + t * ex, o7 + t * ey, gx, gy);
         if (L.ticks) YYPgTick(gx, gy, vx, vy, L.across);
         if (L.numbers) IGrTextOut(gx + 3 * vx, gy + 3 * vy, numberWord(v, exponent, false));
     };
-    if (p.explicitCount(axis) > 0) {
-        const std::vector<float>& v = p.tickValues(axis);
-        const std::size_t n = std::min(v.size(), static_cast<std::size_t>(p.explicitCount(axis)));
-        for (std::size_t i = 0; i < n; ++i) one(v[i]);
-        return;
-    }
-    if (!(step > 0) || !std::isfinite(step)) return;
-    const int i0 = static_cast<int>(std::ceil(low / step - 1e-5f)), i1 = static_cast<int>(std::floor(high / step + 1e-5f));
-    for (int i = i0; i <= i1; ++i) one(static_cast<float>(i) * step);
+    for (float v : ticks) one(v);
 }
 
 }  // namespace

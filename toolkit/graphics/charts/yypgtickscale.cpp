@@ -92,6 +92,24 @@ float YYPgRadialTickScale(float reference, int& exponent) { return coarseStep(re
 
 float YYPgObliqueTickScale(float low, float high, int& exponent) { return coarseStep(high - low, exponent); }
 
+std::vector<float> YYPgObliqueTicks(int axis, int& exponent, float& shift) {
+    const PgStateType& p = PgState;
+    const float low = axis == 1 ? p.lowX : p.lowY, high = axis == 1 ? p.highX : p.highY;
+    shift = p.type == 10 || (p.type == 8 && ((p.optionWord >> 7) & 1) != 0) ? 0.5f : 0;
+    const float step = YYPgObliqueTickScale(low, high, exponent);
+    std::vector<float> at;
+    if (p.explicitCount(axis) > 0) {
+        const std::vector<float>& v = p.tickValues(axis);
+        const std::size_t n = std::min(v.size(), static_cast<std::size_t>(p.explicitCount(axis)));
+        at.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+        return at;
+    }
+    if (!(step > 0) || !std::isfinite(step)) return at;
+    const int i0 = static_cast<int>(std::ceil(low / step - 1e-5f)), i1 = static_cast<int>(std::floor(high / step + 1e-5f));
+    for (int i = i0; i <= i1; ++i) at.push_back(static_cast<float>(i) * step);
+    return at;
+}
+
 void YYPgTick(float x, float y, float vx, float vy, bool across) {
     if (across) IGrLine(x - vx, y - vy, x + vx, y + vy);
     else IGrLine(x, y, x + vx, y + vy);
