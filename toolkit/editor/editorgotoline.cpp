@@ -62,7 +62,7 @@ void YYEditorGotoLine(int n) {
         int line = r->gotoLine;
         WDialogGetInteger(LineField, line);
         r->gotoLine = line;
-        WEditSetPos(editorTextLength(*r), 0);
+        WEditSetPos(YYEditorTextLength(*r), 0);
         WEditSetPos(line, 2);
     }
     if (!loadedBefore && findDialogById(GotoLineDialog)) {

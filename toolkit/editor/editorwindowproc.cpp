@@ -281,7 +281,7 @@ int YYEditorClose(int n) {
         const plat::EditorControl& e = *r->edit;
         s.valid = true;
         s.notModified = e.isModified() ? 0 : 1;
-        s.length = editorTextLength(*r);
+        s.length = YYEditorTextLength(*r);
         s.changed = r->changed;
         s.selectionStart = editorControlToText(*r, e.selectionStart()) + 1;
         s.selectionEnd = editorControlToText(*r, e.selectionEnd());

@@ -28,7 +28,7 @@ int editorSearchOptions(const EditorRecord& r) {
     return (r.matchCase ? 0 : 2) + (r.searchDown ? 0 : 4) + (r.wholeWord ? 16 : 0);
 }
 
-int editorTextLength(const EditorRecord& r) {
+int YYEditorTextLength(const EditorRecord& r) {
     return r.edit->length() + (raw(r) ? 0 : r.edit->paragraphCount() - 1);
 }
 
@@ -87,7 +87,7 @@ int WEditPos(int type, int value) {
 void WEditSetPos(int position, int options) {
     EditorRecord* r = currentEditor("WEditSetPos");
     if (!r) return;
-    const int length = editorTextLength(*r);
+    const int length = YYEditorTextLength(*r);
     const int caret = editorControlToText(*r, r->edit->selectionStart()) + 1;
     int target = 0;
     if (options & 2) {
@@ -109,7 +109,7 @@ int WEditLineLength(int line) {
         return -1;
     }
     const int s = lineStart(*r, line - 1), e = lineStart(*r, line);
-    if (e < 0) return editorTextLength(*r) - s;
+    if (e < 0) return YYEditorTextLength(*r) - s;
     return e - s - (raw(*r) ? 1 : 2);
 }
 
@@ -146,10 +146,10 @@ void YYEditorInfo(int window, int code, int& result) {
     const plat::EditorControl& e = *r->edit;
     switch (code) {
         case 1: result = e.isModified() ? 0 : 1; break;
-        case 2: case 19: result = editorTextLength(*r); break;
+        case 2: case 19: result = YYEditorTextLength(*r); break;
         case 3: result = r->changed; break;
         case 4: result = editorControlToText(*r, e.selectionStart()) + 1; break;
-        case 5: result = std::min(editorControlToText(*r, e.selectionEnd()), editorTextLength(*r)); break;
+        case 5: result = std::min(editorControlToText(*r, e.selectionEnd()), YYEditorTextLength(*r)); break;
         case 6: result = r->currentBuffer; break;
         case 7: result = r->bufferCount; break;
         case 9: result = e.firstVisibleParagraph(); break;

@@ -27,6 +27,6 @@ void YYEditorInfo(int window, int code, int& result);
 // Conversions of an editor's positions (0-based both).
 int editorTextToControl(const EditorRecord& r, int textPosition);
 int editorControlToText(const EditorRecord& r, int controlPosition);
-int editorTextLength(const EditorRecord& r);  // line breaks count two unless raw
+int YYEditorTextLength(const EditorRecord& r);  // line breaks count two unless raw
 // The search options as a sum: 2 ignore case, 4 backwards, 16 whole words.
 int editorSearchOptions(const EditorRecord& r);

@@ -75,7 +75,7 @@ plat::FormatRange formatRangeOf(const EditorRecord& r, int start, const WEditFor
     // Past the end of the text the format reaches the last paragraph end, so text typed there
     // takes it.
     const int from = editorTextToControl(r, std::max(start - 1, 0));
-    const int to = end > editorTextLength(r) ? r.edit->length() + 1 : editorTextToControl(r, std::max(end, start - 1));
+    const int to = end > YYEditorTextLength(r) ? r.edit->length() + 1 : editorTextToControl(r, std::max(end, start - 1));
     return {from, std::max(to, from + 1), f};
 }
 
