@@ -69,6 +69,9 @@ TEST_F(Messages, KeyCodesFollowTheTable) {
         {'+', KeypadModifier, "+", 292, 0, 292},
         {'/', KeypadModifier, "/", 293, 0, 293},
         {'*', KeypadModifier, "*", 294, 0, 294},
+        {'7', KeypadModifier | ControlModifier, "", 287, 1, 287},   // Ctrl: no character typed
+        {'*', KeypadModifier | ControlModifier, "", 294, 1, 294},
+        {'7', KeypadModifier | ShiftModifier | ControlModifier, "7", 287, 3, 287},
         {Clear, KeypadModifier, "", 285, 0, 285},   // keypad 5 with Num Lock off
         {Up, KeypadModifier, "", 258, 0, 258},      // keypad 8 with Num Lock off
         {'5', 0, nullptr, 53, 0, 53},               // the 5 of the main keyboard

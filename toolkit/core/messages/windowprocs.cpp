@@ -59,7 +59,9 @@ void windowKeyMessage(int n, const plat::Event& e) {
     if (ctrl && (e.key == Tab || e.key == Backtab)) character = 0;
     if (!ctrl && (e.key == Backtab || (e.key == Tab && (e.modifiers & ShiftModifier)))) {
         YYMessageTranslate(KeyPressed, KeyShiftTab, Tab, e.x, e.y, n, -1, e.modifiers);
-    } else if (keypadKey && character != 0) {
+    } else if (keypadKey) {
+        // A keypad key is coded by the key, with or without the character it types (some
+        // keyboards type none with Ctrl).
         YYMessageTranslate(KeyPressed, KeyKeypad, e.key, e.x, e.y, n, -1, e.modifiers);
     } else if (character != 0 && !(keypad && e.key == Clear)) {
         YYMessageTranslate(KeyPressed, KeyCharacter, character, e.x, e.y, n, -1, e.modifiers);
