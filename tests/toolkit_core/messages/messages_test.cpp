@@ -69,11 +69,18 @@ TEST_F(Messages, KeyCodesFollowTheTable) {
         {'+', KeypadModifier, "+", 292, 0, 292},
         {'/', KeypadModifier, "/", 293, 0, 293},
         {'*', KeypadModifier, "*", 294, 0, 294},
+        {'7', KeypadModifier | ControlModifier, "", 287, 1, 287},   // Ctrl: no character typed
+        {'*', KeypadModifier | ControlModifier, "", 294, 1, 294},
+        {'7', KeypadModifier | ShiftModifier | ControlModifier, "7", 287, 3, 287},
         {Clear, KeypadModifier, "", 285, 0, 285},   // keypad 5 with Num Lock off
         {Up, KeypadModifier, "", 258, 0, 258},      // keypad 8 with Num Lock off
         {'5', 0, nullptr, 53, 0, 53},               // the 5 of the main keyboard
         {'5', ControlModifier, "\x1d", 53, 1, 53},    // a keyboard that types a control character with it
         {'8', ControlModifier, "\x7f", 56, 1, 56},
+        {'/', ControlModifier, "\x1f", 47, 1, 47},     // not the code of Ctrl+_
+        {'{', ControlModifier | ShiftModifier, "\x1b", 123, 3, 123},  // not the escape
+        {'[', ControlModifier, "\x1b", 27, 1, 27},
+        {'_', ControlModifier | ShiftModifier, "\x1f", 31, 3, 31},
         {0xC4, 0, "\xc3\xa4", 228, 0, 228},        // a-umlaut: its code, not the first byte of its UTF-8
         {0x20AC, 0, "\xe2\x82\xac", 128, 0, 128},  // the euro sign of the code page
     };

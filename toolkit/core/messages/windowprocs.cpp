@@ -54,12 +54,19 @@ void windowKeyMessage(int n, const plat::Event& e) {
     // With Ctrl a digit of the main keyboard types nothing: some keyboards give it a control
     // character (Ctrl+5 the 29, Ctrl+8 DEL), which would pass for a character key.
     if (ctrl && !keypad && e.key >= '0' && e.key <= '9') character = 0;
+    // With Ctrl only the letters and [ \ ] ^ _ type a control character; a keyboard that gives
+    // one for another key (Ctrl+/ the 31, Ctrl+{ the escape) would have it pass for another key.
+    if (ctrl && !keypad && e.key >= ' ' && e.key < 0x100 && !(e.key >= 'A' && e.key <= '_') &&
+        (character < ' ' || character == 127))
+        character = 0;
     if (ctrl && e.key >= 'A' && e.key <= 'Z') character = e.key - 'A' + 1;  // its control code
     // With Ctrl the tab key types nothing: Ctrl+Shift+Tab is the tab key with the Ctrl offset.
     if (ctrl && (e.key == Tab || e.key == Backtab)) character = 0;
     if (!ctrl && (e.key == Backtab || (e.key == Tab && (e.modifiers & ShiftModifier)))) {
         YYMessageTranslate(KeyPressed, KeyShiftTab, Tab, e.x, e.y, n, -1, e.modifiers);
-    } else if (keypadKey && character != 0) {
+    } else if (keypadKey) {
+        // A keypad key is coded by the key, with or without the character it types (some
+        // keyboards type none with Ctrl).
         YYMessageTranslate(KeyPressed, KeyKeypad, e.key, e.x, e.y, n, -1, e.modifiers);
     } else if (character != 0 && !(keypad && e.key == Clear)) {
         YYMessageTranslate(KeyPressed, KeyCharacter, character, e.x, e.y, n, -1, e.modifiers);
