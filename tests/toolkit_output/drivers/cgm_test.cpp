@@ -90,6 +90,18 @@ protected:
     static Bytes bytesOf(const RecordedPicture& p) {
         return Bytes(p.bytes.begin(), p.bytes.begin() + p.used);
     }
+    // The picture of slot 2, selected for drawing the toolkit's own way, its header written.
+    static void startRecordedPicture(int widthPoints, int heightPoints) {
+        ASSERT_TRUE(recordedPictureCreate(2, widthPoints, heightPoints, 100000));
+        IGrSelect(DrawablePicture, 2);
+        GraphicsState.outputCount = 1;
+        YYPictureElement(39);
+    }
+    // Ends the picture of slot 2 and reads what it recorded.
+    static CgmWalk finishRecordedPicture() {
+        YYPictureElement(19);
+        return walkCgm(bytesOf(memoryMetafile(2)->picture));
+    }
 };
 
 using CgmEncoding = Recorded;
@@ -674,9 +686,7 @@ TEST_F(CgmRecorder, DrawingIntoTheSelectedPicture) {
     IGrLineTo(0.9f, 0.1f);
     YYPictureElement(18);
     IGrLineTo(0.9f, 0.9f);
-    YYPictureElement(19);
-    const MemoryMetafileRecord& r = *memoryMetafile(2);
-    const CgmWalk w = walkCgm(Bytes(r.picture.bytes.begin(), r.picture.bytes.begin() + r.picture.used));
+    const CgmWalk w = finishRecordedPicture();
     EXPECT_EQ(w.error, "");
     EXPECT_EQ(w.count(4, 1), 3);
     EXPECT_EQ(w.count(5, 4), 2);  // once, and again after the caches were forgotten
@@ -686,16 +696,11 @@ TEST_F(CgmRecorder, DrawingIntoTheSelectedPicture) {
 // units run twice as far across as up: its second radius is the one the drawing worked out, not
 // one scaled again by the unit ranges (which would record a 2:1 ellipse here).
 TEST_F(CgmRecorder, ACircleIsRecordedRoundWhateverTheUnitRanges) {
-    ASSERT_TRUE(recordedPictureCreate(2, 720, 360, 100000));  // 6000 by 3000 units
-    IGrSelect(DrawablePicture, 2);
-    GraphicsState.outputCount = 1;
-    YYPictureElement(39);
+    ASSERT_NO_FATAL_FAILURE(startRecordedPicture(720, 360));  // 6000 by 3000 units
     IGrUnits(0, 0, 10, 5);
     IGrCircle(5, 2.5f, 1);
     IGrUnits(0, 0, 1, 1);
-    YYPictureElement(19);
-    const MemoryMetafileRecord& r = *memoryMetafile(2);
-    const CgmWalk w = walkCgm(Bytes(r.picture.bytes.begin(), r.picture.bytes.begin() + r.picture.used));
+    const CgmWalk w = finishRecordedPicture();
     EXPECT_EQ(w.error, "");
     const CgmElement* ellipse = w.first(4, 17);
     ASSERT_TRUE(ellipse);
@@ -709,10 +714,7 @@ TEST_F(CgmRecorder, ACircleIsRecordedRoundWhateverTheUnitRanges) {
 // On a picture turned a quarter, a circle's arc is recorded round as well: every point of the
 // filled quarter lies one radius from the centre, none stretched by the picture's proportions.
 TEST_F(CgmRecorder, AnArcOfATurnedPictureIsRecordedRound) {
-    ASSERT_TRUE(recordedPictureCreate(2, 720, 360, 100000));  // 6000 by 3000 units
-    IGrSelect(DrawablePicture, 2);
-    GraphicsState.outputCount = 1;
-    YYPictureElement(39);
+    ASSERT_NO_FATAL_FAILURE(startRecordedPicture(720, 360));  // 6000 by 3000 units
     GrState.area.rotation = 90;
     IGrArea(0, 0, 1, 1);
     IGrUnits(0, 0, 5, 10);  // 600 units of the picture to one user unit both ways
@@ -721,9 +723,7 @@ TEST_F(CgmRecorder, AnArcOfATurnedPictureIsRecordedRound) {
     GrState.area.rotation = 0;
     IGrArea(0, 0, 1, 1);
     IGrUnits(0, 0, 1, 1);
-    YYPictureElement(19);
-    const MemoryMetafileRecord& r = *memoryMetafile(2);
-    const CgmWalk w = walkCgm(Bytes(r.picture.bytes.begin(), r.picture.bytes.begin() + r.picture.used));
+    const CgmWalk w = finishRecordedPicture();
     EXPECT_EQ(w.error, "");
     const CgmElement* pie = w.first(4, 7);
     ASSERT_TRUE(pie);
