@@ -1535,6 +1535,28 @@ TEST_F(GridWindow, ATransparentGridLeavesAClickToTheDialogBeneath) {
     EXPECT_EQ(g.currentRow, 1);
 }
 
+// A right click on a heading tells the program the pointer's place on the screen.
+TEST_F(GridWindow, ARightClickOnAHeadingIsToldWithItsScreenPlace) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_GT(g.headerHeight, 0);
+    WMessageEnable(ContextRequest, 1);
+    MessageSlot = {};
+    QWidget* grid = plat::qtWidget(*field(1484).control);
+    const QPoint at(g.rowLabelWidth + 1 + g.columns[0].width / 2, g.headerHeight / 2);
+    const QPoint global = grid->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &press);
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, ContextRequest);
+    EXPECT_EQ(MessageSlot.value1, g.firstVisibleColumn + 1);
+    EXPECT_EQ(MessageSlot.x, global.x());
+    EXPECT_EQ(MessageSlot.y, global.y());
+}
+
 // A number the cell's type cannot hold is refused with the warning beep, and never stored.
 TEST_F(GridWindow, ACellRefusesANumberItsTypeCannotHold) {
     GridRecord& g = piles();
