@@ -389,6 +389,9 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
                                                                  : EventKind::MouseDoubleClick;
             out.x = static_cast<int>(m->position().x());
             out.y = static_cast<int>(m->position().y());
+            // A grid tells the program where on the screen a heading was right-clicked.
+            out.globalX = static_cast<int>(m->globalPosition().x());
+            out.globalY = static_cast<int>(m->globalPosition().y());
             out.button = buttonFromQt(m->button());
             out.modifiers = modifiersFromQt(m->modifiers());
             d->send(out);

@@ -1535,6 +1535,49 @@ TEST_F(GridWindow, ATransparentGridLeavesAClickToTheDialogBeneath) {
     EXPECT_EQ(g.currentRow, 1);
 }
 
+// A heading is clicked when the button is let go over it, as the press went down: a right click
+// tells the program the pointer's place on the screen; a press moved off the heading does nothing.
+TEST_F(GridWindow, AHeadingIsClickedByPressAndReleaseOverItAndToldWithItsScreenPlace) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_GT(g.headerHeight, 0);
+    ASSERT_FALSE(g.hasStyle(GridHeadingClicks));
+    WMessageEnable(ContextRequest, 1);
+    QWidget* grid = plat::qtWidget(*field(1484).control);
+    const auto headingAt = [&](int column) {
+        return QPoint(g.rowLabelWidth + 1 + gridColumnLeft(g, column) + g.columns[static_cast<std::size_t>(column)].width / 2,
+                      g.headerHeight / 2);
+    };
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(type, QPointF(at), QPointF(grid->mapToGlobal(at)), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &e);
+        plat::processPendingEvents();
+    };
+    const int first = g.firstVisibleColumn;
+
+    send(QEvent::MouseButtonPress, headingAt(first), Qt::LeftButton);
+    EXPECT_EQ(g.selectionFirstColumn, -1) << "nothing on the press";
+    send(QEvent::MouseButtonRelease, headingAt(first + 1), Qt::LeftButton);
+    EXPECT_EQ(g.selectionFirstColumn, -1) << "let go over another heading";
+    send(QEvent::MouseButtonPress, headingAt(first + 1), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, headingAt(first + 1), Qt::LeftButton);
+    EXPECT_EQ(g.selectionFirstColumn, first + 1);
+    EXPECT_EQ(g.selectionLastColumn, first + 1);
+
+    MessageSlot = {};
+    send(QEvent::MouseButtonPress, headingAt(first), Qt::RightButton);
+    EXPECT_FALSE(MessageSlot.ready);
+    send(QEvent::MouseButtonRelease, headingAt(first), Qt::RightButton);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, ContextRequest);
+    EXPECT_EQ(MessageSlot.value1, first + 1);
+    const QPoint global = grid->mapToGlobal(headingAt(first));
+    EXPECT_EQ(MessageSlot.x, global.x());
+    EXPECT_EQ(MessageSlot.y, global.y());
+}
+
 // A number the cell's type cannot hold is refused with the warning beep, and never stored.
 TEST_F(GridWindow, ACellRefusesANumberItsTypeCannotHold) {
     GridRecord& g = piles();

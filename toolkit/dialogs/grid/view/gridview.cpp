@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
@@ -27,6 +28,13 @@ namespace {
 
 // A divider being dragged: its column, -1 none.
 int draggedDivider = -1;
+// A heading or row label pressed: it is clicked when the same button is let go over it.
+struct PressedHeading {
+    int item = -1;  // heading item, or row-label slot; -1 none
+    bool columnHeader = false;
+    int button = 0;
+};
+PressedHeading pressedHeading;
 constexpr int kWestEastCursor = 8;  // the system shape of a column divider
 
 // The grid field by its dialog and id; a grid window's grid has the negative window number
@@ -341,18 +349,12 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
                     draggedDivider = divider;
                     return;
                 }
-                const int item = gridHeadingAt(*g, e.x);
-                if (item < 0) return;
-                if (e.button == 3)
-                    return YYGridHeaderRightClick(*g, true, item, e.modifiers, e.globalX, e.globalY);
-                return YYGridHeadingClick(*g, item, shift);
+                pressedHeading = {gridHeadingAt(*g, e.x), true, e.button};
+                return;
             }
             if (e.x <= g->rowLabelWidth && g->hasStyle(GridRowLabels)) {
-                const int slot = gridLabelSlotAt(*g, e.y);
-                if (slot < 0) return;
-                if (e.button == 3)
-                    return YYGridHeaderRightClick(*g, false, g->topRow + slot + 1, e.modifiers, e.globalX, e.globalY);
-                return YYGridLabelClick(*g, slot, shift);
+                pressedHeading = {gridLabelSlotAt(*g, e.y), false, e.button};
+                return;
             }
             // A left click on a cell puts the focus in the grid (its editor takes it): the press
             // may have taken it from the editor first, yet the new cell is still a move within
@@ -390,6 +392,20 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             return YYGridContextMenu(*g, onEditor, e.globalX, e.globalY);
         }
         case plat::EventKind::MouseUp:
+            if (const PressedHeading p = std::exchange(pressedHeading, {}); p.item >= 0 && p.button == e.button) {
+                // A click: pressed and let go over the same heading or label.
+                if (p.columnHeader && e.y >= 0 && e.y < g->headerHeight && gridHeadingAt(*g, e.x) == p.item) {
+                    if (e.button == 3)
+                        return YYGridHeaderRightClick(*g, true, p.item, e.modifiers, e.globalX, e.globalY);
+                    return YYGridHeadingClick(*g, p.item, shift);
+                }
+                if (!p.columnHeader && e.x >= 0 && e.x <= g->rowLabelWidth && gridLabelSlotAt(*g, e.y) == p.item) {
+                    if (e.button == 3)
+                        return YYGridHeaderRightClick(*g, false, g->topRow + p.item + 1, e.modifiers, e.globalX, e.globalY);
+                    return YYGridLabelClick(*g, p.item, shift);
+                }
+                return;
+            }
             if (draggedDivider >= 0) {
                 draggedDivider = -1;
                 YYGridDividerEnd(*g);
