@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/windows/userinput.h"
+#include "resources/resources.h"
 #include "tests/harness/toolkitstart.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopen.h"
@@ -20,6 +21,7 @@ void Editor::SetUp() {
 
 void Editor::TearDown() {
     harness::stopToolkit();
+    res::useCatalogue(nullptr);  // a test may have read its resources from a fixture catalogue
     harness::GuiTest::TearDown();
 }
 
