@@ -8,6 +8,7 @@
 #include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorwindowproc.h"
 
 namespace {
@@ -159,7 +160,7 @@ void editorInsertMenus(EditorRecord& r, plat::PopupMenu& bar) {
     if (r.flags & EdBuffers) {
         plat::PopupMenu& v = bar.insertPopup(at, "&View");
         bar.setId(at, CmdViewMenu);
-        add(v, CmdBuffer1, r.fileName.empty() ? "&1 Untitled" : "&1 " + r.fileName);
+        add(v, CmdBuffer1, editorBufferItemText(1, r.fileName));
         v.setChecked(0, true);
         r.menus[4] = &v;
     }
