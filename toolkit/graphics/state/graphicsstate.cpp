@@ -101,12 +101,12 @@ void YYGrInitState(std::string_view options) {
     }
     ElementCells.countA = 0;
 
+    YYPgInitState();
     IGrUnits(0, 0, 1, 1);
     vl::recomputeTextForArea();
     a.pointX = a.pointY = 0;
     GrState.fill = GrFillGroup{};
     ElementCells.hatch = 0;
-    YYPgInitState();
 }
 
 void YYGrHardcopyElement(int element) {
