@@ -23,6 +23,7 @@
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/cgmencoder.h"
 #include "toolkit/output/drivers/elementarguments.h"
@@ -547,6 +548,19 @@ TEST_F(CgmRecorder, PictureHeaderSizesTheExtent) {
         EXPECT_EQ(memoryMetafile(1)->vdcWidth, c.vdcWidth);
         EXPECT_EQ(w.first(1, 13)->partitions, std::vector<int>{260});
     }
+}
+
+// While a picture records, the text info's character cell is in the picture's VDC units:
+// 5100 x 10 / 1001 = 50.9 and 6600 x 20 / 801 = 164.8, truncated.
+TEST_F(CgmRecorder, TheCharacterCellIsGivenInThePicturesUnits) {
+    picture(612, 792, 4000);
+    YYPictureElement(39);
+    GrAreaGroup& a = GrState.area;
+    a.textFrameWidth = 1001, a.textFrameHeight = 801, a.textAreaWidth = 500, a.textAreaHeight = 400;
+    TextState.charWidth = 0.02f, TextState.charHeight = 0.05f;
+    YYPictureElement(21);
+    EXPECT_EQ(YYGrTextInfo(19), 50);
+    EXPECT_EQ(YYGrTextInfo(20), 164);
 }
 
 TEST_F(CgmRecorder, LongPolylinesAndTexts) {

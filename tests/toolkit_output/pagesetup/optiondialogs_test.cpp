@@ -185,6 +185,20 @@ TEST_F(OptionDialogs, TheImageDumpDialogsShowAutoAndTheirListsBothWays) {
     }
 }
 
+// Code 19 is a check box or a list as the dialog holds it: a dialog opened while a printer of
+// another family is current still gives its values back unchanged.
+TEST_F(OptionDialogs, TheImageDumpResetFieldIsReadAsTheDialogHoldsIt) {
+    HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
+    for (const auto& [dialog, model] : {std::pair{32034, 13}, std::pair{32033, 17}}) {
+        YYPrinterModelSelect(model);
+        o(19) = 1;
+        user[dialog] = [] { click(1); };
+        YYImageDumpOptionsDialog(dialog);
+        EXPECT_EQ(vl::lastAnswer(), 1) << dialog;
+        EXPECT_EQ(o(19), 1) << dialog;
+    }
+}
+
 TEST_F(OptionDialogs, TheColourListFollowsTheBitImageFormat) {
     device(6);
     option(23) = 8;

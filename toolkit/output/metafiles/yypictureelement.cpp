@@ -1,6 +1,7 @@
 #include "toolkit/output/metafiles/yypictureelement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -44,13 +45,16 @@ void cornersToPoints(int n) {
     PolygonWork.count = n;
 }
 
-// The device font's cells across and down the text frame, as the screen keeps them.
-void textCells() {
+// The device font's cells across and down the text frame, as the screen keeps them, and the
+// character cell in the picture's own units, truncated.
+void textCells(const MemoryMetafileRecord& record) {
     TextStateType& t = TextState;
     const GrAreaGroup& a = GrState.area;
     const float w = t.charWidth * a.textAreaWidth, h = t.charHeight * a.textAreaHeight;
     if (w > 0) t.cellsX = a.textFrameWidth / w;
     if (h > 0) t.cellsY = a.textFrameHeight / h;
+    if (a.textFrameWidth > 0) t.deviceCellWidth = std::trunc(static_cast<float>(record.vdcWidth) * w / a.textFrameWidth);
+    if (a.textFrameHeight > 0) t.deviceCellHeight = std::trunc(static_cast<float>(record.vdcHeight) * h / a.textFrameHeight);
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ void YYPictureElement(int element) {
             e.header(0, 5, 0);  // END PICTURE
             e.header(0, 2, 0);  // END METAFILE
             break;
-        case GraphicsElementCode::TextFont: p.textFont(), textCells(); break;
+        case GraphicsElementCode::TextFont: p.textFont(), textCells(*record); break;
         case GraphicsElementCode::Text: YYTextElementToCells(), p.text(); break;
         case GraphicsElementCode::Clip: p.clip(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
         case GraphicsElementCode::Point: p.line(f(x[0]), f(y[0]), f(x[0]), f(y[0])); break;
