@@ -96,6 +96,27 @@ TEST_F(DialogProcedure, OkKeepsTheUserInAnInvalidNumberAndCancelPutsTheLastValid
     EXPECT_EQ(m.window, 110);
 }
 
+// Return presses OK with the focus still in the field: a text that is no number is refused there
+// as when the field is left, not passed on to be read as some other number.
+TEST_F(DialogProcedure, ReturnInAFieldHoldingNoNumberKeepsTheUserThere) {
+    WDialogLoad(110);
+    WDialogPutInteger(10, 12);
+    WDialogShow();
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    key(10, plat::key::Backspace);
+    key(10, plat::key::Backspace);
+    key(10, '-', 0, "-");
+    key(10, '-', 0, "-");
+    ASSERT_EQ(field(10).text, "--");
+    take();
+    key(10, plat::key::Return);
+    EXPECT_EQ(take().type, 0);
+    EXPECT_EQ(beepRecord().lastKind, 2);
+    EXPECT_TRUE(field(10).control->hasFocus());
+    EXPECT_EQ(field(10).text, "--");
+}
+
 TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
     WDialogLoad(110);
     WDialogShow();

@@ -101,6 +101,7 @@ TEST_F(Grids, TemplateControlsChosenByNumberGiveLockedAndTypeless) {
     GridRecord& g = piles();
     std::unique_ptr<Dialog> templ = loadGridTemplate(165);
     templ->field(1)->record.textLimit = 20;
+    templ->field(9)->record.textLimit = 20;
     g.columnCount = 5;
     const int controls[] = {9, 8, 1, 12, 6};
     const int widths[] = {40, 40, 40, 40, 40};
@@ -114,8 +115,10 @@ TEST_F(Grids, TemplateControlsChosenByNumberGiveLockedAndTypeless) {
     EXPECT_EQ(YYGridStoreCell(g, 1, 0, 1, "1", {}), 1111);
     EXPECT_EQ(g.columns[3].type, GridCellNone);
     EXPECT_EQ(g.columns[4].type, GridCellCheckBox);
-    // A text limit of the template's becomes the column's.
+    // A text limit of the template's becomes a text column's; an integer column holds 11
+    // characters whatever its template's limit.
     EXPECT_EQ(g.columns[2].textLength, 20);
+    EXPECT_EQ(g.columns[0].textLength, 11);
     // Widths in dialog units of the current dialog.
     const int four = plat::dialogUnitsToPixels(plat::dialogBaseUnits(field(1484).font), 0, 0, 4, 8).width;
     EXPECT_EQ(g.columns[2].width, four * 10);

@@ -243,7 +243,7 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
         col.type = cellTypeOf(t);
         const int limit = t.record.textLimit;
         if (t.cls == FieldClass::Edit) col.textLength = limit ? limit : 1024;
-        else if (col.type == GridCellInteger) col.textLength = limit ? limit : 11;
+        else if (col.type == GridCellInteger) col.textLength = 11;  // the widest 32-bit integer with its sign
         col.controlRowHeight = col.type == GridCellMenu ? t.geometry.height : g.rowHeight;
         sizeStorage(col, g.rowCapacity);
         if (t.style.has(Style::ReadOnly) && (col.type == GridCellText || numericType(col.type)))
