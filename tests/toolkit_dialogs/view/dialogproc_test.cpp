@@ -68,17 +68,21 @@ protected:
         plat::postMouse(*field(id).control, plat::MouseAction::Click, g.width / 2, g.height / 2);
         plat::processPendingEvents();
     }
+    // Dialog 110 shown with 12 in its number field 10, the focus there and both digits rubbed out.
+    void showTwelveRubbedOut(bool ranged) {
+        WDialogLoad(110);
+        if (ranged) WDialogRangeInteger(10, 10, 20);
+        WDialogPutInteger(10, 12);
+        WDialogShow();
+        WDialogSetField(10);
+        plat::processPendingEvents();
+        key(10, plat::key::Backspace);
+        key(10, plat::key::Backspace);
+    }
 };
 
 TEST_F(DialogProcedure, OkKeepsTheUserInAnInvalidNumberAndCancelPutsTheLastValidOneBack) {
-    WDialogLoad(110);
-    WDialogRangeInteger(10, 10, 20);
-    WDialogPutInteger(10, 12);
-    WDialogShow();
-    WDialogSetField(10);
-    plat::processPendingEvents();
-    key(10, plat::key::Backspace);
-    key(10, plat::key::Backspace);
+    showTwelveRubbedOut(true);
     key(10, '5', 0, "5");
     ASSERT_EQ(field(10).text, "5");
     take();
@@ -99,13 +103,7 @@ TEST_F(DialogProcedure, OkKeepsTheUserInAnInvalidNumberAndCancelPutsTheLastValid
 // Return presses OK with the focus still in the field: a text that is no number is refused there
 // as when the field is left, not passed on to be read as some other number.
 TEST_F(DialogProcedure, ReturnInAFieldHoldingNoNumberKeepsTheUserThere) {
-    WDialogLoad(110);
-    WDialogPutInteger(10, 12);
-    WDialogShow();
-    WDialogSetField(10);
-    plat::processPendingEvents();
-    key(10, plat::key::Backspace);
-    key(10, plat::key::Backspace);
+    showTwelveRubbedOut(false);
     key(10, '-', 0, "-");
     key(10, '-', 0, "-");
     ASSERT_EQ(field(10).text, "--");
