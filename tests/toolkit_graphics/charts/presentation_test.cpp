@@ -439,6 +439,62 @@ TEST_F(Presentation, GraphSetUpLimitsAndResetStyles) {
     EXPECT_EQ(PgState.set(2).colour1, 63);
 }
 
+// Each graph type chooses its reset styles (and the type or frame decides them, not the order of
+// the checks); the values of set 2 are worked out by hand from the rules.
+TEST_F(Presentation, ResetStylesByTypeAndTheRgbDefaultColours) {
+    struct Case {
+        int type, options, styleA, styleB, styleC, marker;
+        float titlePos;
+    };
+    // Set 2 starts with style A, B and C all 9; a style left alone keeps its 9.
+    const Case cases[] = {
+        {1, 0, 4, 9, 9, -1, 0.5f},     // K1
+        {4, 0, -1, 1, 0, 2, 0.5f},     // K2: A = -((k - 1) mod 7), marker k
+        {5, 0, -1, 1, 0, 2, 0.5f},     // K2 without the frame
+        {5, 1, 4, 9, 9, -1, 0.5f},     // K1 with the frame
+        {6, 0, -1, 0, 0, -1, 0.5f},    // K4
+        {7, 0, 2, 3, 9, -1, 0.5f},     // K5: shape k
+        {7, 1, 3, 3, 1, 15, 0.5f},     // K6: marker k mod 14 + 13
+        {8, 0, 0, 5, 9, -1, 0.5f},     // K8
+        {8, 8, 4, 9, 9, -1, 0.5f},     // K1 by bit 3
+        {9, 0, 0, 2, 9, -1, 0.75f},    // K7
+        {10, 0, 4, 9, 9, -1, 0.5f},    // K1
+        {11, 0, 4, 0, 9, -1, 0.5f},    // K9
+        {4, 64, -1, 1, 0, 2, 0.65f},   // polar: the main title lower
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " options " << c.options);
+        IPgStyle(2, 9, 9, 9, 9, 9);
+        IPgMarker(2, -1);
+        IPgNewGraph(c.type, 3, 4, c.options, 1);
+        const PgSetStyle& s = PgState.set(2);
+        EXPECT_EQ(s.styleA, c.styleA);
+        EXPECT_EQ(s.styleB, c.styleB);
+        EXPECT_EQ(s.styleC, c.styleC);
+        EXPECT_EQ(s.markerNumber, c.marker);
+        EXPECT_FLOAT_EQ(PgState.titlePos, c.titlePos);
+    }
+    // K7 sets colour 1 only: colour 2 keeps what it had.
+    IPgStyle(2, 9, 9, 9, 9, 9);
+    IPgNewGraph(9, 3, 4, 0, 1);
+    EXPECT_EQ(PgState.set(2).colour1, 223);
+    EXPECT_EQ(PgState.set(2).colour2, 9);
+
+    // The RGB model: d = (256 - k) / 32 - 32 (k mod 4), g = 127 + 16 (k mod 9), b = 127 + 32 (k mod 5).
+    IGrColourMode(24);
+    IPgNewGraph(4, 4, 1, 0, 1);
+    EXPECT_EQ(PgState.set(1).colour1, 198 + 256 * 143 + 65536 * 159);
+    EXPECT_EQ(PgState.set(1).colour2, 57 + 256 * 143 + 65536 * 159);
+    EXPECT_EQ(PgState.set(4).colour1, 230 + 256 * 191 + 65536 * 255);
+    EXPECT_EQ(PgState.set(4).colour2, 25 + 256 * 191 + 65536 * 255);
+    IPgNewGraph(8, 2, 4, 16, 1);  // K3 in RGB
+    EXPECT_EQ(PgState.set(1).colour1, 255);
+    EXPECT_EQ(PgState.set(2).colour1, 65535);
+    IPgNewGraph(9, 1, 4, 0, 1);  // K7 in RGB
+    EXPECT_EQ(PgState.set(1).colour1, 0);
+    IGrColourMode(8);
+}
+
 TEST_F(Presentation, MarkersDrawTheSetsInTurn) {
     IPgNewGraph(7, 2, 3);
     IPgStyle(1, 4, 2);  // letters
