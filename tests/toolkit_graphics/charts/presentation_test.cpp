@@ -670,6 +670,43 @@ TEST_F(Presentation, TitlesPlaceAndTurnTheirText) {
     EXPECT_NEAR(recorded(22).back().text.y, 12, 1);
 }
 
+// The letters place a title along the plot: "L" and "R" at its left and right edge, "T" and "B"
+// at the top and bottom of the y title, whose alignment follows its turn. The main title sits at
+// its fraction of the margin above the plot, never closer to the edge than half a character.
+TEST_F(Presentation, TitleLettersAlignAlongThePlotAndTheMainTitleStaysInside) {
+    IGrTextAttributes(1, 0);
+    int alignment = -1;
+    ElementRecorder::answer([&](ElementRecorder::Channel, int element) {
+        if (element == 22) alignment = TextState.alignment;
+    });
+    struct Case {
+        int axis;
+        const char* letters;
+        int alignment;  // 0 start, 1 middle, 2 end
+    };
+    const Case cases[] = {{0, "L", 0}, {0, "R", 2}, {0, "C", 1}, {1, "l", 0},  {2, "T9", 2},
+                          {2, "B9", 0}, {2, "TR", 0}, {2, "BR", 2}, {2, "T", 0}, {2, "B", 2}};
+    for (const Case& c : cases) {
+        alignment = -1;
+        if (c.axis == 0) IPgTitle("Pile Group Layout", c.letters);
+        else if (c.axis == 1) IPgXTitle("X Axis (m)", c.letters);
+        else IPgYTitle("Z Axis (m)", c.letters);
+        EXPECT_EQ(alignment, c.alignment) << c.axis << " " << c.letters;
+    }
+    ElementRecorder::answer(nullptr);
+    EXPECT_EQ(TextState.alignment, 1);
+
+    // The plot's top edge at 360 of 400 pixels: position 0.5 leaves 0.5 of the 40-pixel margin.
+    ElementRecorder::clear();
+    IPgTitle("Pile Group Layout", "L");
+    EXPECT_NEAR(recorded(22).back().text.x, 60, 1);
+    EXPECT_NEAR(recorded(22).back().text.y, 380, 1);
+    // Position 1 would put it on the edge: half a character (of 400 / 30 pixels) stays inside.
+    IPgTitlePos(1);
+    IPgTitle("Pile Group Layout");
+    EXPECT_NEAR(recorded(22).back().text.y, 400 - 400.0f / 60, 1);
+}
+
 TEST_F(Presentation, TextSizeLimitsNeverEnlarge) {
     YYGrTextSize(0.02f, 0.05f);
     YYPgLimitTextSize(0.04f, 0);
