@@ -744,6 +744,13 @@ TEST_F(Presentation, PolarScalesAndCirclesAreRoundOnEachOutput) {
     IPgXScale("N");
     EXPECT_EQ(texts().size(), 12u);
     EXPECT_EQ(texts()[1], "30");
+    // The angular ticks point out of the circle also with "I": at 0 degrees away from the centre.
+    ElementRecorder::clear();
+    IPgXScale("I");
+    const auto ticks = lines();
+    ASSERT_EQ(ticks.size(), 12u);
+    EXPECT_GT(ticks[0][2], ticks[0][0] + 1);
+    EXPECT_NEAR(ticks[0][3], ticks[0][1], 0.5f);
 
     // Circles at 0.4 .. 1.0 of the radius, once for the screen and once for a square hardcopy page.
     GraphicsState.hardcopyOpenCount = 1;

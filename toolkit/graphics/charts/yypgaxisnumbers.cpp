@@ -203,13 +203,14 @@ void polarScale(int axis, int side, const Letters& L) {
         }
         return;
     }
-    const float delta = p.tickSize(1) * L.d / 40;
+    // The ticks on the circle point outward, or cross it with "B"; "I" does not turn them in.
+    const float delta = p.tickSize(1) / 40;
     auto one = [&](float degrees) {
         const float t = degrees / kDegrees, ux = std::cos(t), uy = std::sin(t);
         const float x = cx + r * ux, y = cy + rk * uy;
         if (L.ticks) YYPgTick(x, y, r * delta * ux, rk * delta * uy, L.across);
         if (L.numbers) {
-            const float out = 1 + std::max(delta, 0.0f) + 0.06f;
+            const float out = 1 + delta + 0.06f;
             TextState.alignment = ux > 0.1f ? 0 : ux < -0.1f ? 2 : 1;
             IGrTextOut(cx + out * r * ux, cy + out * rk * uy, numberWord(degrees, 2, false));
         }
