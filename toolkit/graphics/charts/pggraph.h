@@ -7,13 +7,14 @@
 #include <span>
 #include <string_view>
 
-// Option word bits: 0 the 3D frame (the oblique mode for types 5 to 8 and 10), 2, 8 and 4 the
-// colour mode 1, 2 or 3, 3 and 5 reset styles, 6 polar, 7 half-category shift of type 8, 9 the
-// depth fraction rule.
-void IPgNewGraph(int type, int sets, int values, std::optional<int> options = std::nullopt,
+#include "toolkit/graphics/charts/pgstate.h"
+
+// The option word's bits: see PgOptionWord; the 3D frame of bit 0 is the oblique mode for types
+// 5 to 8 and 10.
+void IPgNewGraph(PgGraphType type, int sets, int values, std::optional<PgOptionWord> options = std::nullopt,
                  std::optional<int> reset = std::nullopt);
 // The set-up behind it, with the three counts of the 3D graphs.
-void YYPgSetupGraph(int type, int sets, int first, int second, int third, int options, int reset);
+void YYPgSetupGraph(PgGraphType type, int sets, int first, int second, int third, PgOptionWord options, int reset);
 // Nothing unless 1 <= set <= 500; the count only when above 0.
 void IPgStyle(int set, std::optional<int> styleA = std::nullopt, std::optional<int> styleB = std::nullopt,
               std::optional<int> styleC = std::nullopt, std::optional<int> colour1 = std::nullopt,

@@ -100,10 +100,10 @@ void YYPgMarkerFrame(bool begin) {
 
 int YYPgMarkerLimit(int kind) {
     switch (kind) {
-        case 1: return INT_MAX;
-        case 2: return 52;
-        case 3: return 48;
-        case 4: return 255;
+        case MarkerNumber: return INT_MAX;
+        case MarkerLetter: return 52;
+        case MarkerShape: return 48;
+        case MarkerSymbol: return 255;
         default: return 0;
     }
 }
@@ -113,11 +113,11 @@ void YYPgMarkerSymbol(bool begin, int kind, int number, std::span<char> text) {
     PgStateType& p = PgState;
     const float S = currentMarkerSize();
     if (!begin) {
-        if ((kind == 1 || kind == 2) && S > 0) {
+        if ((kind == MarkerNumber || kind == MarkerLetter) && S > 0) {
             t.sizeMode = symbolSave.sizeMode;
             YYGrTextRatio();
             YYGrTextSize(symbolSave.requestedWidth, symbolSave.requestedHeight);
-        } else if (kind == 4) {
+        } else if (kind == MarkerSymbol) {
             YYGrSymbolFont(0);
             if (S > 0) t.charWidth = symbolSave.charWidth, t.charHeight = symbolSave.charHeight;
         }
@@ -125,17 +125,17 @@ void YYPgMarkerSymbol(bool begin, int kind, int number, std::span<char> text) {
     }
     t.alignment = 1;
     t.direction = 0;
-    if (kind == 1) {
+    if (kind == MarkerNumber) {
         t.slant = 0;
         IntegerToString(number, text, "(I11)");
         IStringJustify(text, "L");
-    } else if (kind == 2) {
+    } else if (kind == MarkerLetter) {
         t.slant = 0;
-    } else if (kind == 4) {
+    } else if (kind == MarkerSymbol) {
         YYGrSymbolFont(1);
     }
     if (S <= 0) return;
-    if (kind == 1 || kind == 2) {
+    if (kind == MarkerNumber || kind == MarkerLetter) {
         // A square cell on the device, the height then following the font's own ratio.
         symbolSave.sizeMode = t.sizeMode;
         symbolSave.requestedWidth = t.requestedWidth, symbolSave.requestedHeight = t.requestedHeight;
@@ -143,11 +143,11 @@ void YYPgMarkerSymbol(bool begin, int kind, int number, std::span<char> text) {
         YYGrTextRatio();
         const float w = 0.01f * S;
         YYGrTextSize(w, w * areaShape());
-    } else if (kind == 3) {
+    } else if (kind == MarkerShape) {
         const GrAreaGroup& a = GrState.area;
         p.markerX = 0.01f * S * a.unitWidth;
         p.markerY = 0.01f * S * a.unitHeight * areaShape();
-    } else if (kind == 4) {
+    } else if (kind == MarkerSymbol) {
         p.markerX = 0.013333334f * S;
         p.markerY = p.markerX * areaShape();
         symbolSave.charWidth = t.charWidth, symbolSave.charHeight = t.charHeight;
@@ -176,18 +176,18 @@ void YYPgMarkerAt(int kind, float x, float y, int number, std::span<const char> 
     const PgStateType& p = PgState;
     const bool sized = currentMarkerSize() > 0;
     switch (kind) {
-        case 0: IGrPoint(x, y); break;
-        case 1: IGrTextOut(x, y, vl::trimmed(std::string_view(text.data(), text.size()))); break;
-        case 2: {
+        case MarkerPoint: IGrPoint(x, y); break;
+        case MarkerNumber: IGrTextOut(x, y, vl::trimmed(std::string_view(text.data(), text.size()))); break;
+        case MarkerLetter: {
             const char letter = static_cast<char>(number <= 26 ? number + 64 : number + 70);
             IGrTextOut(x, y, std::string_view(&letter, 1));
             break;
         }
-        case 3:
+        case MarkerShape:
             if (sized) IGrMarkerShape(x, y, number, p.markerX, p.markerY);
             else IGrMarkerShape(x, y, number);
             break;
-        case 4: {
+        case MarkerSymbol: {
             if (sized) TextState.charWidth = p.markerX, TextState.charHeight = p.markerY;
             const char c = static_cast<char>(number);
             IGrTextOut(x, y, std::string_view(&c, 1));

@@ -4,8 +4,10 @@
 // of the oblique 3D box.
 #include <span>
 
-// Marker kinds: 0 a point, 1 the marker number as text, 2 a letter (1..26 "A".."Z", 27..52
-// "a".."z"), 3 a marker shape, 4 a character of the marker symbol font.
+// The kind of a data set's marker, the absolute value of its style B: a point, the marker number
+// as text, a letter (1..26 "A".."Z", 27..52 "a".."z"), a marker shape, a character of the marker
+// symbol font. Kinds above 4 draw nothing.
+enum MarkerKind : int { MarkerPoint = 0, MarkerNumber = 1, MarkerLetter = 2, MarkerShape = 3, MarkerSymbol = 4 };
 constexpr int kPgMarkerText = 11;
 
 // Begin (true): with marker clipping on, the plot area becomes the graphics area (the units

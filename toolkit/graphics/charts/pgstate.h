@@ -32,6 +32,12 @@ struct PgAxisPosition {
     float value = 0;
 };
 
+// The graph type 1..11 (any other becomes 4); only type 7 has markers drawn.
+using PgGraphType = int;
+// The option word of a graph: bit 0 the 3D frame, bits 2, 8 and 4 the colour mode, 3 and 5 reset
+// styles, 6 polar, 7 the half-category shift of type 8, 9 the depth fraction rule.
+using PgOptionWord = int;
+
 struct PgStateType {
     // The plot area, fractions of the graphics area's ranges.
     float areaX1 = 0.1f, areaY1 = 0.1f, areaX2 = 0.9f, areaY2 = 0.9f;
@@ -43,12 +49,12 @@ struct PgStateType {
 
     // The graph (set by the graph set-up): type 1..11, data sets 1..500, values per set and the
     // second and third counts of the 3D graphs with their real copies.
-    int type = 4;
+    PgGraphType type = 4;
     int sets = kPgSets;
     int values = 1, second = 2, third = 2;
     float valuesReal = 1, valuesLess1 = 0, secondReal = 2, secondLess1 = 1;
     int currentSet = 0;              // the last set whose markers were drawn
-    int optionWord = 0;
+    PgOptionWord optionWord = 0;
     bool frame3d = false, oblique = false, polar = false;
     int colourMode = 0;
     float barGap = 0.25f;

@@ -36,8 +36,8 @@ void YYPgDrawMarker(std::span<const float> x, std::span<const float> y, std::opt
     // Kinds above 4 draw nothing, whatever their number.
     const int kind = static_cast<int>(std::min(std::llabs(static_cast<long long>(style.styleB)), 5LL));
     int symbol = style.markerNumber >= 0 ? style.markerNumber
-                                         : (kind == 4 && style.styleA <= 25 ? style.styleA + 202 : style.styleA);
-    if (symbol < (kind == 1 ? 0 : 1) || symbol > YYPgMarkerLimit(kind)) symbol = s;
+                                         : (kind == MarkerSymbol && style.styleA <= 25 ? style.styleA + 202 : style.styleA);
+    if (symbol < (kind == MarkerNumber ? 0 : 1) || symbol > YYPgMarkerLimit(kind)) symbol = s;
     std::array<char, kPgMarkerText> text;
     text.fill(' ');
     YYPgMarkerSymbol(true, kind, symbol, text);

@@ -105,12 +105,12 @@ void resetStyles(PgStateType& p) {
 
 }  // namespace
 
-void IPgNewGraph(int type, int sets, int values, std::optional<int> options, std::optional<int> reset) {
+void IPgNewGraph(PgGraphType type, int sets, int values, std::optional<PgOptionWord> options, std::optional<int> reset) {
     // The 3D counts are not asked for here: the set-up raises them to their least.
     YYPgSetupGraph(type, sets, values, 0, 0, options.value_or(0), reset.value_or(0));
 }
 
-void YYPgSetupGraph(int type, int sets, int first, int second, int third, int options, int reset) {
+void YYPgSetupGraph(PgGraphType type, int sets, int first, int second, int third, PgOptionWord options, int reset) {
     PgStateType& p = PgState;
     p.sets = std::clamp(sets, 1, kPgSets);
     p.currentSet = 0;
