@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/application.h"
+#include "platform/windows/frame.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -108,6 +110,22 @@ TEST_F(BitmapViewer, AWideBitmapKeepsTheWidthAndGainsARoomForTheBar) {
     EXPECT_TRUE(viewer(w).view->scrollBarShown(false));
     EXPECT_FALSE(viewer(w).view->scrollBarShown(true));
     EXPECT_EQ(viewer(w).view->surface().height(), 60);
+}
+
+// The largest frame shows the whole bitmap, at most over the work area with the frame's two
+// sizing edges (which a maximised frame puts beyond the screen).
+TEST_F(BitmapViewer, TheLargestFrameIsTheWholeBitmapAtMostTheWorkAreaAndTwoEdges) {
+    const int w = child();
+    WBitmapView(bitmap(120, 70));
+    const plat::Rect outer = YYFrameOuterForClient(w);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, 120 + outer.width);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 70 + outer.height);
+    const plat::ScreenInfo screen = plat::screenInfo(MonitorTable.primary);
+    ASSERT_GT(screen.workWidth, 0);
+    WBitmapView(bitmap(screen.width + 500, screen.height + 500));
+    const int edges = 2 * plat::Frame::borderWidth();
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, screen.workWidth + edges);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, screen.workHeight + edges);
 }
 
 TEST_F(BitmapViewer, RefusalsLeaveTheWindowAsItWas) {

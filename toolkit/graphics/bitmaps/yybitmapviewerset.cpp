@@ -5,6 +5,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/canvas.h"
+#include "platform/windows/application.h"
+#include "platform/windows/frame.h"
 #include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
@@ -70,8 +72,11 @@ void bitmapViewerSizeLimits(BitmapViewerRecord& r) {
     // A frame narrower (lower) than the whole bitmap needs room for the bar across (down) it.
     int w = need.width + (now.height < need.height ? bar : 0);
     int h = need.height + (now.width < need.width ? bar : 0);
-    if (screen().width > 0) w = std::min(w, screen().width);
-    if (screen().height > 0) h = std::min(h, screen().height);
+    // At most the work area with the frame's two sizing edges, which a maximised frame hides.
+    const plat::ScreenInfo s = plat::screenInfo(MonitorTable.primary);
+    const int edges = 2 * plat::Frame::borderWidth();
+    if (s.workWidth > 0) w = std::min(w, s.workWidth + edges);
+    if (s.workHeight > 0) h = std::min(h, s.workHeight + edges);
     const plat::Frame::SizeLimits limits = f->sizeLimits();
     if (limits.maxWidth != w || limits.maxHeight != h) f->setSizeLimits(limits.minWidth, limits.minHeight, w, h);
 }
