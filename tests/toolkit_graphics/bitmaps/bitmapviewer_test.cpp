@@ -120,10 +120,19 @@ TEST_F(BitmapViewer, TheLargestFrameIsTheWholeBitmapAtMostTheWorkAreaAndTwoEdges
     const plat::Rect outer = YYFrameOuterForClient(w);
     EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, 120 + outer.width);
     EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 70 + outer.height);
+    // A frame made smaller than a bitmap that fits the screen may still grow to the exact fit only.
+    WindowTable.frame(w)->setGeometry({10, 10, 80, 50});
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, 120 + outer.width);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 70 + outer.height);
     const plat::ScreenInfo screen = plat::screenInfo(MonitorTable.primary);
     ASSERT_GT(screen.workWidth, 0);
+    const int edges = 2 * plat::Frame::borderWidth(), bar = plat::scrollBarExtent();
+    // Only the height fits: the largest frame has room for the bar across the bitmap.
+    WindowTable.frame(w)->setGeometry({10, 10, 400, 300});
+    WBitmapView(bitmap(screen.width + 500, 60));
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, screen.workWidth + edges);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 60 + outer.height + bar);
     WBitmapView(bitmap(screen.width + 500, screen.height + 500));
-    const int edges = 2 * plat::Frame::borderWidth();
     EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, screen.workWidth + edges);
     EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, screen.workHeight + edges);
 }

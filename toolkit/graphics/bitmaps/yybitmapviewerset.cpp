@@ -69,9 +69,11 @@ void bitmapViewerSizeLimits(BitmapViewerRecord& r) {
     if (!f) return;
     const plat::Rect need = wholeBitmapFrame(r), now = f->geometry();
     const int bar = plat::scrollBarExtent();
-    // A frame narrower (lower) than the whole bitmap needs room for the bar across (down) it.
-    int w = need.width + (now.height < need.height ? bar : 0);
-    int h = need.height + (now.width < need.width ? bar : 0);
+    // Where the frame shows the bitmap whole in one direction only, the bar that scrolls the
+    // other takes room across it; short in both, the whole bitmap needs no bar.
+    const bool wide = now.width >= need.width, high = now.height >= need.height;
+    int w = need.width + (wide && !high ? bar : 0);
+    int h = need.height + (high && !wide ? bar : 0);
     // At most the work area with the frame's two sizing edges, which a maximised frame hides.
     const plat::ScreenInfo s = plat::screenInfo(MonitorTable.primary);
     const int edges = 2 * plat::Frame::borderWidth();
