@@ -94,6 +94,9 @@ ScreenInfo screenInfo(int index) {
     s.y = g.y();
     s.width = g.width();
     s.height = g.height();
+    const QRect work = screen->availableGeometry();
+    s.workWidth = work.width();
+    s.workHeight = work.height();
     s.widthMillimetres = qRound(screen->physicalSize().width());
     s.heightMillimetres = qRound(screen->physicalSize().height());
     s.logicalDpiX = qRound(screen->logicalDotsPerInchX());

@@ -22,6 +22,7 @@ void stopApplication();
 // The screen the toolkit opens its windows on.
 struct ScreenInfo {
     int x = 0, y = 0, width = 0, height = 0;  // available pixels of the primary screen
+    int workWidth = 0, workHeight = 0;        // the screen less the task bar and panels
     int widthMillimetres = 0, heightMillimetres = 0;
     int logicalDpiX = 96, logicalDpiY = 96;
     int colourDepth = 24;                      // bits per pixel

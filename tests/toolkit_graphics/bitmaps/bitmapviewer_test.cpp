@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/application.h"
+#include "platform/windows/frame.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -108,6 +110,31 @@ TEST_F(BitmapViewer, AWideBitmapKeepsTheWidthAndGainsARoomForTheBar) {
     EXPECT_TRUE(viewer(w).view->scrollBarShown(false));
     EXPECT_FALSE(viewer(w).view->scrollBarShown(true));
     EXPECT_EQ(viewer(w).view->surface().height(), 60);
+}
+
+// The largest frame shows the whole bitmap, at most over the work area with the frame's two
+// sizing edges (which a maximised frame puts beyond the screen).
+TEST_F(BitmapViewer, TheLargestFrameIsTheWholeBitmapAtMostTheWorkAreaAndTwoEdges) {
+    const int w = child();
+    WBitmapView(bitmap(120, 70));
+    const plat::Rect outer = YYFrameOuterForClient(w);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, 120 + outer.width);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 70 + outer.height);
+    // A frame made smaller than a bitmap that fits the screen may still grow to the exact fit only.
+    WindowTable.frame(w)->setGeometry({10, 10, 80, 50});
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, 120 + outer.width);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 70 + outer.height);
+    const plat::ScreenInfo screen = plat::screenInfo(MonitorTable.primary);
+    ASSERT_GT(screen.workWidth, 0);
+    const int edges = 2 * plat::Frame::borderWidth(), bar = plat::scrollBarExtent();
+    // Only the height fits: the largest frame has room for the bar across the bitmap.
+    WindowTable.frame(w)->setGeometry({10, 10, 400, 300});
+    WBitmapView(bitmap(screen.width + 500, 60));
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, screen.workWidth + edges);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, 60 + outer.height + bar);
+    WBitmapView(bitmap(screen.width + 500, screen.height + 500));
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxWidth, screen.workWidth + edges);
+    EXPECT_EQ(WindowTable.frame(w)->sizeLimits().maxHeight, screen.workHeight + edges);
 }
 
 TEST_F(BitmapViewer, RefusalsLeaveTheWindowAsItWas) {

@@ -80,6 +80,12 @@ TEST_F(TextAttributes, StrokeTextOnTheScreenLeavesTheCellsOfTheLastDeviceFont) {
     // No device font is made for that size: the font's own cell is still the last one's.
     EXPECT_EQ(WInfoGraphics(19), 9);
     EXPECT_EQ(WInfoGraphics(20), 17);
+    // A size mode narrows the character: the cells are those of the width in effect, so that a
+    // measured width turned into cells comes back as long as the text, not 0.04 / 0.022 times it.
+    IGrTextOption(5, 300);
+    IGrTextOption(3, 2);
+    ASSERT_LT(TextState.charWidth, 0.75f * TextState.requestedWidth);
+    EXPECT_NEAR(TextState.cellsX, GrState.area.textFrameWidth / (TextState.charWidth * GrState.area.textAreaWidth), 1e-2);
     GraphicsState.outputCount = 1;
 }
 

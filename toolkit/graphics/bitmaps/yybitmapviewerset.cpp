@@ -5,6 +5,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/canvas.h"
+#include "platform/windows/application.h"
+#include "platform/windows/frame.h"
 #include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
@@ -67,11 +69,16 @@ void bitmapViewerSizeLimits(BitmapViewerRecord& r) {
     if (!f) return;
     const plat::Rect need = wholeBitmapFrame(r), now = f->geometry();
     const int bar = plat::scrollBarExtent();
-    // A frame narrower (lower) than the whole bitmap needs room for the bar across (down) it.
-    int w = need.width + (now.height < need.height ? bar : 0);
-    int h = need.height + (now.width < need.width ? bar : 0);
-    if (screen().width > 0) w = std::min(w, screen().width);
-    if (screen().height > 0) h = std::min(h, screen().height);
+    // Where the frame shows the bitmap whole in one direction only, the bar that scrolls the
+    // other takes room across it; short in both, the whole bitmap needs no bar.
+    const bool wide = now.width >= need.width, high = now.height >= need.height;
+    int w = need.width + (wide && !high ? bar : 0);
+    int h = need.height + (high && !wide ? bar : 0);
+    // At most the work area with the frame's two sizing edges, which a maximised frame hides.
+    const plat::ScreenInfo s = plat::screenInfo(MonitorTable.primary);
+    const int edges = 2 * plat::Frame::borderWidth();
+    if (s.workWidth > 0) w = std::min(w, s.workWidth + edges);
+    if (s.workHeight > 0) h = std::min(h, s.workHeight + edges);
     const plat::Frame::SizeLimits limits = f->sizeLimits();
     if (limits.maxWidth != w || limits.maxHeight != h) f->setSizeLimits(limits.minWidth, limits.minHeight, w, h);
 }
