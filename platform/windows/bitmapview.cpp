@@ -98,7 +98,7 @@ protected:
         layoutParts();
         HostWidget::resizeEvent(e);
     }
-    void keyPressEvent(QKeyEvent* e) override { send(keyEventFromQt(*e)); }
+    void keyPressEvent(QKeyEvent* e) override { send(keyEventFromQt(*e, this)); }
 
 private:
     void scrolled(int bar, int code, int at) {

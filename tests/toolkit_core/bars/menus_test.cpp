@@ -403,4 +403,22 @@ TEST_F(FixtureMenus, TheStatusBarShowsThePromptOfTheHighlightedItem) {
     EXPECT_EQ(bar.text(0), "Ready");
 }
 
+// A menu bar without prompts of its own takes those of a floating menu prepared and not yet shown.
+TEST_F(FixtureMenus, AMenuBarWithoutPromptsTakesThoseOfAPreparedFloatingMenu) {
+    WindowOpen({.flags = 7 | FlagStatusBar, .width = 600, .height = 400, .title = "Test"});
+    WMenu(602);
+    WindowOutStatusBar(1, "Ready");
+    plat::StatusBar& bar = *statusBarOf(0);
+    int error = 0;
+    YYPopupMenuPrepare(600, error);
+    ASSERT_EQ(error, 0);
+    ASSERT_TRUE(plat::postMenuHighlight(*WindowTable.frame(0), 610));
+    plat::processPendingEvents();
+    EXPECT_TRUE(bar.isSimple());
+    EXPECT_EQ(bar.simpleText(), "Goes somewhere");
+    plat::postMenuClose();
+    plat::processPendingEvents();
+    EXPECT_FALSE(bar.isSimple());
+}
+
 }  // namespace

@@ -128,6 +128,34 @@ TEST_F(SystemMenu, ItsHelpTextsShowInTheStatusBar) {
     EXPECT_EQ(bar.simpleText(), "Restore the window to normal size");
 }
 
+// Alt+minus opens the system menu of a window inside its parent from the keyboard; a pane has
+// none to open, and no key message comes of it either way.
+TEST_F(SystemMenu, AltMinusOpensItFromTheKeyboard) {
+    openMain();
+    int n = -1;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .width = 5000, .height = 5000});
+    ASSERT_GT(n, 0);
+    settle();
+    harness::answers().answerMenu(SystemMaximize);
+    plat::postKey(*WindowTable.client(n), '-', plat::key::AltModifier, "-");
+    std::vector<Message> m = messagesUntilMarker();
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked().back().items.size(), 4u);
+    EXPECT_EQ(WindowTable.frame(n)->showState(), ShowState::Maximized);
+    std::erase_if(m, [](const Message& e) { return e.type != KeyPressed; });
+    EXPECT_TRUE(m.empty()) << describe(m);
+    WindowCloseChild(n);
+
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove, .paneFlags = std::array<int, 2>{7, 7}, .size = 5000});
+    settle();
+    plat::postKey(*WindowTable.client(panes[0]), '-', plat::key::AltModifier, "-");
+    m = messagesUntilMarker();
+    EXPECT_EQ(harness::answers().asked().size(), 1u);  // no menu was shown
+    std::erase_if(m, [](const Message& e) { return e.type != KeyPressed; });
+    EXPECT_TRUE(m.empty()) << describe(m);
+}
+
 TEST_F(SystemMenu, OnlyAWindowWithASystemMenuOffersOneAndAPaneCaptionIsItsBorder) {
     openMain();
     int plain = -1;

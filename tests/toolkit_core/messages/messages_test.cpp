@@ -345,6 +345,18 @@ TEST_F(Messages, AHiddenWindowsResizeGivesNoMessageButResizesItsDrawingArea) {
     EXPECT_EQ(WindowTable.client(child)->surface().width(), c.width);
     std::vector<Message> m = messagesUntilMarker();
     for (const auto& x : m) EXPECT_NE(x.record.win, child) << describe(m);
+
+    // The window's hidden resize as the client reports it: the drawing area takes it only while
+    // the window is the drawable; a field of a dialog drawn into keeps its own size.
+    YYMessageTranslate(Resize, 0, 0, 321, 99, child);
+    EXPECT_EQ(std::pair(CurrentDrawable.width, CurrentDrawable.height), std::pair(321, 99));
+    CurrentDrawable.kind = DrawableField;
+    CurrentDrawable.number = 7;
+    CurrentDrawable.width = 123;
+    CurrentDrawable.height = 45;
+    YYMessageTranslate(Resize, 0, 0, 300, 150, child);
+    EXPECT_EQ(std::pair(CurrentDrawable.width, CurrentDrawable.height), std::pair(123, 45));
+    EXPECT_FALSE(MessageSlot.ready && MessageSlot.window == child);
 }
 
 TEST_F(Messages, CloseRequestLeavesTheWindowOpen) {

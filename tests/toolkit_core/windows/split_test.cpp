@@ -84,6 +84,31 @@ TEST_F(Split, ProportionalPanesShareTheSpaceInProportion) {
     EXPECT_EQ(clientOf(2).width, space - space / 3);
 }
 
+// A pane's toolbars are part of what the proportion shares: only the frames' edges come off.
+TEST_F(Split, ProportionalPanesShareTheirFramesClientAreasWithTheToolbarsInThem) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove | SplitProportional,
+                        .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption},
+                        .toolbars = std::array<int, 8>{30101, 0, 0, 0, 0, 0, 0, 0}});
+    ASSERT_NE(toolbarOf(panes[0], 0), nullptr);
+    SplitRecord* q = splitRecord(0);
+    ASSERT_NE(q, nullptr);
+    q->size1 = 1;
+    q->size2 = 1;
+    WindowSelect(0);
+    WindowSizePos({.height = 501});
+    auto edges = [](int n) {
+        const plat::Margins m = WindowTable.frame(n)->nonClient();
+        return m.top + m.bottom;
+    };
+    const int space = clientOf(0).height - plat::Splitter::thickness() - edges(panes[0]) - edges(panes[1]);
+    const int bar = WindowTable.toolbarWidths(panes[0])[0];
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(clientOf(1).height + bar, space / 2);
+    EXPECT_EQ(clientOf(2).height, space - space / 2);
+}
+
 TEST_F(Split, DraggingTheBarMovesItOnlyAcrossTheSplit) {
     openMain();
     std::array<int, 2> panes{};

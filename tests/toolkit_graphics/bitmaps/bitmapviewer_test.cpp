@@ -284,7 +284,9 @@ TEST_F(BitmapViewer, InputItDoesNotUseComesFromTheViewerAtTheScrolledPixel) {
         EXPECT_EQ(m.pixelX, 60) << c.type;
         EXPECT_EQ(m.pixelY, 32) << c.type;
     }
-    // Without keyboard scrolling a key is the program's, from the viewer too.
+    // Without keyboard scrolling a key is the program's, from the viewer too, at the pointer.
+    const plat::Point pointer = v.mapToGlobal({15, 17});
+    plat::setCursorPosition(pointer.x, pointer.y);
     plat::postKey(v, plat::key::Right);
     int type = 0;
     MessageRecordType m;
@@ -292,6 +294,8 @@ TEST_F(BitmapViewer, InputItDoesNotUseComesFromTheViewerAtTheScrolledPixel) {
     while (type == Expose || type == Resize || type == MouseMove);
     EXPECT_EQ(type, KeyPressed);
     EXPECT_EQ(m.value3, 2);
+    EXPECT_EQ(m.pixelX, 65);
+    EXPECT_EQ(m.pixelY, 37);
     EXPECT_EQ(WInfoBitmap(w, 4), 50);
 }
 

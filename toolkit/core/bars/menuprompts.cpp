@@ -40,7 +40,8 @@ void YYMenuLoopStart(int n, bool popup) {
     const int owner = popup ? n : menuOwner(n);
     const WindowMenuRecord& m = BarTable.menus(owner);
     const WindowRecord* r = windowRecord(owner);
-    const bool texts = m.strings || m.promptCount > 0 || (popup && (FloatingMenu.strings || FloatingMenu.promptCount > 0)) ||
+    // A floating menu prepared and not yet shown counts with its prompts for the menu bar too.
+    const bool texts = m.strings || m.promptCount > 0 || FloatingMenu.strings || (popup && FloatingMenu.promptCount > 0) ||
                        (r && (r->kind == KindEditor || r->kind == KindGrid));
     if (!texts) return;
     bar->setSimple(true);
@@ -53,7 +54,7 @@ void YYMenuPromptShow(int n, int commandId, bool popupTitle, bool floating) {
     const int owner = floating ? FloatingMenu.window : menuOwner(n);
     plat::PopupMenu* menu = floating ? FloatingMenu.menu.get() : shownMenu(menuFrameWindow(n));
     const res::Menu* own = BarTable.menus(owner).strings;
-    const res::Menu* popup = floating ? FloatingMenu.strings : nullptr;
+    const res::Menu* popup = FloatingMenu.strings;
     std::string text;
     // The menu strings' prompt of an id.
     const auto stringsPrompt = [&](int id) {

@@ -78,6 +78,18 @@ void windowKeyMessage(int n, const plat::Event& e) {
 
 namespace {
 
+// Alt+minus in a window inside its parent opens that window's system menu below its caption; the
+// other Alt keys belong to the menu bar of the window around it.
+bool systemMenuKey(int n, const plat::Event& e) {
+    using namespace plat::key;
+    if (!(e.modifiers & AltModifier) || (e.modifiers & ControlModifier) || e.key != '-') return false;
+    plat::Frame& f = *WindowTable.frame(n);
+    if (f.isTopLevel() || !f.options().systemMenu || !f.options().caption || splitWindowOfPane(n) >= 0) return false;
+    const plat::Margins m = f.nonClient();
+    YYSystemMenuPopup(f, n, f.mapToGlobal({m.left, m.top - f.menuBarHeight()}));
+    return true;
+}
+
 // The chain of command panes below a split window is marked active: the panes that last had the
 // focus, also where another pane's menu is shown.
 void activateCommandChain(int n) {
@@ -232,7 +244,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
     plat::Client& c = *WindowTable.client(n);
     switch (e.kind) {
         case plat::EventKind::KeyDown:
-            windowKeyMessage(n, e);
+            if (!systemMenuKey(n, e)) windowKeyMessage(n, e);
             break;
         case plat::EventKind::MouseMove:
             YYClientCursor(n);

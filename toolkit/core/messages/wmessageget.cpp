@@ -332,8 +332,6 @@ void YYClientSize(int kind, int number, int& width, int& height) {
 
 void YYHiddenWindowResize(int window, int width, int height) {
     if (window != WindowTable.currentWindow) return;
-    CurrentDrawable.width = width;
-    CurrentDrawable.height = height;
     YYDrawableResize(DrawableWindow, window, width, height);
 }
 

@@ -32,6 +32,13 @@ int nonClientAlong(int pane, const Axis& a) {
     return a.above ? extra.height : extra.width;
 }
 
+// The frame's own border, caption and menu bar along the split; its toolbars and status bar
+// lie inside the frame's client area.
+int frameEdgesAlong(int pane, const Axis& a) {
+    const plat::Margins m = WindowTable.frame(pane)->nonClient();
+    return a.above ? m.top + m.bottom : m.left + m.right;
+}
+
 int clientAlong(int pane, const Axis& a) {
     return WindowTable.client(pane) ? a.along(WindowTable.client(pane)->geometry()) : 0;
 }
@@ -68,7 +75,7 @@ void YYSplitLayout(int n) {
     const plat::Rect A = WindowTable.frame(q->pane1)->geometry(), B = WindowTable.frame(q->pane2)->geometry();
     const int T = plat::Splitter::thickness();
     const int total = ax.along(R);
-    const int extra1 = nonClientAlong(q->pane1, ax), extra2 = nonClientAlong(q->pane2, ax);
+    const int extra1 = frameEdgesAlong(q->pane1, ax), extra2 = frameEdgesAlong(q->pane2, ax);
     int start1 = ax.start(A), len1 = ax.along(A);
     if (q->splitFlags & SplitProportional) {
         const int space = total - extra1 - extra2 - T;
