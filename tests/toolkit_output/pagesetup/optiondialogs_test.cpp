@@ -290,6 +290,17 @@ TEST_F(OptionDialogs, TheMetafileTakesItsFormatFromABrowsedNameAndAnEmptyNameMea
     YYHardcopyOptionsDialog(0, name, 32011, 1, 0);
     WDialogSelect(32011);
     EXPECT_EQ(field(1029).record.state, 1);
+
+    // A caller that fixes the box keeps it fixed whatever format is chosen.
+    option(27) = 0;
+    user[32011] = [] {
+        choose(1027, 3);
+        click(2);
+    };
+    YYHardcopyOptionsDialog(0, name, 32011, 1, 1);
+    WDialogSelect(32011);
+    EXPECT_EQ(shownEntry(1027), 3);
+    EXPECT_EQ(field(1029).record.state, 0);
 }
 
 class PlotterSetup : public OptionDialogs {
