@@ -753,6 +753,22 @@ TEST_F(CgmRecorder, AnArcOfATurnedPictureIsRecordedRound) {
     }
 }
 
+// An earlier error still standing is no failure of the image: the image is recorded, the element
+// tells success and the earlier error is left as it was.
+TEST_F(CgmRecorder, AnImageLoadsWhileAnEarlierErrorStands) {
+    fixtures::writeFile("dot.png", fixtures::pngImage(1, 1, 8, 2, Bytes{0, 9, 8, 7}));
+    ASSERT_NO_FATAL_FAILURE(startRecordedPicture(612, 792));
+    YYLastErrorSet(44);
+    OutputName() = "dot.png";
+    ElementIX(2) = 1, ElementIY(2) = 1;
+    YYPictureElement(38);
+    EXPECT_EQ(ElementReply(), 0);
+    EXPECT_EQ(WInfoError(1), 44);
+    const CgmWalk w = finishRecordedPicture();
+    EXPECT_EQ(w.all(4, 9).size(), 1u);
+    std::remove("dot.png");
+}
+
 // An image the program may not open: the element's reply is the loader's error and its count
 // the system's reason, the first secondary value; nothing is recorded.
 TEST_F(CgmRecorder, AnImageThatCannotBeOpenedLeavesTheSystemCodeInTheElement) {
