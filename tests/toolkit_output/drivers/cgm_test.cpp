@@ -2,9 +2,11 @@
 // picture is read back by a walker of our own written from the standard's encoding rules, and by
 // the toolkit's extent scan.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/ifile.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -748,6 +751,43 @@ TEST_F(CgmRecorder, AnArcOfATurnedPictureIsRecordedRound) {
         const auto p = pointOf(*pie, k);
         EXPECT_NEAR(std::hypot(p.first - centre.first, p.second - centre.second), 600, 3) << k;
     }
+}
+
+// An earlier error still standing is no failure of the image: the image is recorded, the element
+// tells success and the earlier error is left as it was.
+TEST_F(CgmRecorder, AnImageLoadsWhileAnEarlierErrorStands) {
+    fixtures::writeFile("dot.png", fixtures::pngImage(1, 1, 8, 2, Bytes{0, 9, 8, 7}));
+    ASSERT_NO_FATAL_FAILURE(startRecordedPicture(612, 792));
+    YYLastErrorSet(44);
+    OutputName() = "dot.png";
+    ElementIX(2) = 1, ElementIY(2) = 1;
+    YYPictureElement(38);
+    EXPECT_EQ(ElementReply(), 0);
+    EXPECT_EQ(WInfoError(1), 44);
+    const CgmWalk w = finishRecordedPicture();
+    EXPECT_EQ(w.all(4, 9).size(), 1u);
+    std::remove("dot.png");
+}
+
+// An image the program may not open: the element's reply is the loader's error and its count
+// the system's reason, the first secondary value; nothing is recorded.
+TEST_F(CgmRecorder, AnImageThatCannotBeOpenedLeavesTheSystemCodeInTheElement) {
+    std::remove("pipe.png");
+    ASSERT_EQ(mkfifo("pipe.png", 0600), 0);
+    int handle = -1, reason = 0;
+    YYFileCreate(0, handle, reason, "pipe.png");
+    ASSERT_LT(handle, 0);
+    ASSERT_NE(reason, 0);
+    ASSERT_NO_FATAL_FAILURE(startRecordedPicture(612, 792));
+    OutputName() = "pipe.png";
+    ElementIX(2) = 2, ElementIY(2) = 2;
+    YYPictureElement(38);
+    EXPECT_EQ(ElementReply(), 27);
+    EXPECT_EQ(ElementCount(), reason);
+    EXPECT_EQ(WInfoError(1), 27);
+    const CgmWalk w = finishRecordedPicture();
+    EXPECT_TRUE(w.all(4, 9).empty());
+    std::remove("pipe.png");
 }
 
 }  // namespace

@@ -275,6 +275,32 @@ TEST_F(OptionDialogs, TheMetafileTakesItsFormatFromABrowsedNameAndAnEmptyNameMea
     };
     YYHardcopyOptionsDialog(0, name, 32011, 1, 0);
     EXPECT_EQ(name.trimmed(), "");
+
+    // A format that a browsed name changes brings the compatibility box's state with it, as a
+    // format chosen in the list does. The dialog was loaded before, so it stays loaded (hidden)
+    // and its field shows the state it was left in.
+    option(27) = 0;
+    harness::answers().answerFile(harness::testDirectory() + "/plan.emf");
+    user[32011] = [] {
+        EXPECT_EQ(field(1029).record.state, 0);  // plain format: not applicable
+        click(1502);
+        click(2);
+    };
+    WDialogLoad(32011);
+    YYHardcopyOptionsDialog(0, name, 32011, 1, 0);
+    WDialogSelect(32011);
+    EXPECT_EQ(field(1029).record.state, 1);
+
+    // A caller that fixes the box keeps it fixed whatever format is chosen.
+    option(27) = 0;
+    user[32011] = [] {
+        choose(1027, 3);
+        click(2);
+    };
+    YYHardcopyOptionsDialog(0, name, 32011, 1, 1);
+    WDialogSelect(32011);
+    EXPECT_EQ(shownEntry(1027), 3);
+    EXPECT_EQ(field(1029).record.state, 0);
 }
 
 class PlotterSetup : public OptionDialogs {

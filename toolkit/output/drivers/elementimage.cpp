@@ -21,7 +21,7 @@ bool loadElementImage(std::vector<int>& pixels, int width, int height) {
     WErrorReportMode(mode);
     if (error != 0) {
         ElementReply() = error;
-        ElementCount() = WInfoError(InfoError::SecondaryValue2);
+        ElementCount() = WInfoError(InfoError::SecondaryValue1);  // the system's reason
         YYLastErrorSet(error);
         return false;
     }

@@ -178,7 +178,7 @@ const char* bitImageExtension(int format) {
     return format >= 1 && format <= 6 ? kExt[format - 1] : ".png";
 }
 
-void browse(OptionDialogState& s) {
+void browse(OptionDialogState& s, int flags) {
     std::array<char, OutputNameText::length> name{};
     vl::padCopy(getFieldText(FileField), name);
     int filterIndex = 1;
@@ -207,6 +207,7 @@ void browse(OptionDialogState& s) {
         WDialogPutRadioButton(ToFileRadio);
         if (e == "emf") WDialogPutOption(optionField(27), 3);
         else if (selectedEntry(optionField(27)) == 3) WDialogPutOption(optionField(27), 1);
+        metafileCompatibleState(flags);
     }
 }
 
@@ -283,7 +284,7 @@ void YYHardcopyOptionsDialog(int units, OutputNameText& outputName, int dialog, 
                 exit = m.button;
                 break;
             }
-            if (m.button == BrowseButton && hasFile) browse(s);
+            if (m.button == BrowseButton && hasFile) browse(s, flags);
             continue;
         }
         if (s.device == HardcopyDevice::BitImage && (m.field == optionField(26) || m.field == optionField(23))) {
