@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,6 +85,18 @@ TEST(PngHelpers, BigEndianNumbersAndChunkTypes) {
     const auto* idat = reinterpret_cast<const std::uint8_t*>("IDAT");
     EXPECT_EQ(YYPngChunkIs(idat, "IDAT"), 1);
     EXPECT_EQ(YYPngChunkIs(idat, "IEND"), 0);
+}
+
+// The largest filtered image compressed is the one whose buffer, length + length / 1000 + 22
+// bytes, still fits an int: 2 145 338 287 bytes, about 2 GiB, not 1 GiB.
+TEST(PngHelpers, TheLargestCompressedImageIsTheOneWhoseBufferFitsAnInt) {
+    const std::size_t largest = 2145338287;
+    EXPECT_LE(largest + largest / 1000 + 22, static_cast<std::size_t>(INT_MAX));
+    EXPECT_GT((largest + 1) + (largest + 1) / 1000 + 22, static_cast<std::size_t>(INT_MAX));
+    EXPECT_TRUE(pngCompressionFits(largest));
+    EXPECT_FALSE(pngCompressionFits(largest + 1));
+    EXPECT_TRUE(pngCompressionFits(std::size_t{INT_MAX} / 2 + 1));
+    EXPECT_FALSE(pngCompressionFits(std::size_t{INT_MAX}));
 }
 
 TEST(PngHelpers, ZlibWrappersPassZlibsStatus) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -64,7 +63,7 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
     const std::size_t rowBytes = bits == 4 ? static_cast<std::size_t>(dib.header.width) / 2
                                  : bits == 8 ? static_cast<std::size_t>(width) : 3 * static_cast<std::size_t>(width);
     const std::size_t length = (rowBytes + 1) * static_cast<std::size_t>(height);
-    if (length > INT_MAX / 2) {
+    if (!pngCompressionFits(length)) {
         secondary = -4;  // zlib's "insufficient memory"
         return ToolkitError::ZlibFailed;
     }

@@ -23,3 +23,7 @@ int zlibCompressBound(int sourceLength) {
     const uLong bound = compressBound(static_cast<uLong>(std::max(sourceLength, 0)));
     return static_cast<int>(std::min<uLong>(bound, INT_MAX));
 }
+
+bool pngCompressionFits(std::size_t filteredLength) {
+    return filteredLength + filteredLength / 1000 + 22 <= static_cast<std::size_t>(INT_MAX);
+}
