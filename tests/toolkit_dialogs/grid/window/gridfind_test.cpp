@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/dialogs/dialoghost.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
@@ -148,6 +149,22 @@ TEST_F(GridFind, TheFindDialogSearchesWithWhatTheUserChose) {
     YYGridWindowCommand(n, GridCmdFind);
     EXPECT_EQ(current(), (Cell{2, 1}));
     EXPECT_EQ(window().searchOption & (GridFindIgnoreCase | GridFindBackwards), GridFindBackwards);
+}
+
+// The close box of a Find or Replace dialog is a Cancel: the command ends without a search or a
+// replacement, and the dialog does not stay behind holding the other windows.
+TEST_F(GridFind, ClosingTheFindOrReplaceDialogEndsItsCommand) {
+    const int n = openSmall();
+    for (const int dialog : {32106, 32134}) {
+        window().findText = "x";
+        window().replaceText = "y";
+        WDialogLoad(dialog, dialog, n);
+        plat::postCloseRequest(*findDialogById(dialog)->host);
+        YYGridWindowCommand(n, dialog == 32106 ? GridCmdFind : GridCmdReplace);
+        EXPECT_EQ(current(), (Cell{1, 1})) << dialog;
+        EXPECT_EQ(cell(1, 2), "bx") << dialog;
+        EXPECT_EQ(findDialogById(dialog), nullptr) << dialog;
+    }
 }
 
 TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
