@@ -192,6 +192,10 @@ TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
         EXPECT_EQ(YYGridReplaceInCell(2, 0, 11), 0);
         EXPECT_EQ(cell(3, 1), "bb-bb");
     }
+    // An empty find text is found nowhere: nothing is put between the characters.
+    window().findText.clear();
+    EXPECT_EQ(YYGridReplaceInCell(2, 0, 11), 0);
+    EXPECT_EQ(cell(3, 1), "bb-bb");
 }
 
 TEST_F(GridFind, ReplaceAllLeavesTheNumbersTheUserHasJustExcluded) {
