@@ -332,10 +332,17 @@ TEST_F(GridWindow, AResizedControlLaysOutItsPageAndTakesTheFocusWhenItsRowsChang
     EXPECT_EQ(g.topRow, 3);
     EXPECT_TRUE(editorHasFocus());
 
-    YYGridSetTransparent(g);
+    // Rows that end above the page: a taller page shows no other row, and the focus stays.
+    YYGridSetRowCount(g, 2);
     focusOnOk();
     resize(0, 2 * pitch);
     EXPECT_EQ(g.pageRows, pageRows + 2);
+    EXPECT_TRUE(ok.hasFocus()) << "rows end above the new slots";
+
+    YYGridSetTransparent(g);
+    focusOnOk();
+    resize(0, 2 * pitch);
+    EXPECT_EQ(g.pageRows, pageRows + 4);
     EXPECT_TRUE(ok.hasFocus()) << "transparent";
 }
 
