@@ -16,6 +16,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -78,6 +79,47 @@ TEST_F(GridEditWindow, AResultTableHasNeitherMenuNorToolbarAndClosesWithoutAskin
     const SlotRecord close = harness::takeSlot();
     EXPECT_EQ(close.type, CloseRequest);
     EXPECT_EQ(close.window, n);
+}
+
+// The focus coming back into the grid from another window, by the window or by a click on the
+// current cell, is told as a field change of that cell and shown in the status bar.
+TEST_F(GridEditWindow, TheFocusComingBackFromAnotherWindowIsTold) {
+    const int n = open(160, 1484, 0x802120);
+    GridRecord& g = grid();
+    WGridSetCell(0, 3, 5);
+    const int cell = gridCellCode(2, 4);
+    WDialogLoad(169);
+    WDialogShow(-1, -1, 2);
+    plat::Control& elsewhere = *findDialogById(169)->field(1)->control;
+    for (const bool byClick : {false, true}) {
+        elsewhere.activateWindow();
+        elsewhere.focusInput();
+        plat::processPendingEvents();
+        ASSERT_FALSE(g.editor->control->hasFocus()) << byClick;
+        WindowOutStatusBar(2, "", n);
+        WindowOutStatusBar(4, "", n);
+        WMessageEnable(FieldChanged, 1);
+        harness::takeSlot();
+        g.editor->control->activateWindow();
+        plat::processPendingEvents();
+        if (byClick) {
+            const int x = g.rowLabelWidth + gridColumnLeft(g, 2) + 3;
+            const int y = g.headerHeight + (4 - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2;
+            plat::postMouse(*window().grid->control, plat::MouseAction::Click, x, y);
+        } else {
+            g.editor->control->focusInput();
+        }
+        plat::processPendingEvents();
+        EXPECT_EQ(statusText(n, 2), "\t\t5") << byClick;
+        EXPECT_EQ(statusText(n, 4), "\t\t3") << byClick;
+        const SlotRecord told = harness::takeSlot();
+        EXPECT_EQ(told.type, FieldChanged) << byClick;
+        EXPECT_EQ(told.value3, 0) << byClick;
+        EXPECT_EQ(told.y, cell) << byClick;
+        EXPECT_EQ(told.window, n) << byClick;
+    }
+    WDialogSelect(169);
+    WDialogUnload();
 }
 
 TEST_F(GridEditWindow, MenusKeysAndToolbarFollowTheOptionsAndTheGrid) {

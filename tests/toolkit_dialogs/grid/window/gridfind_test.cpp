@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/dialogs/dialoghost.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
@@ -150,6 +151,22 @@ TEST_F(GridFind, TheFindDialogSearchesWithWhatTheUserChose) {
     EXPECT_EQ(window().searchOption & (GridFindIgnoreCase | GridFindBackwards), GridFindBackwards);
 }
 
+// The close box of a Find or Replace dialog is a Cancel: the command ends without a search or a
+// replacement, and the dialog does not stay behind holding the other windows.
+TEST_F(GridFind, ClosingTheFindOrReplaceDialogEndsItsCommand) {
+    const int n = openSmall();
+    for (const int dialog : {32106, 32134}) {
+        window().findText = "x";
+        window().replaceText = "y";
+        WDialogLoad(dialog, dialog, n);
+        plat::postCloseRequest(*findDialogById(dialog)->host);
+        YYGridWindowCommand(n, dialog == 32106 ? GridCmdFind : GridCmdReplace);
+        EXPECT_EQ(current(), (Cell{1, 1})) << dialog;
+        EXPECT_EQ(cell(1, 2), "bx") << dialog;
+        EXPECT_EQ(findDialogById(dialog), nullptr) << dialog;
+    }
+}
+
 TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
     const int n = openSmall();
     WGridPutCellString(0, 3, 1, "a-a");
@@ -175,6 +192,10 @@ TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
         EXPECT_EQ(YYGridReplaceInCell(2, 0, 11), 0);
         EXPECT_EQ(cell(3, 1), "bb-bb");
     }
+    // An empty find text is found nowhere: nothing is put between the characters.
+    window().findText.clear();
+    EXPECT_EQ(YYGridReplaceInCell(2, 0, 11), 0);
+    EXPECT_EQ(cell(3, 1), "bb-bb");
 }
 
 TEST_F(GridFind, ReplaceAllLeavesTheNumbersTheUserHasJustExcluded) {

@@ -14,6 +14,7 @@
 #include "tests/harness/outsidereaders.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridregisterclasses.h"
@@ -405,6 +406,37 @@ TEST_F(GridPrinting, APrintThatDidNotComeAboutIsNeitherToldAsPrintedNorSilent) {
         WDialogSelect(32112);
         WDialogUnload();
     }
+}
+
+// A printer that notes which window is current when the document starts.
+class WindowNotingPrinter : public RecordingPrinter {
+public:
+    WindowNotingPrinter(Recorded& r, int dpi, int& current) : RecordingPrinter(r, dpi), current_(current) {}
+    bool startDocument(const std::string& name) override {
+        current_ = WindowTable.currentWindow;
+        return RecordingPrinter::startDocument(name);
+    }
+
+private:
+    int& current_;
+};
+
+// Asked for while another window is current, the print runs with its own window current; the
+// other one is current again afterwards.
+TEST_F(GridPrinting, ThePrintRunsWithItsWindowCurrentAndGivesTheOtherOneBackAfter) {
+    open(167, kLabelled, 0);
+    int during = -1;
+    setGridPrinterSource([&](const PageSetupRecord&) {
+        return std::make_unique<WindowNotingPrinter>(recorded, DisplayInfo.pixelsPerInch, during);
+    });
+    WindowSelect(0);
+    WDialogLoad(32112, 32112, child);
+    clickLater(32112, 1);
+    int printed = 0;
+    YYGridPrintDialog(child, 0, 0, 0, 0, printed);
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(during, child);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
 }
 
 TEST_F(GridPrinting, CheckBoxesKeepTheColumnsCaptionPlaceWhereTheirRowsHaveNone) {

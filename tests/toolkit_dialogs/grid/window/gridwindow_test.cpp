@@ -332,10 +332,17 @@ TEST_F(GridWindow, AResizedControlLaysOutItsPageAndTakesTheFocusWhenItsRowsChang
     EXPECT_EQ(g.topRow, 3);
     EXPECT_TRUE(editorHasFocus());
 
-    YYGridSetTransparent(g);
+    // Rows that end above the page: a taller page shows no other row, and the focus stays.
+    YYGridSetRowCount(g, 2);
     focusOnOk();
     resize(0, 2 * pitch);
     EXPECT_EQ(g.pageRows, pageRows + 2);
+    EXPECT_TRUE(ok.hasFocus()) << "rows end above the new slots";
+
+    YYGridSetTransparent(g);
+    focusOnOk();
+    resize(0, 2 * pitch);
+    EXPECT_EQ(g.pageRows, pageRows + 4);
     EXPECT_TRUE(ok.hasFocus()) << "transparent";
 }
 
@@ -509,6 +516,19 @@ TEST_F(GridWindow, AMoveToTheCurrentCellRemovesTheBlockOnlyRightAfterTheFocusCam
     YYGridSelect(g, 0, 1, 0, 1);
     YYGridMoveCurrent(g, g.currentColumn, g.currentRow, false, false);
     EXPECT_EQ(g.selectionFirstRow, 0) << "from inside";
+
+    // Extended right after the focus came from outside: the cell, old and new at once, is the
+    // block and its anchor.
+    field(1).control->focusInput();
+    plat::processPendingEvents();
+    gridTakeFocus(g);
+    plat::processPendingEvents();
+    YYGridMoveCurrent(g, g.currentColumn, g.currentRow, false, true);
+    EXPECT_EQ(g.selectionFirstRow, g.currentRow);
+    EXPECT_EQ(g.selectionLastRow, g.currentRow);
+    EXPECT_EQ(g.selectionFirstColumn, g.currentColumn);
+    EXPECT_EQ(g.selectionLastColumn, g.currentColumn);
+    EXPECT_EQ(g.anchorRow, g.currentRow);
 }
 
 // Over a heading divider the pointer shows that the column can be resized, only with the style.

@@ -101,7 +101,9 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     }
     if (!extend) return YYGridClearSelection(g);
     if (anchorColumn < 0) {
-        gridSelectBetween(g, oldColumn, oldRow, column, row);
+        // The old cell and the new one make the block, also where they are one cell.
+        YYGridSelect(g, std::min(oldRow, row), std::max(oldRow, row), std::min(oldColumn, column),
+                     std::max(oldColumn, column));
         g.anchorColumn = oldColumn;
         g.anchorRow = oldRow;
     } else if (column != anchorColumn || row != anchorRow) {

@@ -195,6 +195,8 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     // none has nothing to take it, and a hidden or disabled dialog cannot hold it: a grid laid
     // out while its dialog is built or held by another must not pull the focus from the window
     // the user is in.
-    if (g.rowSlots != slots && !g.transparent && g.editor && gridParentLive(g)) gridTakeFocus(g);
+    // More slots below rows that end above them add no row to the page the user sees: no focus.
+    const bool newPage = g.rowSlots < slots || (g.rowSlots > slots && allInView);
+    if (newPage && !g.transparent && g.editor && gridParentLive(g)) gridTakeFocus(g);
     gridUpdateClient(g);
 }

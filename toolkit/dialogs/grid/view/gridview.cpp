@@ -293,6 +293,8 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
             // Arrived from another field (Tab): a move to the current cell is a move all the same.
             if (!inside) GridFocusState.focusFromOutside = true;
             if (!inside && g->selectionFirstRow >= 0) paintAll(*g);
+            // A window's grid has no dialog to tell of the focus: it tells its window itself.
+            if (!inside && g->dialogId < 0) gridNotifyCell(*g, 0);
             return toDialog(d, *f, e);
         }
         case plat::EventKind::FocusOut:
@@ -362,6 +364,9 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             if (int c = 0, r = 0; e.button == 1 && !g->focused && gridCellAt(*g, x, y, c, r)) {
                 g->focused = true;
                 paintAll(*g);
+                // The focus arrives in a window's grid at its current cell: the window hears of
+                // it (another cell is told by the move).
+                if (g->dialogId < 0 && c == g->currentColumn && r == g->currentRow) gridNotifyCell(*g, 0);
             }
             if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g, e.x, e.y);
             return;

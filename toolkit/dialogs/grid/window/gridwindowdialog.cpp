@@ -27,7 +27,16 @@ GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failu
 }
 
 GridWindowDialog::~GridWindowDialog() {
-    if (loaded_ && findDialogById(resourceId_)) {
+    close();
+    YYLastErrorSet(lastError_);
+    if (previousDialog_ != 0 && findDialogById(previousDialog_)) WDialogSelect(previousDialog_);
+    if (WindowTable.frame(previousWindow_)) WindowSelect(previousWindow_);
+}
+
+void GridWindowDialog::close() {
+    if (!loaded_) return;
+    loaded_ = false;
+    if (findDialogById(resourceId_)) {
         WDialogSelect(resourceId_);
         if (!loadedBefore_ || afterwards_ == Unload) {
             WDialogUnload();
@@ -38,9 +47,6 @@ GridWindowDialog::~GridWindowDialog() {
             YYDialogHide(-1, error);
         }
     }
-    YYLastErrorSet(lastError_);
-    if (previousDialog_ != 0 && findDialogById(previousDialog_)) WDialogSelect(previousDialog_);
-    if (WindowTable.frame(previousWindow_)) WindowSelect(previousWindow_);
 }
 
 bool GridWindowDialog::confirmed() const {

@@ -16,6 +16,8 @@ public:
     GridWindowDialog(const GridWindowDialog&) = delete;
     GridWindowDialog& operator=(const GridWindowDialog&) = delete;
     bool loaded() const { return loaded_; }
+    // Unloads (or hides) the dialog now; what was current comes back only at the end.
+    void close();
     // The dialog ended with push button 1 of a modal show.
     bool confirmed() const;
 

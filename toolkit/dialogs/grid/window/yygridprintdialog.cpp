@@ -18,13 +18,14 @@ void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int la
         return;
     }
     int button = 2;
-    {
-        GridWindowDialog dialog(n, PrintDialog, "Unable to load grid print dialog", GridWindowDialog::KeepIfLoadedBefore);
-        if (!dialog.loaded()) return;
-        int units = 0;
-        YYSystemInfo(24, units);  // 1 inches, 3 millimetres
-        WPrintGridOptions(units, 1, n, button);
-    }
+    // The window stays current through the print; the last error, dialog and window that were
+    // current come back after it.
+    GridWindowDialog dialog(n, PrintDialog, "Unable to load grid print dialog", GridWindowDialog::KeepIfLoadedBefore);
+    if (!dialog.loaded()) return;
+    int units = 0;
+    YYSystemInfo(24, units);  // 1 inches, 3 millimetres
+    WPrintGridOptions(units, 1, n, button);
+    dialog.close();
     if (button != 1 || !gridWindowRecord(n)) return;
     CurrentRoutineName = "WGridEdit";
     YYGridPrint(n, 0, printed, firstRow, lastRow, firstColumn, lastColumn, 1, "");
