@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
+#include "platform/windows/application.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
@@ -252,6 +253,16 @@ TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
     for (int c = 0; c < 3; ++c) cells += g.columns[static_cast<std::size_t>(c)].width - 1;
     EXPECT_EQ(client.width, cells + g.rowLabelWidth + plat::scrollBarExtent());
     EXPECT_EQ(client.height, 3 * (g.rowHeight - 1) + 1 + g.headerHeight);
+    // The largest size is the one that shows the whole grid.
+    EXPECT_EQ(WindowTable.frame(n)->sizeLimits().maxWidth, big.width);
+    EXPECT_EQ(WindowTable.frame(n)->sizeLimits().maxHeight, big.height);
+    WindowCloseChild(n);
+
+    // A grid taller than the screen grows no further than the desktop less the task bar.
+    n = open(169, 1489, 0, [](GridRecord&) { WGridRows(1489, 900); }, 1200, 700);
+    const plat::ScreenInfo screen = plat::screenInfo(MonitorTable.primary);
+    EXPECT_EQ(WindowTable.frame(n)->sizeLimits().maxHeight, screen.workHeight);
+    EXPECT_EQ(WindowTable.frame(n)->sizeLimits().maxWidth, big.width);
     WindowCloseChild(n);
 
     n = open(169, 1489, 0, threeRows, 150, 700);

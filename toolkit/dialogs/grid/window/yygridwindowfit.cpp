@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/application.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/dialogs/grid/window/gridwindow.h"
@@ -27,10 +28,10 @@ bool gridWindowWantedSize(int n, int& width, int& height) {
 void gridWindowSizeLimit(int n) {
     int width = 0, height = 0;
     if (!gridWindowWantedSize(n, width, height)) return;
-    // Never more than the screen offers.
-    const MonitorEntry& screen = MonitorTable.entries[static_cast<std::size_t>(MonitorTable.primary)];
-    if (screen.width > 0) width = std::min(width, screen.width);
-    if (screen.height > 0) height = std::min(height, screen.height);
+    // Never more than the desktop less the task bar.
+    const plat::ScreenInfo screen = plat::screenInfo(MonitorTable.primary);
+    if (screen.workWidth > 0) width = std::min(width, screen.workWidth);
+    if (screen.workHeight > 0) height = std::min(height, screen.workHeight);
     plat::Frame& f = *WindowTable.frame(n);
     const plat::Frame::SizeLimits now = f.sizeLimits();
     if (now.maxWidth != width || now.maxHeight != height) f.setSizeLimits(now.minWidth, now.minHeight, width, height);
