@@ -277,9 +277,10 @@ TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
     }
 }
 
-// Scrolled to the right and back: the heading of the column seen in part after the last whole
-// one is as wide as its column again.
-TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToThePartlyVisibleOne) {
+// Scrolled to the right and back: the headings up to the last whole column are as wide as their
+// columns again; the one after it keeps the width it had (the cells' headings are drawn by the
+// columns' widths).
+TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToTheLastWholeOne) {
     GridRecord& g = piles();
     YYGridResize(g, g.rowLabelWidth + g.columns[0].width + g.columns[1].width, g.clientHeight);
     ASSERT_EQ(g.lastVisibleColumn, 1);
@@ -287,9 +288,10 @@ TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToThePartlyVisib
     YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
     YYGridHScroll(g, GridThumbTrack, 0);
     ASSERT_EQ(g.firstVisibleColumn, 0);
-    for (int c = 0; c <= g.lastVisibleColumn + 1; ++c)
+    for (int c = 0; c <= g.lastVisibleColumn; ++c)
         EXPECT_EQ(g.columnHeader[static_cast<std::size_t>(c) + 1].width, g.columns[static_cast<std::size_t>(c)].width - 1)
             << "column " << c;
+    EXPECT_EQ(g.columnHeader[static_cast<std::size_t>(g.lastVisibleColumn) + 2].width, 0);
 }
 
 // The engineer stretches a shown grid: its control's new size lays the page out again, and a page
