@@ -7,22 +7,21 @@ GridViewHooks& hooks() {
     return h;
 }
 
-// Switched off once for each caller that has not switched it on again: a routine that fills a
-// grid inside a caller's quiet section leaves the drawing to the caller's end.
-int& quietDepth() {
-    static int depth = 0;
-    return depth;
+// One switch for all grids: whoever switches it on again has the grid drawn at once.
+bool& quiet() {
+    static bool off = false;
+    return off;
 }
-bool redrawOn() { return quietDepth() == 0; }
+bool redrawOn() { return !quiet(); }
 
 }  // namespace
 
 void setGridViewHooks(GridViewHooks h) { hooks() = std::move(h); }
 
-void YYGridRedrawOff() { ++quietDepth(); }
+void YYGridRedrawOff() { quiet() = true; }
 
 void YYGridRedrawOn(GridRecord& g) {
-    if (quietDepth() > 0 && --quietDepth() > 0) return;
+    quiet() = false;
     gridUpdateClient(g);
 }
 
