@@ -27,13 +27,9 @@ TEST_F(Grids, OneSwitchForAllGridsDrawsWhenItIsSwitchedOn) {
     WGridPutDouble(kPiles, DoubleCol + 1, values, 150);
     EXPECT_EQ(updates, 1) << "alone, the routine draws at its end";
     updates = cells = 0;
-    WGridColourRow(kPiles, 1, -1, 255);
-    EXPECT_EQ(updates, 1) << "a row's colours are drawn once, after the row";
-    EXPECT_EQ(cells, 0);
-    updates = cells = 0;
     YYGridRedrawOff();
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 1.0, "(F9.4)");
-    WGridColourCell(kPiles, TextCol + 1, 1, -1, 255);
+    WGridColourRow(kPiles, 1, -1, 255);
     EXPECT_FALSE(gridRedrawOn());
     EXPECT_EQ(updates + cells, 0) << "while off, nothing is drawn";
     // A routine's own switch on inside the caller's quiet section draws at once.
