@@ -29,8 +29,7 @@ void LOADRESULTSTABLE() {
     if (list.PILENUM == 0 || nodes == 0) {
         showNoPile(NodeTableGrid);
     } else {
-        // Tens of thousands of rows: quiet while the rows are set; each column routine below
-        // draws the grid once, when its column is in.
+        // Tens of thousands of rows: the grid is drawn once, when all of them are in.
         int status = 0;
         GridRecord* grid = gridOfPublicField(NodeTableGrid, status);
         if (grid) YYGridRedrawOff();

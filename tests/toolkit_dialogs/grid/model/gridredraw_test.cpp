@@ -1,5 +1,5 @@
-// The redraw switch of grids: one switch for all grids; switching it on draws the grid at once,
-// also inside a caller's quiet section.
+// The redraw switch of grids nests: a routine that switches drawing off and on again inside a
+// caller's quiet section leaves the drawing to the caller's end, once.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPiles = 1484;
 
-TEST_F(Grids, OneSwitchForAllGridsDrawsWhenItIsSwitchedOn) {
+TEST_F(Grids, AFillInsideAQuietSectionIsDrawnOnceAtItsEnd) {
     GridRecord& g = piles();
     int updates = 0, cells = 0;
     GridViewHooks h;
@@ -28,16 +28,14 @@ TEST_F(Grids, OneSwitchForAllGridsDrawsWhenItIsSwitchedOn) {
     EXPECT_EQ(updates, 1) << "alone, the routine draws at its end";
     updates = cells = 0;
     YYGridRedrawOff();
+    WGridPutDouble(kPiles, DoubleCol + 1, values, 150);
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 1.0, "(F9.4)");
     WGridColourRow(kPiles, 1, -1, 255);
     EXPECT_FALSE(gridRedrawOn());
-    EXPECT_EQ(updates + cells, 0) << "while off, nothing is drawn";
-    // A routine's own switch on inside the caller's quiet section draws at once.
-    WGridPutDouble(kPiles, DoubleCol + 1, values, 150);
+    EXPECT_EQ(updates + cells, 0);
+    YYGridRedrawOn(g);
     EXPECT_TRUE(gridRedrawOn());
     EXPECT_EQ(updates, 1);
-    YYGridRedrawOn(g);
-    EXPECT_EQ(updates, 2);
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 2.0);
     EXPECT_GT(cells, 0) << "drawn at once again";
     bindGridView();

@@ -7,21 +7,22 @@ GridViewHooks& hooks() {
     return h;
 }
 
-// One switch for all grids: whoever switches it on again has the grid drawn at once.
-bool& quiet() {
-    static bool off = false;
-    return off;
+// Switched off once for each caller that has not switched it on again: a routine that fills a
+// grid inside a caller's quiet section leaves the drawing to the caller's end.
+int& quietDepth() {
+    static int depth = 0;
+    return depth;
 }
-bool redrawOn() { return !quiet(); }
+bool redrawOn() { return quietDepth() == 0; }
 
 }  // namespace
 
 void setGridViewHooks(GridViewHooks h) { hooks() = std::move(h); }
 
-void YYGridRedrawOff() { quiet() = true; }
+void YYGridRedrawOff() { ++quietDepth(); }
 
 void YYGridRedrawOn(GridRecord& g) {
-    quiet() = false;
+    if (quietDepth() > 0 && --quietDepth() > 0) return;
     gridUpdateClient(g);
 }
 
