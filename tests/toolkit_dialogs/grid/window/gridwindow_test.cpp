@@ -597,6 +597,30 @@ TEST_F(GridWindow, TabAtTheLastCellBeepsAndStays) {
     EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Editor);
 }
 
+// Delete and Shift+Delete on a marked block: its cells emptied (a cut's copied first) and the
+// block removed; a block with a locked cell is left as it is.
+TEST_F(GridWindow, DeleteAndShiftDeleteEmptyTheBlockAndRemoveIt) {
+    GridRecord& g = piles();
+    YYGridStoreCell(g, TextCol, 4, 0, "pile 4", {});
+    YYGridStoreCell(g, TextCol, 5, 0, "pile 5", {});
+    YYGridMoveCurrent(g, IntegerCol, 8, false, false);
+    YYGridSelect(g, 4, 4, TextCol, TextCol);
+    EXPECT_EQ(press(g, key::Delete), GridKeyAnswer::Grid);
+    EXPECT_EQ(g.columns[TextCol].texts[4], "");
+    EXPECT_EQ(g.selectionFirstRow, -1);
+    YYGridSelect(g, 5, 5, TextCol, TextCol);
+    press(g, key::Delete, key::ShiftModifier);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "pile 5\r\n");
+    EXPECT_EQ(g.columns[TextCol].texts[5], "");
+    EXPECT_EQ(g.selectionFirstRow, -1);
+    YYGridStoreCell(g, TextCol, 5, 0, "kept", {});
+    YYGridStateCell(g, TextCol, 5, 0);
+    YYGridSelect(g, 5, 5, TextCol, TextCol);
+    press(g, key::Delete);
+    EXPECT_EQ(g.columns[TextCol].texts[5], "kept");
+    EXPECT_EQ(blockOf(g), (Block{5, 5, TextCol, TextCol}));
+}
+
 TEST_F(GridWindow, ShiftArrowsStretchTheBlockFromItsAnchor) {
     GridRecord& g = piles();
     YYGridMoveCurrent(g, 2, 5, false, false);
