@@ -96,6 +96,20 @@ TEST_F(TabPageView, APageIsNotHiddenOrUnloadedOnItsOwn) {
     EXPECT_EQ(WInfoError(1), 1014);
 }
 
+// The window layer hides a page for the dialog that holds it (current), for no other.
+TEST_F(TabPageView, OnlyTheDialogHoldingAPageHidesItThroughTheWindowLayer) {
+    int error = 0;
+    WDialogSelect(122);
+    YYDialogHide(slotOf(basic), error);
+    EXPECT_EQ(error, 1069);
+    EXPECT_TRUE(basic->host->isVisible());
+    WDialogSelect(200);
+    YYDialogHide(slotOf(basic), error);
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(basic->host->isVisible());
+    EXPECT_FALSE(basic->record.shown);
+}
+
 // A page is shown only while the window that holds its dialog is: the window two levels above it.
 TEST_F(TabPageView, APageIsNotShownWhileTheWindowHoldingItsDialogIsHidden) {
     WindowTable.frame(0)->show(plat::ShowState::Hidden, false);

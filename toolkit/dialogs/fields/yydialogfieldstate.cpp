@@ -42,7 +42,9 @@ void YYFieldSetState(Dialog& dialog, Field& field, int state) {
     if (!(f->cls == FieldClass::Tab && state == 3))
         f->enabled = state == 1 || (state == 2 && (editLike || f->cls == FieldClass::Grid));
     f->visible = state != 3;
-    if (editLike || f->cls == FieldClass::Grid) f->readOnly = state == 2;
+    // A grid's read-only style is set by state 2 and cleared by state 1 only; disabling or
+    // hiding it leaves the style as it was.
+    if (editLike || (f->cls == FieldClass::Grid && (state == 1 || state == 2))) f->readOnly = state == 2;
     if (GridRecord* g = gridOf(*f)) gridFollowFieldState(*g, f->enabled, f->readOnly);
     mirrorField(*d, *f);
     if (hadFocus && (!f->enabled || !f->visible)) {

@@ -203,7 +203,8 @@ void YYDialogHide(int slot, int& error) {
         error = ToolkitError::DialogHasWindow;
         return;
     }
-    if (pageOwner(*d)) {
+    // A page is hidden only by the dialog that holds it: its owner, when current, may hide it.
+    if (const Dialog* owner = pageOwner(*d); owner && owner != currentDialog()) {
         error = ToolkitError::SubDialogCannotClose;
         return;
     }

@@ -162,7 +162,9 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     EXPECT_EQ(MessageSlot.x, (DoubleCol + 1) * 262144 + 3);
     EXPECT_EQ(MessageSlot.y, (MenuCol + 1) * 262144 + 4);
     EXPECT_EQ(MessageSlot.window, 160);
-    EXPECT_EQ(g.selectionFirstRow, -1) << "the block goes with its values";
+    // The clearing itself leaves the block marked; the grid's Clear command removes it.
+    EXPECT_EQ(g.selectionFirstRow, 2);
+    EXPECT_EQ(g.selectionLastColumn, MenuCol);
     // The grid of a grid window reports as field 0 of the window's number.
     g.dialogId = -4;
     MessageSlot.ready = false;

@@ -95,6 +95,10 @@ TEST_F(Grids, AMenuColumnOffersTheTemplatesItemsAfterTheFirst) {
     EXPECT_EQ(g.columns[MenuCol].control.options,
               (std::vector<std::string>{"Pinned Pile Head", "Rigid Pile Head", "Partially Restrained Pile Head"}));
     EXPECT_EQ(g.columns[MenuCol].control.current, 2);
+    // The template's last item has no place of the same index in the shortened list.
+    box.current = 4;
+    ASSERT_EQ(YYGridBuildColumns(g, *templ), 1);
+    EXPECT_EQ(g.columns[MenuCol].control.current, 0);
 }
 
 TEST_F(Grids, TemplateControlsChosenByNumberGiveLockedAndTypeless) {
@@ -183,6 +187,11 @@ TEST_F(Grids, LayoutFindsTheColumnsThatFit) {
     YYGridLayout(g);
     EXPECT_EQ(g.lastVisibleColumn, 1);
     EXPECT_EQ(g.scrollLimitColumn, 2);
+    // Headings are set up to the last visible column; the one seen in part after it is left.
+    g.columnHeader[3].width = 7;
+    YYGridSetHeaderWidths(g);
+    EXPECT_EQ(g.columnHeader[2].width, 40);
+    EXPECT_EQ(g.columnHeader[3].width, 7);
     g.firstVisibleColumn = 3;
     YYGridLayout(g);
     EXPECT_EQ(g.lastVisibleColumn, 3);

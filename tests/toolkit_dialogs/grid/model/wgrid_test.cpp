@@ -134,6 +134,7 @@ TEST_F(Grids, FieldStatesSetAtRunTimeReachTheGrid) {
     EXPECT_TRUE(g.editor->readOnly);
     WDialogFieldState(kPiles, 0);
     EXPECT_TRUE(g.hasStyle(GridDisabled));
+    EXPECT_TRUE(g.hasStyle(GridReadOnly)) << "disabling leaves the read-only style";
     EXPECT_FALSE(g.editor);
     EXPECT_FALSE(g.columns[TextCol].control.enabled);
     WDialogFieldState(kPiles, 1);

@@ -48,8 +48,11 @@ TEST_F(Grids, DeletingRowsMovesTheRestUpAndEmptiesTheEnd) {
     fill(g, 5);
     WGridStateCell(kPiles, IntegerCol + 1, 5, 0);
     WGridColourCell(kPiles, TextCol + 1, 5, 0xFF);
+    const std::string longCaption(40000, 'c');
+    WGridPutCellString(kPiles, ButtonCol + 1, 5, longCaption);
     WGridDeleteRows(kPiles, 3, 2);
     EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "r2", "r5", "", ""}));
+    EXPECT_EQ(cell(g, ButtonCol, 3), longCaption) << "a caption beyond 32 KB moves whole";
     EXPECT_EQ(column(g, MenuCol), (std::vector<std::string>{"Rigid", "Rigid", "Rigid", "Pinned", "Pinned"}));
     EXPECT_TRUE(gridCellLocked(g, IntegerCol, 2)) << "the lock moves with the row";
     int fg = 0, bg = 0;

@@ -277,9 +277,10 @@ TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
     }
 }
 
-// Scrolled to the right and back: the heading of the column seen in part after the last whole
-// one is as wide as its column again.
-TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToThePartlyVisibleOne) {
+// Scrolled to the right and back: the headings up to the last whole column are as wide as their
+// columns again; the one after it keeps the width it had (the cells' headings are drawn by the
+// columns' widths).
+TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToTheLastWholeOne) {
     GridRecord& g = piles();
     YYGridResize(g, g.rowLabelWidth + g.columns[0].width + g.columns[1].width, g.clientHeight);
     ASSERT_EQ(g.lastVisibleColumn, 1);
@@ -287,9 +288,10 @@ TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToThePartlyVisib
     YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
     YYGridHScroll(g, GridThumbTrack, 0);
     ASSERT_EQ(g.firstVisibleColumn, 0);
-    for (int c = 0; c <= g.lastVisibleColumn + 1; ++c)
+    for (int c = 0; c <= g.lastVisibleColumn; ++c)
         EXPECT_EQ(g.columnHeader[static_cast<std::size_t>(c) + 1].width, g.columns[static_cast<std::size_t>(c)].width - 1)
             << "column " << c;
+    EXPECT_EQ(g.columnHeader[static_cast<std::size_t>(g.lastVisibleColumn) + 2].width, 0);
 }
 
 // The engineer stretches a shown grid: its control's new size lays the page out again, and a page
@@ -613,6 +615,30 @@ TEST_F(GridWindow, TabAtTheLastCellBeepsAndStays) {
     EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Dialog);
     YYGridMoveCurrent(g, TextCol, 0, false, false);
     EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Editor);
+}
+
+// Delete and Shift+Delete on a marked block: its cells emptied (a cut's copied first) and the
+// block removed; a block with a locked cell is left as it is.
+TEST_F(GridWindow, DeleteAndShiftDeleteEmptyTheBlockAndRemoveIt) {
+    GridRecord& g = piles();
+    YYGridStoreCell(g, TextCol, 4, 0, "pile 4", {});
+    YYGridStoreCell(g, TextCol, 5, 0, "pile 5", {});
+    YYGridMoveCurrent(g, IntegerCol, 8, false, false);
+    YYGridSelect(g, 4, 4, TextCol, TextCol);
+    EXPECT_EQ(press(g, key::Delete), GridKeyAnswer::Grid);
+    EXPECT_EQ(g.columns[TextCol].texts[4], "");
+    EXPECT_EQ(g.selectionFirstRow, -1);
+    YYGridSelect(g, 5, 5, TextCol, TextCol);
+    press(g, key::Delete, key::ShiftModifier);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "pile 5\r\n");
+    EXPECT_EQ(g.columns[TextCol].texts[5], "");
+    EXPECT_EQ(g.selectionFirstRow, -1);
+    YYGridStoreCell(g, TextCol, 5, 0, "kept", {});
+    YYGridStateCell(g, TextCol, 5, 0);
+    YYGridSelect(g, 5, 5, TextCol, TextCol);
+    press(g, key::Delete);
+    EXPECT_EQ(g.columns[TextCol].texts[5], "kept");
+    EXPECT_EQ(blockOf(g), (Block{5, 5, TextCol, TextCol}));
 }
 
 TEST_F(GridWindow, ShiftArrowsStretchTheBlockFromItsAnchor) {

@@ -13,7 +13,6 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
-#include "toolkit/dialogs/grid/view/gridmove.h"
 
 namespace {
 
@@ -192,8 +191,6 @@ void YYGridClearBlock(GridRecord& g, bool test) {
     }
     gridReportBlockChange(g, c0, r0, c1, r1);
     g.changed = g.changedSinceQuery = 1;
-    // Reported after the clearing, so that the clearing's report is the one kept.
-    YYGridClearSelection(g);
 }
 
 void gridPasteText(GridRecord& g, std::string_view text) {

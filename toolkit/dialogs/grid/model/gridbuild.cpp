@@ -104,7 +104,8 @@ Field columnControl(const GridRecord& g, const Field& t, GridCellType type, int 
     if (type == GridCellMenu) {
         // The template's first item heads the list in the template only.
         if (t.options.size() > 1) c.options.assign(t.options.begin() + 1, t.options.end());
-        c.current = std::min<int>(t.current, static_cast<int>(c.options.size()));
+        // The same index as in the template: past the shortened list, no option.
+        c.current = t.current <= static_cast<int>(c.options.size()) ? t.current : 0;
     }
     return c;
 }
@@ -319,8 +320,7 @@ void YYGridSetTransparent(GridRecord& g) {
 
 void YYGridSetHeaderWidths(GridRecord& g) {
     if (g.columnHeader.empty()) return;
-    // The column after the last visible one shows in part.
-    for (int c = 0; c <= g.lastVisibleColumn + 1 && c < static_cast<int>(g.columns.size()); ++c) {
+    for (int c = 0; c <= g.lastVisibleColumn && c < static_cast<int>(g.columns.size()); ++c) {
         const std::size_t item = static_cast<std::size_t>(c) + 1;
         if (item >= g.columnHeader.size()) break;
         g.columnHeader[item].width = c < g.firstVisibleColumn ? 0 : g.columns[static_cast<std::size_t>(c)].width - 1;

@@ -38,7 +38,7 @@ void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly);
 // font change leaves the grid's height alone.
 void YYGridSetTransparent(GridRecord& g);
 // GM_SETHEADERWIDTHS: the headings of the columns scrolled out to the left are 0 wide, those of
-// the visible columns and of the one after them as wide as their columns.
+// the visible columns as wide as their columns; the headings after them are left as they are.
 void YYGridSetHeaderWidths(GridRecord& g);
 // A rectangle in dialog units as pixels of the grid's own font (x by a quarter of its average
 // character width, y by an eighth of its character height), not the dialog's.

@@ -63,10 +63,10 @@ void YYGridContextMenu(GridRecord& g, bool onEditor, int screenX, int screenY) {
 void YYGridMenuCommand(GridRecord& g, int id) {
     Field* e = YYGridEditControl(g.editor.get());
     switch (id) {
-        case GridCutBlock: return YYGridCutBlock(g);
+        case GridCutBlock: return gridClearSelectedCells(g, true);
         case GridCopyBlock: YYGridCopyBlock(g); return;
         case GridPasteBlock: return YYGridPasteBlock(g);
-        case GridClearBlock: return YYGridClearBlock(g, true);
+        case GridClearBlock: return gridClearSelectedCells(g, false);
         default: break;
     }
     if (!e) return;

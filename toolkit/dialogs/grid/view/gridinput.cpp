@@ -100,8 +100,7 @@ GridKeyAnswer YYGridEditorKey(GridRecord& g, int k, unsigned modifiers, int care
             return GridKeyAnswer::Editor;
         case key::Delete:
             if (!hasSelection(g)) return GridKeyAnswer::Editor;
-            if (shift) YYGridCutBlock(g);
-            else YYGridClearBlock(g, true);
+            gridClearSelectedCells(g, shift);
             return GridKeyAnswer::Grid;
         case key::Escape: return textual(type) ? GridKeyAnswer::Editor : GridKeyAnswer::Dialog;
         default: break;
@@ -120,7 +119,7 @@ GridKeyAnswer YYGridEditorKey(GridRecord& g, int k, unsigned modifiers, int care
             return GridKeyAnswer::Grid;
         case 'X':
             if (!hasSelection(g)) return GridKeyAnswer::Editor;
-            YYGridCutBlock(g);
+            gridClearSelectedCells(g, true);
             return GridKeyAnswer::Grid;
         case 'V':
             if (YYGridClipboardShape() != 2) return GridKeyAnswer::Editor;
@@ -128,6 +127,13 @@ GridKeyAnswer YYGridEditorKey(GridRecord& g, int k, unsigned modifiers, int care
             return GridKeyAnswer::Grid;
         default: return GridKeyAnswer::Editor;
     }
+}
+
+void gridClearSelectedCells(GridRecord& g, bool cut) {
+    if (!YYGridCanClearBlock(g) || (cut && !YYGridCopyBlock(g))) return;
+    YYGridClearBlock(g, false);
+    // Reported after the clearing, so that the clearing's report is the one kept.
+    YYGridClearSelection(g);
 }
 
 bool gridCellAt(const GridRecord& g, int x, int y, int& column, int& row) {

@@ -11,6 +11,9 @@
 enum class GridKeyAnswer { Grid, Editor, Dialog };
 // caret and length: the editor's caret and text length (text and numeric editors).
 GridKeyAnswer YYGridEditorKey(GridRecord& g, int key, unsigned modifiers, int caret, int length);
+// The grid's Clear (cut: Cut) of its marked block: when the block may be cleared (and, for a
+// cut, its copy reached the clipboard), its cells are emptied and the block removed.
+void gridClearSelectedCells(GridRecord& g, bool cut);
 
 // The cell at a point of the cell area; false on a grid line or outside the cells.
 bool gridCellAt(const GridRecord& g, int x, int y, int& column, int& row);
