@@ -230,8 +230,7 @@ void YYEditorOpen(int n) {
     } else if (added) {
         editorBufferDropAdded(*r, previousBuffer);
     } else {
-        // The text stays, and so does the file it came from.
+        // The text stays under its old name; the file was let go for the one chosen.
         r->fileName = previous;
-        editorLockFile(*r);
     }
 }
