@@ -474,6 +474,7 @@ TEST_F(EditorWindow, CommandLineHistory) {
     std::string text;
     YYEditorCommandText(text, 3, error);
     EXPECT_EQ(error, 1023);
+    EXPECT_EQ(text, "en");  // the beginning of "entry 100"
 }
 
 // A command whose item the options leave out does nothing, also when it arrives by its id.
