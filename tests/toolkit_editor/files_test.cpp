@@ -320,7 +320,7 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     EXPECT_EQ(harness::takeSlot().value1, CmdOpen);
     EXPECT_TRUE(othersMayLock("first.txt"));
     EXPECT_FALSE(othersMayLock("second.txt"));
-    // A file the reader refuses: the text and its name stay, the file it came from is let go.
+    // A file the reader refuses: the text and the file it came from stay.
     writeFile("bomb.rtf", "{\\rtf1 " + std::string(300, '{'));
     harness::answers().answerFile(path("bomb.rtf"));
     harness::answers().answerMessageBox(plat::ButtonOk);
@@ -328,7 +328,7 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     EXPECT_EQ(harness::answers().asked().back().title, "Read Error");
     EXPECT_EQ(r.edit->text(), "second");
     EXPECT_EQ(r.fileName, path("second.txt"));
-    EXPECT_TRUE(othersMayLock("second.txt"));
+    EXPECT_FALSE(othersMayLock("second.txt"));
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 

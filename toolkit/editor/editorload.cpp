@@ -230,7 +230,8 @@ void YYEditorOpen(int n) {
     } else if (added) {
         editorBufferDropAdded(*r, previousBuffer);
     } else {
-        // The text stays under its old name; the file was let go for the one chosen.
+        // The text stays, and so does the file it came from.
         r->fileName = previous;
+        editorLockFile(*r);
     }
 }
