@@ -156,12 +156,17 @@ TEST_F(EditorBuffers, ASwitchRestoresTextSelectionAndModifiedStateWithAnEmptyUnd
     r.edit->replace(2, 5, "XYZ");  // an edit: modified, with something to undo
     r.edit->select(3, 8);
     ASSERT_TRUE(r.edit->isModified());
+    r.gotoLine = 2;  // the last Goto Line number
     YYEditorCommand(n, CmdNew);
     EXPECT_EQ(r.currentBuffer, 2);
     EXPECT_EQ(r.edit->text(), "");
     EXPECT_FALSE(r.edit->isModified());
     EXPECT_EQ(viewItems(r), (std::vector<std::string>{"&1 Untitled", "*&2 Untitled"}));
+    // The window's Goto Line number goes on with the new buffer, then travels with each.
+    EXPECT_EQ(r.gotoLine, 2);
+    r.gotoLine = 5;
     YYEditorCommand(n, CmdViewMenu + 1);
+    EXPECT_EQ(r.gotoLine, 2);
     EXPECT_EQ(r.edit->text(), "fiXYZ line\nsecond");
     EXPECT_EQ(r.edit->selectionStart(), 3);
     EXPECT_EQ(r.edit->selectionEnd(), 8);
@@ -172,6 +177,7 @@ TEST_F(EditorBuffers, ASwitchRestoresTextSelectionAndModifiedStateWithAnEmptyUnd
     YYEditorCommand(n, CmdViewMenu + 2);
     EXPECT_EQ(r.edit->text(), "");
     EXPECT_FALSE(r.edit->isModified());
+    EXPECT_EQ(r.gotoLine, 5);
 }
 
 TEST_F(EditorBuffers, TheTenthAndLastItemsTakeLettersAndAThirtySixthFileIsRefused) {

@@ -265,6 +265,7 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     EXPECT_EQ(readFile("locked.txt"), "old content");
     EXPECT_TRUE(r.edit->isModified());
     EXPECT_EQ(fs::directory_entry(path("locked.txt")).exists(), true);
+    EXPECT_FALSE(othersMayLock("locked.txt"));  // the text from it is still edited: still held
 
     // A folder that takes no new file (an administrator's saves are not refused there).
     if (::geteuid() != 0) {

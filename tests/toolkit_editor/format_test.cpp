@@ -2,11 +2,13 @@
 // word at the caret, the button and menu states that follow the selection, and the dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/desktop/desktop.h"
+#include "platform/drawing/fontcellheight.h"
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/widgetimage.h"
 #include "platform/windows/keys.h"
@@ -48,6 +50,20 @@ TEST(EditorFontChoice, NumberAndSizeGiveFaceAndPoints) {
     EXPECT_FALSE(editorFontChoice(14, 10, "").made);
     EXPECT_EQ(editorFontChoice(3, 0, "").height, -plat::fontPixelSize(12));
     EXPECT_EQ(plat::mappedFace("Lucida Console"), "Liberation Mono");
+}
+
+// A negative size asks for the cell height (em square and internal leading), not the em square.
+TEST(EditorFontChoice, ANegativeSizeIsTheCellHeight) {
+    const std::vector<std::pair<int, const char*>> faces{{2, "Times New Roman"}, {3, "Arial"}, {4, "Courier New"}};
+    const int cell = plat::fontPixelSize(20);
+    for (const auto& [number, face] : faces) {
+        const EditorFontChoice f = editorFontChoice(number, -20, "");
+        EXPECT_EQ(f.height, cell) << face;
+        EXPECT_LT(f.points, 20) << face;
+        const int em = static_cast<int>(std::lround(f.points * cell / 20));
+        EXPECT_LE(plat::fontCellHeight(face, em), cell) << face;
+        EXPECT_GT(plat::fontCellHeight(face, em + 1), cell) << face;
+    }
 }
 
 class EditorFormat : public Editor {

@@ -203,6 +203,34 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     for (int other : {40105, 32145, 32146}) EXPECT_FALSE(windowRecord(n)->menuHelp(n, other)) << other;
 }
 
+// A selection sets Cut and Copy on the window's top toolbar as well: Copy for any text, Cut for
+// text that is not protected, in a read-only editor too.
+TEST_F(EditorWindow, TheSelectionSetsCutAndCopyOnTheWindowsTopToolbar) {
+    for (const int flags : {64, 69}) {
+        const int n = openChild();
+        EditorRecord& r = edit({.flags = flags});
+        auto top = plat::ToolBar::create(*WindowTable.frame(n), nullptr, 16, 16, false);
+        top->setButtons({{CmdCut, 0, false, false}, {CmdCopy, 1, false, false}});
+        plat::ToolBar& program = *top;
+        WindowTable.toolbars(n)[0] = std::move(top);
+        WEditPutText("free locked");
+        plat::CharFormat locked;
+        locked.protect = 1;
+        r.edit->format(5, 11, locked);
+        struct Case {
+            int from, to;
+            bool cut, copy;
+        };
+        for (const Case c : {Case{0, 4, true, true}, Case{6, 9, false, true}, Case{2, 2, false, false}}) {
+            r.edit->select(c.from, c.to);
+            plat::processPendingEvents();
+            EXPECT_EQ(program.isButtonEnabled(0), c.cut) << flags << " " << c.from;
+            EXPECT_EQ(program.isButtonEnabled(1), c.copy) << flags << " " << c.from;
+        }
+        WindowCloseChild(n);
+    }
+}
+
 // The program's keys of the menu it names reach the editor, also where it shows no menu bar of
 // its own: a window inside a parent, or the option of no menu bar.
 TEST_F(EditorWindow, TheProgramsKeysReachAnEditorWithoutItsMenuBar) {
@@ -474,6 +502,7 @@ TEST_F(EditorWindow, CommandLineHistory) {
     std::string text;
     YYEditorCommandText(text, 3, error);
     EXPECT_EQ(error, 1023);
+    EXPECT_EQ(text, "en");  // the beginning of "entry 100"
 }
 
 // A command whose item the options leave out does nothing, also when it arrives by its id.

@@ -211,7 +211,7 @@ bool editorBufferAdd(EditorRecord& r) {
     r.bookmark[at(b)] = -1;
     r.openFile[at(b)] = -1;
     r.fileFormat[at(b)] = EditorFileFormat::Unknown;
-    r.gotoLine = 1;
+    // The window's last Goto Line number goes on with the new buffer and is stored with it.
     appendItem(r, b, {});
     return true;
 }

@@ -1,5 +1,7 @@
 #include "toolkit/editor/editorcommandline.h"
 
+#include <algorithm>
+
 #include "platform/windows/keys.h"
 #include "resources/resources.h"
 #include "toolkit/base/toolkiterror.h"
@@ -128,11 +130,10 @@ void YYEditorCommandText(std::string& text, int size, int& error) {
         return;
     }
     const std::string t = r->commandLine->text();
-    if (static_cast<int>(t.size()) >= size) {
-        error = ToolkitError::ReceiverTooSmall;
-        return;
-    }
-    text = t;
+    // A text longer than the variable is cut to it, with room for the closing zero.
+    const std::size_t room = static_cast<std::size_t>(std::max(size - 1, 0));
+    text = t.substr(0, room);
+    if (t.size() > room) error = ToolkitError::ReceiverTooSmall;
 }
 
 void YYEditorHistoryEntry(int index, std::string& text, int& error) {

@@ -1,12 +1,32 @@
 #include "toolkit/editor/editorfont.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/desktop/desktop.h"
+#include "platform/drawing/fontcellheight.h"
 #include "platform/drawing/fonts.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/editorwindowproc.h"
+
+namespace {
+
+// The point size of the em square that gives the face a cell height (its em square with the
+// internal leading) of cellPoints: a negative size asks for the cell, as a positive one for
+// the character height.
+double emPointsForCell(const std::string& face, int cellPoints) {
+    const int target = plat::fontPixelSize(cellPoints);
+    if (target < 1) return cellPoints;
+    constexpr int Reference = 1000;
+    const int referenceCell = std::max(plat::fontCellHeight(face, Reference), 1);
+    int em = std::max(1, static_cast<int>(std::lround(static_cast<double>(target) * Reference / referenceCell)));
+    while (em > 1 && plat::fontCellHeight(face, em) > target) --em;
+    while (em < 4 * target && plat::fontCellHeight(face, em + 1) <= target) ++em;
+    return static_cast<double>(em) * cellPoints / target;
+}
+
+}  // namespace
 
 EditorFontChoice editorFontChoice(int number, int size, const std::string& faceName) {
     EditorFontChoice c;
@@ -32,6 +52,10 @@ EditorFontChoice editorFontChoice(int number, int size, const std::string& faceN
         default: c.made = false; break;
     }
     c.height = -plat::fontPixelSize(static_cast<int>(std::lround(c.points)));
+    if (size < 0 && number >= 2 && number <= 5) {
+        c.points = emPointsForCell(c.face, -size);
+        c.height = plat::fontPixelSize(-size);
+    }
     return c;
 }
 

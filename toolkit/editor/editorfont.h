@@ -8,10 +8,11 @@ struct EditorFontChoice {
     bool made = false;   // false: the number names no font
     std::string face;    // empty for the system's menu and status-bar fonts' own face names
     double points = 12;
-    int height = 0;      // pixels, negative: the character height asked for
+    int height = 0;      // pixels, negative: the character height asked for, positive: the cell height
 };
-// Numbers 2 to 5 take the given size (0 means 12), 6 to 10 and 13 their own sizes, 11 and 12
-// the system's menu and status-bar fonts; any other number makes none.
+// Numbers 2 to 5 take the given size (0 means 12; a negative size is the cell height), 6 to 10
+// and 13 their own sizes, 11 and 12 the system's menu and status-bar fonts; any other number
+// makes none.
 EditorFontChoice editorFontChoice(int number, int size, const std::string& faceName);
 
 // Makes the editor font into the record and gives it to the control: error EditorFontNotFound (and

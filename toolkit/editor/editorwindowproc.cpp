@@ -53,11 +53,12 @@ void statusPart(EditorRecord& r, int part, const std::string& text) {
     if (r.statusBar) WindowOutStatusBar(part, text, r.window);
 }
 
-// Cut and Copy follow the selection; Cut only where it is not protected.
+// Cut and Copy follow the selection; Cut only where it is not protected. A read-only editor
+// has no Cut of its own, but the window's top toolbar may.
 void selectionChanged(EditorRecord& r, int end) {
     if (!r.edit || !r.edit->isVisible()) return;
     const bool some = r.edit->selectionStart() != r.edit->selectionEnd();
-    const bool cut = some && !readOnly(r) && !r.edit->selectionProtected();
+    const bool cut = some && !r.edit->selectionProtected();
     for (plat::PopupMenu* m : {r.menus[1], r.editOnly.get()}) {
         setMenuItem(m, CmdCopy, some);
         setMenuItem(m, CmdCut, cut);

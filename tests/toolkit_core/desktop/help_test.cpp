@@ -82,6 +82,27 @@ TEST_F(Help, EachKindOfNameOpensItsTargetOrReportsWhyNot) {
     EXPECT_EQ(WInfoError(1), 1030);
 }
 
+// Commands 2 and 4 (anchored) go as 1 and 3 to a browser not known by name: a file is still
+// addressed with "file://", an address as it stands.
+TEST_F(Help, TheBrowserCommandsAddressFilesAndPagesByTheirKind) {
+    struct Case {
+        int command, topic;
+        std::string opened;
+    };
+    const Case cases[] = {
+        {1, -1, "file:///srv/help/guide.htm"},  {2, -1, "file:///srv/help/guide.htm"},
+        {2, 7, "file:///srv/help/guide.htm#7"}, {3, 7, "/srv/help/guide.htm#7"},
+        {4, -1, "/srv/help/guide.htm"},
+    };
+    for (const Case& c : cases) {
+        launcher.opened.clear();
+        int error = -1;
+        YYBrowserShow(c.command, c.topic, error, "/srv/help/guide.htm", std::to_string(c.topic));
+        EXPECT_EQ(error, 0) << c.command;
+        EXPECT_EQ(launcher.opened, std::vector<std::string>{c.opened}) << c.command << " " << c.topic;
+    }
+}
+
 TEST_F(Help, AManualNotInTheCurrentDirectoryIsFoundBesideTheProgram) {
     const fs::path program = fs::read_symlink("/proc/self/exe");
     const std::string name = "Manual for Vellisont " + std::to_string(::getpid()) + ".pdf";

@@ -50,7 +50,10 @@ std::string locate(std::string_view name) {
 }  // namespace
 
 void YYBrowserShow(int command, int topic, int& error, std::string_view address, std::string_view topicText) {
-    std::string url = command == 1 ? "file://" + std::string(address) : std::string(address);
+    // Commands 2 and 4 anchor only in browsers known by name; the desktop's is not known, so
+    // they go as 1 (a file) and 3 (an address).
+    const bool file = command == 1 || command == 2;
+    std::string url = file ? "file://" + std::string(address) : std::string(address);
     if (topic > 0) url += "#" + std::string(topicText);
     error = plat::launcher().openUrl(url) ? 0 : ToolkitError::HelpViewerFailed;
 }

@@ -11,8 +11,8 @@ void WHelpTopic(std::string_view name, std::optional<int> topic = std::nullopt, 
 // "WHelpFile": FileOpenFailed a file found neither under its name nor beside the program,
 // HelpViewerFailed the desktop refused, BadHelpExtension a name of no help kind.
 void WHelpFile(std::string_view name, int topic, std::string_view topicText, int option, int mode);
-// A web address or a local HTML file ("file://" + path; command 1 a file, 3 an address), with
-// "#" and the topic text when the topic is above 0.
+// A web address or a local HTML file ("file://" + path; commands 1 and 2 a file, 3 and 4 an
+// address), with "#" and the topic text when the topic is above 0.
 void YYBrowserShow(int command, int topic, int& error, std::string_view address, std::string_view topicText);
 // A document by its full path; FileOpenFailed when it does not exist, HelpViewerFailed when the
 // desktop refused.
