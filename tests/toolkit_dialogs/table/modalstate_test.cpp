@@ -2,7 +2,6 @@
 // blocking of the other dialogs and windows around a modal window.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -307,27 +306,6 @@ TEST_F(DialogState, SetFieldInADialogOfTheClientMakesItActive) {
     EXPECT_EQ(right->record.lastNotifyingField, 1064);
     EXPECT_EQ(DialogTable.activeModeless, right->host.get());
     EXPECT_TRUE(right->field(1064)->control->hasFocus());
-}
-
-// A dialog shown inside a window draws that window as the active one, also when it is shown
-// again after another window took the activation.
-TEST_F(DialogState, ADialogShownInAWindowDrawsThatWindowActive) {
-    std::array<int, 2> windows{};
-    for (int& n : windows) WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .width = 3000, .height = 3000});
-    plat::processPendingEvents();
-    ASSERT_FALSE(WindowTable.frame(windows[0])->activeLook());
-    WDialogLoad(121, 121, windows[0]);
-    ASSERT_EQ(WInfoError(InfoError::LastError), 0);
-    WDialogShow();
-    plat::processPendingEvents();
-    EXPECT_TRUE(WindowTable.frame(windows[0])->activeLook());
-    EXPECT_FALSE(WindowTable.frame(windows[1])->activeLook());
-    YYWindowActivate(WindowTable.frame(windows[1]).get());
-    ASSERT_FALSE(WindowTable.frame(windows[0])->activeLook());
-    WDialogShow();
-    plat::processPendingEvents();
-    EXPECT_TRUE(WindowTable.frame(windows[0])->activeLook());
-    EXPECT_FALSE(WindowTable.frame(windows[1])->activeLook());
 }
 
 // The owner of a message box or common dialog is the window a dialog is combined with; a dialog

@@ -339,8 +339,7 @@ void showDialogView(Dialog& d, int x, int y) {
     const plat::Rect g = d.host->geometry();
     placeDialogView(d, x, y, g.width, g.height);
     if (d.frame && !d.frame->isShownToParent()) d.frame->show(plat::ShowState::Normal, false);
-    // A dialog inside a window, framed or not, makes that window look active.
-    if (d.isChild()) drawFrameActive(d);
+    if (d.frame) drawFrameActive(d);
     d.host->setVisible(true);
     raiseDialogView(d);
     d.host->activate();
