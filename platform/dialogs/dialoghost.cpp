@@ -500,6 +500,12 @@ void DialogHost::activate() {
     if (w && w->isWindow()) w->activateWindow();
 }
 
+void DialogHost::restore() {
+    QWidget* w = qtWidget(*this);
+    constexpr Qt::WindowStates away = Qt::WindowMinimized | Qt::WindowMaximized;
+    if (w && w->isWindow() && (w->windowState() & away)) w->setWindowState(w->windowState() & ~away);
+}
+
 void DialogHost::setIcon(const res::Icon* icon) {
     if (QWidget* w = qtWidget(*this)) w->setWindowIcon(icon ? qtIcon(*icon) : QIcon());
 }

@@ -50,6 +50,8 @@ public:
     void setFixedClientSize(int width, int height);
     // A pop-up becomes the active window (a child dialog: nothing).
     void activate();
+    // A pop-up minimised or maximised by the user comes back to its own size (a child: nothing).
+    void restore();
     // Gives the host another parent (nullptr: top-level), hidden.
     void reparent(Widget* parent);
     // Makes a dialog part of another one: a plain child of parent, without a frame or caption

@@ -176,6 +176,18 @@ TEST_F(TabPages, UnloadTakesThePagesAlong) {
     EXPECT_EQ(dialogCount(), 0);
 }
 
+// A window-layer unload (a window closing with its dialog) takes the pages along and leaves the
+// dialog the program selected current, in the slot it has moved to.
+TEST_F(TabPages, AWindowLayerUnloadLeavesTheSelectedDialogCurrent) {
+    WDialogLoad(102, 30);
+    const Dialog* selected = currentDialog();
+    YYDialogUnload(0, YYDialogFind(103));
+    EXPECT_EQ(loadedIds(), (std::vector<int>{30}));
+    EXPECT_EQ(currentDialog(), selected);
+    EXPECT_EQ(DialogTable.currentSlot, 1);
+    EXPECT_EQ(DialogTable.currentDialogId, 30);
+}
+
 TEST_F(TabPages, KeptPagesStayLoadedAndHidden) {
     WDialogUnload(1);
     EXPECT_EQ(WInfoError(1), 0);

@@ -152,12 +152,29 @@ TEST_F(ExtraData, TabPagesLoadWhateverFieldTheEntryNames) {
 TEST_F(ExtraData, TabLabelsKeepTheirLastLetter) {
     WDialogLoad(200);
     Dialog& d = *currentDialog();
+    field(1010).tabItems.clear();  // the tabs its own extra data gave it
     applyExtraDataText(d, "[Tabs] \n1010 2 122 \n121 Basic\n122 Advanced \n", 1);
     const Field& tab = field(1010);
     ASSERT_EQ(tab.tabItems.size(), 2u);
     EXPECT_EQ(tab.tabItems[0].text, "Basic");
     EXPECT_EQ(tab.tabItems[1].text, "Advanced");
     EXPECT_EQ(tab.current, 2);
+}
+
+// Each entry adds its tabs after those the field has; the last tab naming the initial page is
+// the one selected.
+TEST_F(ExtraData, TabEntriesAddTheirTabsAndSelectTheLastNamingTheInitialPage) {
+    WDialogLoad(200);
+    Dialog& d = *currentDialog();
+    field(1010).tabItems.clear();
+    applyExtraDataText(d, "[Tabs] \n1010 2 122 \n122 First \n122 Second \n", 1);
+    EXPECT_EQ(field(1010).current, 2);
+    applyExtraDataText(d, "[Tabs] \n1010 1 121 \n121 Third \n", 1);
+    const Field& tab = field(1010);
+    ASSERT_EQ(tab.tabItems.size(), 3u);
+    EXPECT_EQ(tab.tabItems[0].text, "First");
+    EXPECT_EQ(tab.tabItems[2].text, "Third");
+    EXPECT_EQ(tab.current, 3);
 }
 
 // A dialog named as a page of its own tab field is not laid into that field's display area.

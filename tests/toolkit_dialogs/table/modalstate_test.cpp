@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/drawing/canvas.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/inputblock.h"
@@ -185,6 +186,30 @@ TEST_F(DialogState, ADialogOwnedByAnotherDialogIsBlockedToo) {
     dialogHooks().modalDisable(modal->host.get(), 1);
     EXPECT_TRUE(plat::inputBlocked(*owned->host));
     EXPECT_FALSE(clickReaches(*owned, 1));
+}
+
+// A dialog the user minimised or maximised comes back at its own size when it is shown, whether
+// it was still shown or hidden meanwhile.
+TEST_F(DialogState, AShowRestoresADialogMinimisedOrMaximised) {
+    WDialogLoad(100);
+    WDialogShow(20, 20);
+    plat::processPendingEvents();
+    QWidget* w = plat::qtWidget(*currentDialog()->host);
+    ASSERT_TRUE(w && w->isWindow());
+    constexpr Qt::WindowStates away = Qt::WindowMinimized | Qt::WindowMaximized;
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        w->setWindowState(state);
+        WDialogShow();
+        plat::processPendingEvents();
+        EXPECT_FALSE(w->windowState() & away) << "shown, state " << state;
+        w->setWindowState(state);
+        WDialogHide();
+        WDialogShow(20, 20);
+        plat::processPendingEvents();
+        EXPECT_FALSE(w->windowState() & away) << "hidden, state " << state;
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(WInfoError(1), 0);
 }
 
 // The last modal dialog hidden gives back the input state it found: a window another one holds

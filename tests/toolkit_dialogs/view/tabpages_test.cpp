@@ -14,6 +14,8 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/fields/treeviewfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yybeep.h"
@@ -82,6 +84,25 @@ TEST_F(TabPageView, ASecondShowLeavesThePagesWhereTheyAre) {
     EXPECT_EQ(advanced->host->geometry(), before);
     expectOnTab(advanced);
     EXPECT_FALSE(basic->host->isVisible());
+}
+
+// A tab changed while the dialog was hidden, or a tab field hidden, leaves no page of another tab
+// shown over the selected one.
+TEST_F(TabPageView, AShowHidesThePagesOfTheOtherTabs) {
+    WDialogSelect(200);
+    WDialogHide();
+    WDialogSetTab(1010, 122);
+    EXPECT_EQ(WInfoError(1), 0);
+    WDialogShow();
+    plat::processPendingEvents();
+    expectOnTab(advanced);
+    EXPECT_FALSE(basic->host->isVisible());
+    WDialogHide();
+    WDialogFieldState(1010, 3);
+    WDialogShow();
+    plat::processPendingEvents();
+    EXPECT_FALSE(basic->host->isVisible());
+    EXPECT_FALSE(advanced->host->isVisible());
 }
 
 TEST_F(TabPageView, APageIsNotHiddenOrUnloadedOnItsOwn) {

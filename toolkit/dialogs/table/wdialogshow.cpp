@@ -62,9 +62,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         return;
     }
     if (d->record.shown) {
-        // Restored: a child dialog's frame minimised or maximised in its window comes back to
-        // its own size.
+        // Restored: a dialog minimised or maximised (a child dialog's frame in its window, a
+        // pop-up on the desktop) comes back to its own size.
         if (d->frame && d->frame->showState() != plat::ShowState::Normal) d->frame->show(plat::ShowState::Normal, false);
+        d->host->restore();
         d->host->setVisible(true);
         raiseDialogView(*d);
         // A dialog shown again while a long command holds the thread (the analysis writing its

@@ -144,8 +144,7 @@ void tabs(Dialog& d, Field* f, Reader& r) {
     const int count = r.integer(), initial = r.integer();
     Field* tab = f && f->cls == FieldClass::Tab ? f : nullptr;
     Dialog* keep = currentDialog();
-    if (tab) tab->tabItems.clear();
-    int noted = 0;
+    int noted = 0;  // the last item that names the initial page
     std::vector<int> pages;
     for (int k = 0; k < count && r.nextLine(); ++k) {
         const int pageId = r.integer();
@@ -154,7 +153,7 @@ void tabs(Dialog& d, Field* f, Reader& r) {
         if (!label.empty() && blank(label.back())) label.remove_suffix(1);  // the blank before the line feed
         if (tab) {
             tab->tabItems.push_back({std::string(label.substr(0, kLongestText)), pageId});
-            if (pageId == initial && noted == 0) noted = static_cast<int>(tab->tabItems.size());
+            if (pageId == initial) noted = static_cast<int>(tab->tabItems.size());
         }
         // The page is loaded even when the id names no tab field (only the tab items go
         // nowhere). It sits in the root window's client until its dialog is shown; a page that

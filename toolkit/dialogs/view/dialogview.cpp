@@ -336,6 +336,7 @@ void activateChildDialogView(Dialog& d) {
 
 void showDialogView(Dialog& d, int x, int y) {
     if (!d.host) return;
+    d.host->restore();  // a pop-up hidden minimised or maximised comes back at its own size
     const plat::Rect g = d.host->geometry();
     placeDialogView(d, x, y, g.width, g.height);
     if (d.frame && !d.frame->isShownToParent()) d.frame->show(plat::ShowState::Normal, false);
