@@ -156,9 +156,17 @@ TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
     numericFieldChar(field(12), '.');
     EXPECT_EQ(plat::balloonText(), "");
     EXPECT_EQ(refusedCharacterText(field(12), '.'), "Use a comma for decimals: 7,5");
-    // A read-only field takes no character and says nothing of decimals.
+    // A read-only field takes no character and says nothing of decimals; a character its class
+    // refuses beeps all the same, one it takes does not.
     WDialogFieldState(12, 2);
-    for (const int ch : {',', '5'}) EXPECT_EQ(numericFieldChar(field(12), ch), 0) << char(ch);
+    for (const auto& [ch, beeps] : {std::pair{',', 0}, std::pair{'x', 1}, std::pair{'5', 0}}) {
+        beepRecord() = {};
+        EXPECT_EQ(numericFieldChar(field(12), ch), 0) << ch;
+        EXPECT_EQ(beepRecord().count, beeps) << ch;
+        if (beeps) {
+            EXPECT_EQ(beepRecord().lastKind, 1) << ch;
+        }
+    }
     EXPECT_EQ(plat::balloonText(), "");
 }
 

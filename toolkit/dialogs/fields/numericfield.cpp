@@ -162,9 +162,13 @@ void WDialogPutDouble(int field, double value, std::optional<std::string> format
 
 int numericFieldChar(const Field& f, int ch) {
     if (ch < 0x20 || ch == 0x7f) return ch;  // control characters: Backspace, Tab, Enter, Ctrl+C/V/X/Z, Escape
-    // A read-only field takes no typing, and has nothing to say of what it would take.
-    if (f.readOnly) return 0;
     const int out = numericClassChar(f.cls, ch);
+    // A read-only field takes no typing; a character its class refuses still beeps, and the
+    // field has nothing to say of what it would take.
+    if (f.readOnly) {
+        if (!out) YYBeep(1);
+        return 0;
+    }
     // The text limit: a character that would not replace a selection finds no room.
     const int selected = std::abs(f.selectionEnd - f.selectionStart);
     const bool full = f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit;
