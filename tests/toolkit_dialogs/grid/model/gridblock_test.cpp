@@ -28,7 +28,7 @@ TEST_F(Grids, ABlockCopiesAsLinesOfTabSeparatedTexts) {
     YYGridStoreCell(g, DoubleCol, 0, 1.5, "1.5", "(F6.2)");
     YYGridStoreCell(g, ButtonCol, 0, 0, "Go", {});
     YYGridPutCheckBox(g, CheckCol, 0, 1);
-    YYGridStoreCell(g, DoubleCol, 1, 0, "", {});
+    YYGridStoreCell(g, DoubleCol, 1, 0, "", "(F6.2)");
     mark(g, DoubleCol, 0, CheckCol, 1);
     YYGridCopyBlock(g);
     EXPECT_EQ(plat::clipboardText().value_or("none"), "1.50\tGo\tYes\r\n\t\tNo\r\n");

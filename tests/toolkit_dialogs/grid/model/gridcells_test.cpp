@@ -108,6 +108,10 @@ TEST_F(Grids, CellTextsByTypeAndMode) {
     // A format that differs only in case is the same format.
     YYGridStoreCell(g, DoubleCol, 2, 2.0, "2", "(f10.2)");
     EXPECT_EQ(YYGridCellFormat(g, DoubleCol), "(F10.2)");
+    // No format is a format too: the column's gives way to the default.
+    YYGridStoreCell(g, DoubleCol, 2, 2.0, "2", {});
+    EXPECT_EQ(YYGridCellFormat(g, DoubleCol), "(G15.5E2)");
+    EXPECT_EQ(text(g, DoubleCol, 1), "1.5000");
 }
 
 TEST_F(Grids, EmptyingACellByMode) {

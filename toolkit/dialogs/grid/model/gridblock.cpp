@@ -68,10 +68,10 @@ void pasteField(GridRecord& g, int column, int row, std::string& field) {
             break;
         case GridCellInteger: case GridCellReal: case GridCellDouble:
             if (field.find_first_not_of(' ') == std::string::npos) {
-                YYGridStoreCell(g, column, row, 0, {}, {});
+                YYGridStoreCell(g, column, row, 0, {}, col.control.record.format);
             } else if (auto v = pastedNumber(g, column, col.type, field)) {
                 // A zero value is read again from its text, which holds it too.
-                YYGridStoreCell(g, column, row, *v, field, {});
+                YYGridStoreCell(g, column, row, *v, field, col.control.record.format);
             }
             break;
         case GridCellCheckBox: {

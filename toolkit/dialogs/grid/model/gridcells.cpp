@@ -111,7 +111,8 @@ int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::strin
         gridEditorContentChanged(g);
     }
     // The plain comparison first: a column put a cell at a time gives every cell the same format.
-    if (!format.empty() && format != col.control.record.format && !sameIgnoringCase(format, col.control.record.format)) {
+    // An empty format is a format too (the default): a caller that keeps the column's passes it.
+    if (format != col.control.record.format && !sameIgnoringCase(format, col.control.record.format)) {
         col.control.record.format.assign(format);
         if (g.editorOn(column, g.currentRow)) g.editor->record.format = col.control.record.format;
         if (col.type == GridCellReal || col.type == GridCellDouble) gridRepaintColumn(g, column);

@@ -71,7 +71,9 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
             else IDoubleToString(value, b, format);
         }, "0.0");
     if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
-    return YYGridStoreCell(g, column, row, value, text, given);
+    // No format given: the column's stays.
+    const std::string& held = g.columns[static_cast<std::size_t>(column)].control.record.format;
+    return YYGridStoreCell(g, column, row, value, text, given.empty() ? std::string_view(held) : given);
 }
 
 // One integer into a cell whose column was checked. Its text is its digits (no 32-bit value
@@ -80,7 +82,9 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
 int putInteger(GridRecord& g, int column, int row, int value) {
     const std::string text = textStored(g, column, row) ? std::to_string(value) : std::string("0");
     if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
-    return YYGridStoreCell(g, column, row, value, text, {});
+    // Numeric columns keep their format; the others take none.
+    const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    return YYGridStoreCell(g, column, row, value, text, numericType(col.type) ? std::string_view(col.control.record.format) : std::string_view());
 }
 
 template <class Op>
@@ -131,7 +135,10 @@ void WGridPutCellString(int field, int column, int row, std::string_view text) {
             int ok = 0;
             yyst2dblchk(value, ok, t);
         }
-        return YYGridStoreCell(*g, column - 1, row - 1, value, t, {});
+        // Real and double columns keep their format; the others take none.
+        const std::string& held = g->columns[static_cast<std::size_t>(column - 1)].control.record.format;
+        const bool keep = type == GridCellReal || type == GridCellDouble;
+        return YYGridStoreCell(*g, column - 1, row - 1, value, t, keep ? std::string_view(held) : std::string_view());
     });
 }
 

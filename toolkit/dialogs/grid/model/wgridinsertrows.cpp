@@ -35,7 +35,7 @@ void copyRow(GridRecord& g, int s, int d, std::string& text) {
                     YYGridClearCellValue(g, c, d, 0);
                 } else {
                     YYGridCellText(g, c, s, text, 0);
-                    YYGridStoreCell(g, c, d, value, text, {});
+                    YYGridStoreCell(g, c, d, value, text, col.control.record.format);
                 }
                 break;
             }

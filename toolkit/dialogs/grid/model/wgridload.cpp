@@ -89,7 +89,7 @@ struct Loader {
                 const std::size_t cut = type == GridCellInteger ? 20 : 100;
                 const std::string_view shown = inView ? t.substr(0, std::min(cut, t.size()))
                                                       : (type == GridCellInteger ? "0" : "0.0");
-                YYGridStoreCell(g, c, r, value, shown, {});
+                YYGridStoreCell(g, c, r, value, shown, g.columns[static_cast<std::size_t>(c)].control.record.format);
                 break;
             }
             case GridCellPushButton:

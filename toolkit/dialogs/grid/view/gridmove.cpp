@@ -215,7 +215,7 @@ void YYGridEditorCommit(GridRecord& g) {
             const GridCellType type = g.columns[static_cast<std::size_t>(column)].type;
             double v = type == GridCellInteger ? yyst2int(text) : type == GridCellReal ? yyst2rea(text) : 0;
             if (type == GridCellDouble) yyst2dbl(v, numberText(text));
-            YYGridStoreCell(g, column, row, v, numberText(text), {});
+            YYGridStoreCell(g, column, row, v, numberText(text), g.columns[static_cast<std::size_t>(column)].control.record.format);
             break;
         }
         // Stored only when it differs: a cell the user merely passed through is no change.
