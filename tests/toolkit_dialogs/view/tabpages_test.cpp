@@ -86,6 +86,21 @@ TEST_F(TabPageView, ASecondShowLeavesThePagesWhereTheyAre) {
     EXPECT_FALSE(basic->host->isVisible());
 }
 
+// A show puts a page back at the corner of the tab's display area, keeping a size given to it.
+TEST_F(TabPageView, AShowMovesAPageToTheTabWithoutResizingIt) {
+    const plat::Rect area = basic->host->geometry();
+    WDialogSelect(200);
+    WDialogHide();
+    WDialogSelect(121);
+    WDialogSizePos(area.width / 2, area.height / 2, 0, 0, 1);
+    ASSERT_EQ(WInfoError(1), 0);
+    WDialogSelect(200);
+    WDialogShow();
+    plat::processPendingEvents();
+    EXPECT_EQ(basic->host->geometry(), (plat::Rect{area.x, area.y, area.width / 2, area.height / 2}));
+    EXPECT_TRUE(basic->host->isVisible());
+}
+
 // A tab changed while the dialog was hidden, or a tab field hidden, leaves no page of another tab
 // shown over the selected one.
 TEST_F(TabPageView, AShowHidesThePagesOfTheOtherTabs) {

@@ -48,14 +48,14 @@ void YYDialogAttachPages(Dialog& d) {
             page->host->embed(*d.host);
             page->frame.reset();
             page->parent = &d;
+            // To the display area's corner at its own size: loading sized it, and a size the
+            // program gave it since stays.
+            const plat::Rect area = tabDisplayArea(tab), g = page->host->geometry();
+            page->host->setGeometry({area.x, area.y, g.width, g.height});
             const bool selected = static_cast<int>(k) + 1 == tab.current && tab.visible;
-            if (selected) {
-                showTabPage(tab, *page);
-            } else {
-                placeOnTab(tab, *page);
-                page->host->setVisible(false);
-                page->record.shown = 0;
-            }
+            page->host->setVisible(selected);
+            if (selected) page->host->raise();
+            page->record.shown = selected ? 1 : 0;
             page->host->setEnabled(true);
             YYDialogAttachPages(*page);
         }
