@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/desktop/clipboard.h"
@@ -10,6 +11,7 @@
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/grid/model/gridblock.h"
 #include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
@@ -17,6 +19,7 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/grid/view/gridcontextmenu.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/view/gridview.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -112,6 +115,41 @@ TEST_F(Grids, CellTextsByTypeAndMode) {
     YYGridStoreCell(g, DoubleCol, 2, 2.0, "2", {});
     EXPECT_EQ(YYGridCellFormat(g, DoubleCol), "(G15.5E2)");
     EXPECT_EQ(text(g, DoubleCol, 1), "1.5000");
+}
+
+// A column's format stays through every store that brings none of its own: the public puts
+// without a format, pasting, rows moved by inserting and deleting, and the editor's commit.
+TEST_F(Grids, StoresThatBringNoFormatKeepTheColumnsFormat) {
+    constexpr int kPiles = 1484;
+    constexpr int kDouble = DoubleCol + 1;
+    GridRecord& g = piles();
+    const std::array<double, 2> values{3.5, 4.5};
+    struct Case { const char* what; std::function<void()> store; };
+    const Case cases[] = {
+        {"WGridPutCellDouble", [] { WGridPutCellDouble(kPiles, kDouble, 1, 3.5); }},
+        {"WGridPutCellReal", [] { WGridPutCellReal(kPiles, kDouble, 1, 3.5f); }},
+        {"WGridPutCellInteger", [] { WGridPutCellInteger(kPiles, kDouble, 1, 3); }},
+        {"WGridPutCellString", [] { WGridPutCellString(kPiles, kDouble, 1, "3.5"); }},
+        {"WGridPutDouble", [&] { WGridPutDouble(kPiles, kDouble, values, 2); }},
+        {"paste", [&] { gridPasteText(g, "3.25"); }},
+        {"insert", [] { WGridInsertRows(kPiles, 1); }},
+        {"delete", [] { WGridDeleteRows(kPiles, 1); }},
+        {"commit", [&] {
+             g.editor->text = "4.75";
+             g.editor->modified = true;
+             YYGridEditorCommit(g);
+         }},
+    };
+    for (const Case& c : cases) {
+        YYGridCloseEditor(g, false);
+        YYGridStoreCell(g, DoubleCol, 0, 1.5, "1.5", "(F6.2)");
+        YYGridStoreCell(g, DoubleCol, 1, 2.5, "2.5", "(F6.2)");
+        g.currentColumn = DoubleCol;
+        g.currentRow = 0;
+        YYGridOpenEditor(g);
+        c.store();
+        EXPECT_EQ(YYGridCellFormat(g, DoubleCol), "(F6.2)") << c.what;
+    }
 }
 
 TEST_F(Grids, EmptyingACellByMode) {
