@@ -101,6 +101,18 @@ TEST_F(TabPageView, AShowMovesAPageToTheTabWithoutResizingIt) {
     EXPECT_TRUE(basic->host->isVisible());
 }
 
+// A page chosen by its tab comes to the corner of the display area at the size given to it.
+TEST_F(TabPageView, ATabChangeShowsThePageWithoutResizingIt) {
+    const plat::Rect area = advanced->host->geometry();
+    WDialogSelect(122);
+    WDialogSizePos(area.width / 2, area.height / 2, 0, 0, 1);
+    ASSERT_EQ(WInfoError(1), 0);
+    clickTab(1);
+    expectOnTab(advanced);
+    EXPECT_EQ(advanced->host->geometry().width, area.width / 2);
+    EXPECT_EQ(advanced->host->geometry().height, area.height / 2);
+}
+
 // A tab changed while the dialog was hidden, or a tab field hidden, leaves no page of another tab
 // shown over the selected one.
 TEST_F(TabPageView, AShowHidesThePagesOfTheOtherTabs) {

@@ -30,7 +30,9 @@ void placeTabPages(Dialog& d, const Field& tab) {
 
 void showTabPage(const Field& tab, Dialog& page) {
     if (!page.host) return;
-    placeOnTab(tab, page);
+    // To the display area's corner at its own size, as a show of its dialog places it.
+    const plat::Rect area = tabDisplayArea(tab), g = page.host->geometry();
+    page.host->setGeometry({area.x, area.y, g.width, g.height});
     page.host->setVisible(true);
     page.host->raise();
     page.record.shown = 1;
