@@ -74,7 +74,6 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         if (d->isChild()) {
             d->host->activate();
             DialogTable.activeModeless = d->host.get();
-            drawFrameActive(*d);
         }
         return;
     }
