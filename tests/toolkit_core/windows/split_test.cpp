@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 #include <utility>
 
@@ -23,7 +24,23 @@ namespace {
 
 plat::Rect frameOf(int n) { return WindowTable.frame(n)->geometry(); }
 
-class Split : public Toolkit {};
+class Split : public Toolkit {
+protected:
+    // The main window split into two panes without captions that share its room in the
+    // proportion size1 : size2, then resized.
+    void proportionalPanes(std::array<int, 2>& panes, int splitFlags, std::optional<std::array<int, 8>> toolbars,
+                           int size1, int size2, const WindowSizePosArgs& resize) {
+        WindowSplit(panes, {.splitFlags = splitFlags,
+                            .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption},
+                            .toolbars = toolbars});
+        SplitRecord* q = splitRecord(0);
+        ASSERT_NE(q, nullptr);
+        q->size1 = size1;
+        q->size2 = size2;
+        WindowSelect(0);
+        WindowSizePos(resize);
+    }
+};
 
 TEST_F(Split, ALeftPaneOfGivenSizeKeepsItWhenTheWindowIsResized) {
     openMain();
@@ -72,13 +89,7 @@ TEST_F(Split, WithoutASizeThePanesAreEqual) {
 TEST_F(Split, ProportionalPanesShareTheSpaceInProportion) {
     openMain();
     std::array<int, 2> panes{};
-    WindowSplit(panes, {.splitFlags = SplitProportional, .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption}});
-    SplitRecord* q = splitRecord(0);
-    ASSERT_NE(q, nullptr);
-    q->size1 = 1;
-    q->size2 = 2;
-    WindowSelect(0);
-    WindowSizePos({.width = 905});
+    ASSERT_NO_FATAL_FAILURE(proportionalPanes(panes, SplitProportional, std::nullopt, 1, 2, {.width = 905}));
     const int space = 905 - plat::Splitter::thickness();
     EXPECT_EQ(clientOf(1).width, space * 1 / 3);
     EXPECT_EQ(clientOf(2).width, space - space / 3);
@@ -88,16 +99,9 @@ TEST_F(Split, ProportionalPanesShareTheSpaceInProportion) {
 TEST_F(Split, ProportionalPanesShareTheirFramesClientAreasWithTheToolbarsInThem) {
     openMain();
     std::array<int, 2> panes{};
-    WindowSplit(panes, {.splitFlags = SplitAbove | SplitProportional,
-                        .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption},
-                        .toolbars = std::array<int, 8>{30101, 0, 0, 0, 0, 0, 0, 0}});
+    ASSERT_NO_FATAL_FAILURE(proportionalPanes(panes, SplitAbove | SplitProportional,
+                                              std::array<int, 8>{30101, 0, 0, 0, 0, 0, 0, 0}, 1, 1, {.height = 501}));
     ASSERT_NE(toolbarOf(panes[0], 0), nullptr);
-    SplitRecord* q = splitRecord(0);
-    ASSERT_NE(q, nullptr);
-    q->size1 = 1;
-    q->size2 = 1;
-    WindowSelect(0);
-    WindowSizePos({.height = 501});
     auto edges = [](int n) {
         const plat::Margins m = WindowTable.frame(n)->nonClient();
         return m.top + m.bottom;

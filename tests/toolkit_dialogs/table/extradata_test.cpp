@@ -26,6 +26,13 @@ protected:
         setGridExtraDataHandler(nullptr);
         DialogsInMainWindow::TearDown();
     }
+    // The soil layer dialog's tab field without the tabs its own extra data gave it, filled by
+    // the [Tabs] entries given.
+    void tabsOfDialog200(const char* entries) {
+        WDialogLoad(200);
+        field(1010).tabItems.clear();
+        applyExtraDataText(*currentDialog(), entries, 1);
+    }
 };
 
 TEST_F(ExtraData, SoilLayerDialogLoadsWithItsPagesListsRangesAndFormats) {
@@ -150,10 +157,7 @@ TEST_F(ExtraData, TabPagesLoadWhateverFieldTheEntryNames) {
 
 // A tab label loses the blank its line ends in, never a letter of a line written without one.
 TEST_F(ExtraData, TabLabelsKeepTheirLastLetter) {
-    WDialogLoad(200);
-    Dialog& d = *currentDialog();
-    field(1010).tabItems.clear();  // the tabs its own extra data gave it
-    applyExtraDataText(d, "[Tabs] \n1010 2 122 \n121 Basic\n122 Advanced \n", 1);
+    tabsOfDialog200("[Tabs] \n1010 2 122 \n121 Basic\n122 Advanced \n");
     const Field& tab = field(1010);
     ASSERT_EQ(tab.tabItems.size(), 2u);
     EXPECT_EQ(tab.tabItems[0].text, "Basic");
@@ -164,12 +168,9 @@ TEST_F(ExtraData, TabLabelsKeepTheirLastLetter) {
 // Each entry adds its tabs after those the field has; the last tab naming the initial page is
 // the one selected.
 TEST_F(ExtraData, TabEntriesAddTheirTabsAndSelectTheLastNamingTheInitialPage) {
-    WDialogLoad(200);
-    Dialog& d = *currentDialog();
-    field(1010).tabItems.clear();
-    applyExtraDataText(d, "[Tabs] \n1010 2 122 \n122 First \n122 Second \n", 1);
+    tabsOfDialog200("[Tabs] \n1010 2 122 \n122 First \n122 Second \n");
     EXPECT_EQ(field(1010).current, 2);
-    applyExtraDataText(d, "[Tabs] \n1010 1 121 \n121 Third \n", 1);
+    applyExtraDataText(*currentDialog(), "[Tabs] \n1010 1 121 \n121 Third \n", 1);
     const Field& tab = field(1010);
     ASSERT_EQ(tab.tabItems.size(), 3u);
     EXPECT_EQ(tab.tabItems[0].text, "First");
