@@ -119,6 +119,25 @@ TEST_F(ChildDialogFrame, APressOnItsCaptionGivesTheFocusBackToTheFieldUsedLast) 
     EXPECT_TRUE(first.field(10)->control->hasFocus()) << "not the dialog's own surface";
 }
 
+// Shown again without a field named, the dialog hands the focus on to the field used last in
+// it, not to its first tab stop.
+TEST_F(ChildDialogFrame, AShowWithoutAFocusFieldGivesTheFocusToTheFieldUsedLast) {
+    plat::processPendingEvents();
+    WDialogLoad(130);
+    Dialog& d = *findDialogById(130);
+    WDialogShow(0, 0, 0, 2);
+    plat::processPendingEvents();
+    ASSERT_TRUE(d.field(10)->control->hasFocus());  // the first tab stop
+    d.field(2)->control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_EQ(d.record.lastNotifyingField, 2);
+    WDialogHide();
+    WDialogShow(0, 0, 0, 2);
+    plat::processPendingEvents();
+    EXPECT_TRUE(d.field(2)->control->hasFocus());
+    EXPECT_FALSE(d.field(10)->control->hasFocus());
+}
+
 TEST_F(ChildDialogFrame, APositionNotGivenCentresItInItsWindowOrKeepsIt) {
     WDialogLoad(130);
     Dialog& d = *findDialogById(130);

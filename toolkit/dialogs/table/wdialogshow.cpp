@@ -125,8 +125,13 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             d->host->activate();
             // Where no field is named, the dialog's focus goes to its first tab stop; it is given
             // there, as the window's activation need not find it (a table that shows its current
-            // cell ready for typing would otherwise drop the keys).
-            if (Field* first = nextTabStop(*d, nullptr, false)) {
+            // cell ready for typing would otherwise drop the keys). A child dialog of a window's
+            // client hands it on to the field it reported last instead.
+            const bool inClient = d->isChild() && !d->parent && d->window >= 0 && !d->record.combinedWindow;
+            if (Field* last = inClient ? focusLastNotifyingField(*d) : nullptr) {
+                YYFieldSelectText(*last);
+                focused = last;
+            } else if (Field* first = nextTabStop(*d, nullptr, false)) {
                 ::focusField(*d, *first);
                 YYFieldSelectText(*first);
                 focused = first;

@@ -320,16 +320,19 @@ void drawFrameActive(Dialog& d) {
     YYWindowActivate(d.record.combinedWindow ? d.record.combinedWindow : d.host.get());
 }
 
+Field* focusLastNotifyingField(Dialog& d) {
+    Dialog* holder = findDialogById(d.record.lastNotifyingDialog);
+    Field* last = holder && dialogWithin(*holder, d) ? holder->field(d.record.lastNotifyingField) : nullptr;
+    if (!last || !last->control || !last->control->isVisible() || !last->enabled) return nullptr;
+    last->control->focusInput();
+    return last;
+}
+
 void activateChildDialogView(Dialog& d) {
     raiseDialogView(d);
     d.host->activate();
     // Unless one of its fields has the focus, the focus goes on to the field used last in it.
-    if (!d.host->hasFocus()) {
-        Dialog* holder = findDialogById(d.record.lastNotifyingDialog);
-        Field* last = holder && dialogWithin(*holder, d) ? holder->field(d.record.lastNotifyingField) : nullptr;
-        if (last && last->control && last->control->isVisible() && last->enabled) last->control->focusInput();
-        else d.host->setFocus();
-    }
+    if (!d.host->hasFocus() && !focusLastNotifyingField(d)) d.host->setFocus();
     DialogTable.activeModeless = d.host.get();
     drawFrameActive(d);
 }

@@ -24,6 +24,9 @@ void raiseDialogView(Dialog& d);
 void drawFrameActive(Dialog& d);
 // A child dialog in a window's client comes to the top as the active dialog, with the focus.
 void activateChildDialogView(Dialog& d);
+// Gives the focus to the field the dialog reported last (its pages' fields included); that
+// field, nullptr when it has none that can take it.
+Field* focusLastNotifyingField(Dialog& d);
 // Takes the dialog out of the window it sits in: back to the root window's client, hidden.
 void detachDialogView(Dialog& d);
 // The loaded dialog whose host is w, nullptr none.
