@@ -1,9 +1,9 @@
 #pragma once
-#include <vector>
 // The scales of a presentation graph: ticks and numbers along the axes, and grid lines across
 // the plot area at the tick positions. They draw no axis line (the border frames the plot) and
 // change nothing of the presentation-graphics state.
 #include <string_view>
+#include <vector>
 
 // Letters: blank = numbers and ticks outside; otherwise "I" ticks inside, else "B" ticks across
 // the axis, else "T" ticks outside, else none; "N" numbers.
