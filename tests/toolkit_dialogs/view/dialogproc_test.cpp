@@ -590,6 +590,19 @@ TEST_F(DialogProcedure, AFixedDialogHidesTheFieldsThatNoLongerFitAndBringsThemBa
     EXPECT_EQ(g.height, 60);
 }
 
+// An up-down standing beside a field goes and comes back with the rows it sits in.
+TEST_F(DialogProcedure, AFixedDialogHidesAFreeStandingUpDownThatNoLongerFits) {
+    WDialogLoad(100);
+    WDialogShow(30, 40);
+    WDialogSize(0, 60);  // the up-down lies from 55 to 67 dialog units down
+    EXPECT_FALSE(field(42).visible);
+    EXPECT_FALSE(field(13).visible);
+    EXPECT_EQ(field(42).record.state, 1);
+    WDialogSize(0, 210);
+    EXPECT_TRUE(field(42).visible);
+    EXPECT_TRUE(field(13).visible);
+}
+
 TEST_F(DialogProcedure, FieldInRect) {
     Field f;
     f.geometry = {10, 10, 20, 10};

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kKeep = kDialogPositionNotGiven;
 
-bool clipped(const Field& f) { return f.cls != FieldClass::ScrollBar && f.cls != FieldClass::UpDown; }
+// An up-down standing beside a field is a field of its own and leaves or comes back by itself; a
+// spin field's arrows lie inside its rectangle.
+bool clipped(const Field& f) { return f.cls != FieldClass::ScrollBar; }
 
 }  // namespace
 
