@@ -82,6 +82,21 @@ FLOW_ARGS(TypedInput, ANumberTypedIntoTheBoxChoosesThatPile, flows::projectsBefo
     EXPECT_EQ(lastNodeDepth(p), "25.00");
 }
 
+// A choice refused at the box is told in the status bar while its dialog is up; the dialog
+// closed, the note goes with it.
+FLOW_ARGS(TypedInput, ARefusalAtTheBoxGoesWithItsDialog, flows::projectsBeforeStart({{"piles.grp", [] {}}})) {
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    p.menu({"Result Graph", "P-Y Curve Plot"});
+    ASSERT_TRUE(p.dialogShown(kPyDialog));
+    p.type(kPyDialog, kPileNumber, "7");
+    p.click(kPyDialog, kPlotUpdate);
+    ASSERT_EQ(p.statusTexts().at(0), "7 is not in the list (1 to 4)");
+    p.closeDialog(kPyDialog);
+    ASSERT_FALSE(p.dialogShown(kPyDialog));
+    EXPECT_EQ(p.statusTexts().at(0), "");
+}
+
 // A click into a load cell and typing replace its text, as arriving by the keys does; Return
 // stores the number typed, and the cell shows that number, decimals beyond its format included.
 FLOW(TypedInput, AClickedCellTakesTheTypedNumberAndShowsWhatItStores) {

@@ -98,6 +98,16 @@ TEST_F(Grids, InsertingRowsNeverWritesPastTheRowsInUse) {
     WGridInsertRows(kPiles, 8);
     WGridInsertRows(kPiles, 1, 0);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridInsertRows"}, {1113, "WGridInsertRows"}}));
+
+    // Labels of rows past the count are kept for when the count grows again.
+    GridRecord* labelled = build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    ASSERT_NE(labelled, nullptr);
+    WGridRows(1488, 2);
+    WGridInsertRows(1488, 2, 3, 0, 1);
+    WGridRows(1488, 4);
+    EXPECT_EQ(YYGridGetRowLabel(*labelled, 1), "");
+    EXPECT_EQ(YYGridGetRowLabel(*labelled, 2), "Third");
+    EXPECT_EQ(YYGridGetRowLabel(*labelled, 3), "Fourth");
 }
 
 // A range narrowed after the cells were filled refuses no value that moves down with its row:
