@@ -603,6 +603,23 @@ TEST_F(DialogProcedure, AFixedDialogHidesAFreeStandingUpDownThatNoLongerFits) {
     EXPECT_TRUE(field(13).visible);
 }
 
+// Only a spin field's own arrows step a value and tell of it; an up-down beside a field is no
+// field change (its press only hands the focus to the field before it, which has it here).
+TEST_F(DialogProcedure, APressOnAFreeStandingUpDownTellsNothing) {
+    WDialogLoad(100);
+    WDialogShow(30, 40);
+    WDialogSetField(13);
+    plat::processPendingEvents();
+    take();
+    for (const int report : {0, 1}) {
+        WDialogFieldOptions(42, 3, report);
+        click(42);
+        EXPECT_EQ(take().type, 0) << "report " << report;
+        EXPECT_EQ(currentDialog()->record.currentField, 13);
+        EXPECT_EQ(currentDialog()->record.previousField, 13);
+    }
+}
+
 TEST_F(DialogProcedure, FieldInRect) {
     Field f;
     f.geometry = {10, 10, 20, 10};

@@ -316,7 +316,11 @@ void YYDialogProc(const FieldEvent& e) {
         case FieldEventKind::Clicked:
             if (isPushButton(f)) {
                 pushButton(*d, e.field);
-            } else if (f->cls == FieldClass::UpDown || isSpinClass(f->cls)) {
+            } else if (f->cls == FieldClass::UpDown) {
+                // An up-down beside a field, not a spin field's own arrows: its press is no
+                // change of any field and tells the program nothing.
+                return;
+            } else if (isSpinClass(f->cls)) {
                 // The step is taken already; the field is both fields of the pair. The arrows
                 // write the text without an edit event, so the step itself tells of the change,
                 // with the field's change report on or off.
