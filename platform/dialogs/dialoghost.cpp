@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,7 @@ public:
         HostWidget::detach();
         hd_ = nullptr;
     }
+    void mouseActivate() { send(EventKind::MouseActivate); }
     void placeGrip() {
         if (!hd_ || !hd_->grip) return;
         const QSize s = hd_->grip->sizeHint();
@@ -118,6 +120,31 @@ private:
 
     HostPrivate* hd_;
 };
+
+// A child window is not activated by the window system: a press anywhere in a dialog that sits in
+// another window (its surface or any control, however deep) tells the nearest such dialog first.
+class ChildPressFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+        for (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow(); w = w->parentWidget())
+            if (auto* dialog = dynamic_cast<DialogWindow*>(w)) {
+                dialog->mouseActivate();
+                break;
+            }
+        return false;
+    }
+};
+
+void watchChildPresses() {
+    static QPointer<ChildPressFilter> filter;
+    if (filter || !qApp) return;
+    filter = new ChildPressFilter(qApp);
+    qApp->installEventFilter(filter);
+}
 
 // The box a control lives in: placed at the template's pixels, it lays out and paints its
 // kind's widgets.
@@ -427,6 +454,7 @@ std::unique_ptr<DialogHost> DialogHost::create(Widget* parent, const DialogSpec&
         if (spec.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     }
     auto* w = new DialogWindow(d.get(), p, flags);
+    if (spec.child) watchChildPresses();
     w->hide();
     w->setFont(qtFont(spec.font));
     w->setAutoFillBackground(true);

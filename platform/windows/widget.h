@@ -61,6 +61,8 @@ enum class EventKind {
                        // code (0 line up, 1 line down, 2 page up, 3 page down, 4 thumb let go (bitmap
                        // views), 5 thumb track), y the position
     ItemChecked,       // x: the 0-based tree entry whose check box the user ticked (y 1) or cleared (y 0)
+    MouseActivate,     // a dialog that sits in another window: a button pressed on it or on one of its
+                       // controls, before the press itself is handled
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

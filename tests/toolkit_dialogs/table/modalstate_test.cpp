@@ -333,6 +333,29 @@ TEST_F(DialogState, SetFieldInADialogOfTheClientMakesItActive) {
     EXPECT_TRUE(right->field(1064)->control->hasFocus());
 }
 
+// A press anywhere in a dialog of the main window's client, on its bare surface or on a label, not
+// only on a caption, makes it the active dialog, the field used last in it taking the focus.
+TEST_F(DialogState, APressInADialogOfTheClientMakesItActive) {
+    Dialog* left = shown(121, 121, 0, 0);
+    Dialog* right = shown(122, 122, 220, 0);
+    WDialogSelect(121);
+    WDialogSetField(1022);
+    WDialogSelect(122);
+    WDialogSetField(1064);
+    plat::processPendingEvents();
+    ASSERT_EQ(DialogTable.activeModeless, right->host.get());
+
+    plat::postMouse(*left->host, plat::MouseAction::Click, 2, left->height - 2);
+    plat::processPendingEvents();
+    EXPECT_EQ(DialogTable.activeModeless, left->host.get());
+    EXPECT_TRUE(left->field(1022)->control->hasFocus());
+
+    plat::postMouse(*right->field(1098)->control, plat::MouseAction::Click, 2, 2);
+    plat::processPendingEvents();
+    EXPECT_EQ(DialogTable.activeModeless, right->host.get());
+    EXPECT_TRUE(right->field(1064)->control->hasFocus());
+}
+
 // The owner of a message box or common dialog is the window a dialog is combined with; a dialog
 // inside a window is placed by WindowUnits of that window, whichever window is current.
 TEST_F(DialogState, OwnerAndStandardPlaceFollowTheWindowThatHoldsTheDialog) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/inputblock.h"
 #include "platform/windows/keys.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
@@ -513,10 +514,26 @@ int typedChar(Dialog&, Field& f, int ch) {
     return ch;
 }
 
+// A press in a dialog of a window's client (or in a page of one) brings that dialog to the top,
+// makes it the active one and gives it the focus, as a press on its caption does; a dialog
+// combined with a window is the window's to activate.
+void mouseActivate(Dialog& d) {
+    Dialog* top = &d;
+    while (top->isChild()) {
+        Dialog* up = top->parent ? top->parent : pageOwner(*top);
+        if (!up) break;
+        top = up;
+    }
+    if (!top->isChild() || top->parent || top->record.combinedWindow || !top->host || plat::inputBlocked(*top->host)) return;
+    if (DialogTable.activeModeless == top->host.get() && top->host->hasFocus()) return;
+    activateChildDialogView(*top);
+}
+
 void handleHostEvent(Dialog& d, const plat::Event& e) {
     if (DialogCreating) return;
     switch (e.kind) {
         case plat::EventKind::Close: pressId(d, 2); return;
+        case plat::EventKind::MouseActivate: mouseActivate(d); return;
         // The active dialog owns the dialogs shown next; one left for another program stays
         // their owner in its place.
         case plat::EventKind::Activate: DialogTable.activeModeless = d.host.get(); return;
