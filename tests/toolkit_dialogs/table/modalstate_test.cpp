@@ -356,6 +356,29 @@ TEST_F(DialogState, APressInADialogOfTheClientMakesItActive) {
     EXPECT_TRUE(right->field(1064)->control->hasFocus());
 }
 
+// A press on a field of a dialog combined with a child window draws that window as the active one.
+TEST_F(DialogState, APressInADialogCombinedWithAWindowDrawsItsWindowActive) {
+    int table = -1, other = -1;
+    WindowOpenChild(table, {.flags = 7, .x = 10, .y = 10, .width = 300, .height = 200, .title = "Table"});
+    WindowDialog(105);
+    ASSERT_EQ(WInfoError(InfoError::LastError), 0);
+    Dialog* combined = currentDialog();
+    WindowOpenChild(other, {.flags = 7, .x = 200, .y = 60, .width = 150, .height = 100, .title = "Other"});
+    plat::processPendingEvents();
+    YYWindowActiveLook(WindowTable.frame(other).get());
+    ASSERT_FALSE(WindowTable.frame(table)->activeLook());
+    ASSERT_FALSE(combined->fields.empty());
+    Field* f = nullptr;
+    for (Field& g : combined->fields)
+        if (g.control && g.visible) f = f ? f : &g;
+    ASSERT_NE(f, nullptr);
+
+    plat::postMouse(*f->control, plat::MouseAction::Click, 2, 2);
+    plat::processPendingEvents();
+    EXPECT_TRUE(WindowTable.frame(table)->activeLook());
+    EXPECT_FALSE(WindowTable.frame(other)->activeLook());
+}
+
 // The owner of a message box or common dialog is the window a dialog is combined with; a dialog
 // inside a window is placed by WindowUnits of that window, whichever window is current.
 TEST_F(DialogState, OwnerAndStandardPlaceFollowTheWindowThatHoldsTheDialog) {

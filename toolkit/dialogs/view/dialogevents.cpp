@@ -7,6 +7,7 @@
 #include "platform/windows/keys.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -515,8 +516,8 @@ int typedChar(Dialog&, Field& f, int ch) {
 }
 
 // A press in a dialog of a window's client (or in a page of one) brings that dialog to the top,
-// makes it the active one and gives it the focus, as a press on its caption does; a dialog
-// combined with a window is the window's to activate.
+// makes it the active one and gives it the focus, as a press on its caption does; a press in a
+// dialog combined with a window draws that window active, unless it is so already.
 void mouseActivate(Dialog& d) {
     Dialog* top = &d;
     while (top->isChild()) {
@@ -524,7 +525,12 @@ void mouseActivate(Dialog& d) {
         if (!up) break;
         top = up;
     }
-    if (!top->isChild() || top->parent || top->record.combinedWindow || !top->host || plat::inputBlocked(*top->host)) return;
+    if (!top->isChild() || top->parent || !top->host || plat::inputBlocked(*top->host)) return;
+    if (plat::Widget* window = top->record.combinedWindow) {
+        const int n = windowOfWidget(window);
+        if (n > 0 && WindowTable.frame(n) && !WindowTable.frame(n)->activeLook()) YYWindowActiveLook(window);
+        return;
+    }
     if (DialogTable.activeModeless == top->host.get() && top->host->hasFocus()) return;
     activateChildDialogView(*top);
 }
