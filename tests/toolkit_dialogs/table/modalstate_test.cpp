@@ -2,6 +2,7 @@
 // blocking of the other dialogs and windows around a modal window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -367,11 +368,9 @@ TEST_F(DialogState, APressInADialogCombinedWithAWindowDrawsItsWindowActive) {
     plat::processPendingEvents();
     YYWindowActiveLook(WindowTable.frame(other).get());
     ASSERT_FALSE(WindowTable.frame(table)->activeLook());
-    ASSERT_FALSE(combined->fields.empty());
-    Field* f = nullptr;
-    for (Field& g : combined->fields)
-        if (g.control && g.visible) f = f ? f : &g;
-    ASSERT_NE(f, nullptr);
+    const auto f = std::find_if(combined->fields.begin(), combined->fields.end(),
+                                [](const Field& g) { return g.control && g.visible; });
+    ASSERT_NE(f, combined->fields.end());
 
     plat::postMouse(*f->control, plat::MouseAction::Click, 2, 2);
     plat::processPendingEvents();

@@ -19,6 +19,13 @@ void placeOnTab(const Field& tab, Dialog& page) {
     page.height = area.height;
 }
 
+// To the display area's corner at its own size, as a show of its dialog places it: loading sized
+// it, and a size the program gave it since stays.
+void placeAtTabCorner(const Field& tab, Dialog& page) {
+    const plat::Rect area = tabDisplayArea(tab), g = page.host->geometry();
+    page.host->setGeometry({area.x, area.y, g.width, g.height});
+}
+
 }  // namespace
 
 void placeTabPages(Dialog& d, const Field& tab) {
@@ -30,9 +37,7 @@ void placeTabPages(Dialog& d, const Field& tab) {
 
 void showTabPage(const Field& tab, Dialog& page) {
     if (!page.host) return;
-    // To the display area's corner at its own size, as a show of its dialog places it.
-    const plat::Rect area = tabDisplayArea(tab), g = page.host->geometry();
-    page.host->setGeometry({area.x, area.y, g.width, g.height});
+    placeAtTabCorner(tab, page);
     page.host->setVisible(true);
     page.host->raise();
     page.record.shown = 1;
@@ -50,10 +55,7 @@ void YYDialogAttachPages(Dialog& d) {
             page->host->embed(*d.host);
             page->frame.reset();
             page->parent = &d;
-            // To the display area's corner at its own size: loading sized it, and a size the
-            // program gave it since stays.
-            const plat::Rect area = tabDisplayArea(tab), g = page->host->geometry();
-            page->host->setGeometry({area.x, area.y, g.width, g.height});
+            placeAtTabCorner(tab, *page);
             const bool selected = static_cast<int>(k) + 1 == tab.current && tab.visible;
             page->host->setVisible(selected);
             if (selected) page->host->raise();
