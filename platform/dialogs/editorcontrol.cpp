@@ -480,7 +480,7 @@ void EditorControl::setRichText(bool rich) {
     if (!ep(*this).viewer) plat::rich(*this).setAcceptRichText(rich);
 }
 void EditorControl::setDefaultFont(const std::string& face, double points) {
-    QFont f = qtWidget(*this)->font();
+    QFont f = doc(*this) ? doc(*this)->defaultFont() : qtWidget(*this)->font();
     f.setFamilies({QString::fromStdString(mappedFace(face))});
     f.setPointSizeF(points);
     if (QTextDocument* d = doc(*this)) d->setDefaultFont(f);
@@ -545,10 +545,7 @@ void EditorControl::appendText(std::string_view text) {
 }
 
 void EditorControl::replace(int from, int to, const std::string& text) {
-    if (TextViewer* v = viewerOf(*this)) {
-        QString clean = fromUtf8(text);
-        return v->replace(from, to, clean.toStdString());
-    }
+    if (TextViewer* v = viewerOf(*this)) return v->replace(from, to, text);
     RichEdit& e = rich(*this);
     QTextCursor c = e.textCursor();
     const int n = length();
