@@ -105,13 +105,17 @@ std::string_view TextLines::stored(int line) const {
     return std::string_view(chunks_[l.chunk]).substr(l.byte, l.bytes);
 }
 
+// A chunk is made as large as the rest of the text being appended will take, up to ChunkBytes,
+// and never grown: a long text's characters are written once and never copied.
 std::string& TextLines::chunkFor(std::size_t n) {
-    if (chunks_.empty() || (chunks_.back().size() + n > ChunkBytes && !chunks_.back().empty())) {
+    if (chunks_.empty() || chunks_.back().size() + n > chunks_.back().capacity()) {
         chunks_.emplace_back();
-        chunks_.back().reserve(std::max<std::size_t>(n, 4096));
+        chunks_.back().reserve(std::max(n, std::min(std::max<std::size_t>(coming_, 64), ChunkBytes)));
     }
     return chunks_.back();
 }
+
+void TextLines::reserveLines(std::size_t lines) { lines_.reserve(lines); }
 
 void TextLines::addLine(std::string_view utf8, bool continues) {
     if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);  // a file's line end
@@ -171,6 +175,7 @@ void TextLines::addLine(std::string_view utf8, bool continues) {
 
 void TextLines::append(std::string_view utf8) {
     for (std::size_t at = 0, n = 0;; ++n) {
+        coming_ = utf8.size() - at;
         const std::size_t end = utf8.find('\n', at);
         addLine(utf8.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at), n == 0);
         if (end == std::string_view::npos) break;

@@ -19,6 +19,8 @@ public:
     // Appends text: "\n" ends a line and "\r" is dropped; what comes before the first "\n" goes
     // on the last line. A byte that is no part of UTF-8 comes in as U+FFFD, as Qt reads it.
     void append(std::string_view utf8);
+    // Room for this many lines, so that their records are never copied as they come.
+    void reserveLines(std::size_t lines);
     // Replaces positions from to to (exclusive), cut to the text, by a text read as append reads it.
     void replace(int from, int to, std::string_view utf8);
 
@@ -61,6 +63,7 @@ private:
     // one line is longer), so a long text is never copied as it grows.
     std::vector<std::string> chunks_;
     std::vector<Line> lines_;
+    std::size_t coming_ = 0;  // the bytes of the text being appended still to come
 };
 
 }  // namespace plat
