@@ -998,11 +998,10 @@ void TextViewer::scrollFollowingPointer(QPoint at) {
     select(anchor_, positionAt(inside));
 }
 
+// As Qt's text controls: a press or double click of another button than the left goes on to the
+// window below, its release not.
 void TextViewer::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
+    if (e->button() != Qt::LeftButton) return;
     autoScroll_.stop();
     if (mayDrag_) moveCaret(positionAt(e->position().toPoint()), false);  // a click in the selection
     mayDrag_ = selecting_ = false;

@@ -358,6 +358,35 @@ TEST(TextViewer, KeysAndTheMouseMoveTheCaretAsThePlainTextEditorDid) {
     same("the bar's page");
 }
 
+// What the window below sees of the mouse: a press or double click of the right or middle button
+// goes on to it, a release not, as from the plain text editor.
+TEST(TextViewer, OtherButtonsReachTheWindowBelowAsFromThePlainTextEditor) {
+    struct Seen : QObject {
+        std::vector<std::pair<QEvent::Type, int>> events;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                e->type() == QEvent::MouseButtonDblClick)
+                events.emplace_back(e->type(), static_cast<QMouseEvent*>(e)->button());
+            return false;
+        }
+    };
+    Shown viewer(true);
+    viewer.e->setText(sampleText());
+    Reference reference(sampleText());
+    Seen belowViewer, belowReference;
+    viewer.top.installEventFilter(&belowViewer);
+    reference.top.installEventFilter(&belowReference);
+    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick})
+            for (QWidget* to : {viewer.area().viewport(), reference.e->viewport()}) {
+                QMouseEvent e(t, QPointF(50, 40), to->mapToGlobal(QPointF(50, 40)), b,
+                              t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b), Qt::NoModifier);
+                QApplication::sendEvent(to, &e);
+            }
+    EXPECT_FALSE(belowReference.events.empty());
+    EXPECT_EQ(belowViewer.events, belowReference.events);
+}
+
 // A text of a hundred thousand lines goes in whole, scrolls from end to end, and keeps a layout
 // only for the lines shown.
 TEST(TextViewer, ALongTextKeepsLayoutsOnlyForTheLinesShown) {
