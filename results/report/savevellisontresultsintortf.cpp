@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "model/inputpara.h"
-#include "results/report/reportfilethread.h"
 #include "results/report/reportheader.h"
 #include "results/report/reportpilelayout.h"
 #include "results/report/reportpilesections.h"
@@ -99,18 +98,16 @@ void showReport(ReportWindow& window) {
         window.message("The results report was not made.\r\n" + opened.message);
         return;
     }
-    // The file is written a part at a time, beside the composing; the editor's text is made of the
-    // same parts, each line as written, as they come.
+    // The file is written a part at a time; the editor's text is made of the same parts, each line
+    // as written, as they come.
     EditorText shown;
     shown.reserveLines(reportLinesAtMost() + 1);
     ReportWriter w;
-    ReportFileThread writing(file);
     w.setSink([&](std::string_view lines, int) {
-        writing.write(lines);
+        file.write(lines);
         shown.append(lines);
     });
     composeReport(w);
-    writing.finish();
     if (const FileStatus status = file.commit(); !status.ok) {
         window.message("The results report was not made.\r\n" + status.message);
         return;
