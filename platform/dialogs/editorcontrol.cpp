@@ -160,12 +160,7 @@ protected:
         e->accept();
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
-        Event m;
-        m.kind = EventKind::ContextMenu;
-        m.globalX = e->globalPos().x();
-        m.globalY = e->globalPos().y();
-        m.x = e->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
-        if (d_) d_->send(m);
+        if (d_) d_->send(contextMenuRequest(*e));
     }
 
 public:
@@ -357,6 +352,15 @@ TextRun runOf(const QTextCharFormat& q, const QString& text) {
 void clearAutomaticColours(QTextCharFormat& g, const CharFormat& f) {
     if (f.colour == -1) g.clearForeground();
     if (f.background == -1) g.clearBackground();
+}
+
+Event contextMenuRequest(const QContextMenuEvent& e) {
+    Event m;
+    m.kind = EventKind::ContextMenu;
+    m.globalX = e.globalPos().x();
+    m.globalY = e.globalPos().y();
+    m.x = e.reason() == QContextMenuEvent::Keyboard ? 1 : 0;
+    return m;
 }
 
 void fillDocument(QTextDocument& d, const std::vector<Paragraph>& paragraphs) {

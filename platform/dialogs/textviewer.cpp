@@ -397,6 +397,10 @@ void TextViewer::setWrap(bool wrap) {
     wrap_ = wrap;
     option_.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    layOutAnew();
+}
+
+void TextViewer::layOutAnew() {
     forgetLayouts();
     resetLineCounts();
     widest_ = 0;
@@ -765,14 +769,7 @@ void TextViewer::resizeEvent(QResizeEvent* e) {
 
 void TextViewer::changeEvent(QEvent* e) {
     QAbstractScrollArea::changeEvent(e);
-    if (e->type() == QEvent::FontChange) {
-        forgetLayouts();
-        resetLineCounts();
-        widest_ = 0;
-        topLine_ = 0;
-        updateScrollBars();
-        viewport()->update();
-    }
+    if (e->type() == QEvent::FontChange) layOutAnew();
 }
 
 // ---- keys and mouse
@@ -1048,12 +1045,7 @@ void TextViewer::wheelEvent(QWheelEvent* e) {
 }
 
 void TextViewer::contextMenuEvent(QContextMenuEvent* e) {
-    Event m;
-    m.kind = EventKind::ContextMenu;
-    m.globalX = e->globalPos().x();
-    m.globalY = e->globalPos().y();
-    m.x = e->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
-    if (d_) d_->send(m);
+    if (d_) d_->send(contextMenuRequest(*e));
 }
 
 void TextViewer::focusInEvent(QFocusEvent* e) {

@@ -21,6 +21,7 @@
 #include "platform/dialogs/textlines.h"
 #include "platform/qt/qtwidget.h"
 
+class QContextMenuEvent;
 class QMimeData;
 class QTextDocument;
 
@@ -47,6 +48,8 @@ void clearAutomaticColours(QTextCharFormat& g, const CharFormat& f);
 TextRun runOf(const QTextCharFormat& q, const QString& text);
 // Paragraphs put into an empty document, each run in its format.
 void fillDocument(QTextDocument& doc, const std::vector<Paragraph>& paragraphs);
+// The control's event for a context menu asked for with the mouse (x 0) or the keyboard (x 1).
+Event contextMenuRequest(const QContextMenuEvent& e);
 // Tab stops every half inch, as rich text has them where it sets none.
 void setRichTextTabs(QTextOption& option);
 // One paragraph painted in the colours of a LineColours function: `at` is the layout's origin in
@@ -142,6 +145,7 @@ private:
     QTextLayout& layout(int paragraph) const;
     double paragraphHeight(int paragraph) const;
     void forgetLayouts();
+    void layOutAnew();  // after a change of font or wrap: every line laid out again as it shows
     void keepShownLayouts() const;  // only the paragraphs shown (and the caret's) keep a layout
     double paragraphTop(int paragraph) const;
     // Lines per paragraph as far as laid out (one for the others), for the scroll bar, which
