@@ -212,14 +212,6 @@ TextViewer* viewerOf(const Widget& w) {
 RichEdit& rich(const Widget& w) { return *static_cast<RichEdit*>(qtWidget(w)); }
 QTextDocument* doc(const Widget& w) { return ep(w).doc; }
 
-Qt::Alignment qtAlignment(Alignment a) {
-    switch (a) {
-        case Alignment::Centre: return Qt::AlignHCenter;
-        case Alignment::Right: return Qt::AlignRight;
-        case Alignment::Justify: return Qt::AlignJustify;
-        default: return Qt::AlignLeft;
-    }
-}
 Alignment alignmentOf(Qt::Alignment a) {
     if (a & Qt::AlignJustify) return Alignment::Justify;
     if (a & Qt::AlignHCenter) return Alignment::Centre;
@@ -352,6 +344,15 @@ TextRun runOf(const QTextCharFormat& q, const QString& text) {
 void clearAutomaticColours(QTextCharFormat& g, const CharFormat& f) {
     if (f.colour == -1) g.clearForeground();
     if (f.background == -1) g.clearBackground();
+}
+
+Qt::Alignment qtAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Centre: return Qt::AlignHCenter;
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Justify: return Qt::AlignJustify;
+        default: return Qt::AlignLeft;
+    }
 }
 
 Event contextMenuRequest(const QContextMenuEvent& e) {

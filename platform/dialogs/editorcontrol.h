@@ -58,7 +58,7 @@ public:
     // is for read-only text (it takes no typing, has no undo and cuts nothing): it holds its text
     // as TextLines, without the blanks that end a line, and lays out only the lines it shows, so
     // that a text of a hundred thousand lines goes in at once and costs less than its file; it
-    // keeps paragraph alignments and bullets but shows character formats only.
+    // shows character formats, paragraph alignments and bullets as the rich control does.
     static std::unique_ptr<EditorControl> create(Widget& parent, bool viewer = false);
 
     void setReadOnly(bool readOnly);

@@ -33,6 +33,7 @@ namespace {
 constexpr double Margin = 4;  // around the text, as a document has it
 constexpr int kProtect = QTextFormat::UserProperty + 1;
 constexpr unsigned char BulletBit = 4;  // of a paragraph style; the alignment in the bits below
+constexpr double ListIndent = 40;      // a bulleted paragraph's, a rich document's indent step
 
 // A selection copied: its text, and the same as rich text when a reader asks for it.
 class SelectionData : public QMimeData {
@@ -312,6 +313,8 @@ void TextViewer::setParagraphStyle(int paragraph, Alignment a, bool bullet) {
     if (styles_.empty() && style == 0) return;
     styles_.resize(static_cast<std::size_t>(text_.lineCount()), 0);
     styles_[static_cast<std::size_t>(paragraph)] = style;
+    layouts_.erase(paragraph);
+    viewport()->update();
 }
 
 std::vector<Paragraph> TextViewer::paragraphs(int from, int to) const {
@@ -370,6 +373,7 @@ void TextViewer::setParagraphs(const std::vector<Paragraph>& paragraphs) {
         styles.resize(static_cast<std::size_t>(text_.lineCount()), 0);
         styles_ = std::move(styles);
     }
+    layOutAnew();  // the lines laid out meanwhile had neither their formats nor their styles
 }
 
 // ---- caret and selection
@@ -459,7 +463,12 @@ QTextLayout& TextViewer::layout(int paragraph) const {
     std::unique_ptr<QTextLayout>& slot = layouts_[paragraph];
     if (slot) return *slot;
     slot = std::make_unique<QTextLayout>(paragraphText(paragraph), font());
-    slot->setTextOption(option_);
+    // The paragraph's alignment, and a bullet's indent, as the rich control lays them out.
+    const Alignment align = alignment(paragraph);
+    QTextOption option = option_;
+    if (align != Alignment::Left) option.setAlignment(qtAlignment(align));
+    slot->setTextOption(option);
+    const double indent = bullet(paragraph) ? ListIndent : 0;
     QList<QTextLayout::FormatRange> formats;
     const int start = text_.lineStart(paragraph), end = start + text_.lineLength(paragraph);
     for (int at = start; at < end;) {
@@ -470,16 +479,18 @@ QTextLayout& TextViewer::layout(int paragraph) const {
         at = stop;
     }
     slot->setFormats(formats);
-    const double width = wrap_ ? std::max(viewport()->width() - 2 * Margin, 0.0) : double(INT_MAX);
+    // Unwrapped, a line aligned other than left lines up within the view's width.
+    const double room = std::max(viewport()->width() - 2 * Margin - indent, 0.0);
+    const double width = wrap_ || align != Alignment::Left ? room : double(INT_MAX);
     slot->beginLayout();
     double y = 0;
     for (QTextLine line = slot->createLine(); line.isValid(); line = slot->createLine()) {
         line.setLeadingIncluded(true);
         line.setLineWidth(width);
-        line.setPosition(QPointF(Margin, y));
+        line.setPosition(QPointF(Margin + indent, y));
         y += line.height();
         if (line.leading() < 0) y += std::ceil(line.leading());
-        widest_ = std::max(widest_, line.naturalTextWidth() + 2 * Margin);
+        widest_ = std::max(widest_, line.naturalTextWidth() + indent + 2 * Margin);
     }
     slot->endLayout();
     noteLines(paragraph, slot->lineCount());
@@ -731,14 +742,10 @@ void TextViewer::paintEvent(QPaintEvent* e) {
     selected.setBackground(palette().brush(group, QPalette::Highlight));
     selected.setForeground(palette().brush(group, QPalette::HighlightedText));
     const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
-    double bottom = 0;
-    bool all = false;
     forShown([&](int p, double y) {
         const QTextLayout& l = layout(p);
         const int start = text_.lineStart(p), size = text_.lineLength(p) + 1;  // with its end
         const QPointF at(-horizontalScrollBar()->value(), y);
-        bottom = y + paragraphHeight(p);
-        all = p == text_.lineCount() - 1;
         if (d_ && d_->lineColours) {
             paintColouredParagraph(painter, l, paragraphText(p), at, p, std::clamp(from - start, 0, size),
                                    std::clamp(to - start, 0, size), d_->lineColours, palette());
@@ -747,14 +754,32 @@ void TextViewer::paintEvent(QPaintEvent* e) {
         QList<QTextLayout::FormatRange> selections;
         if (from < to && from - start < size && to - start > 0) selections.append({from - start, to - from, selected});
         l.draw(&painter, at, selections, area);
+        if (bullet(p)) drawBullet(painter, p, at, from <= start && to > start ? &selected : nullptr);
         if (caretShown_ && caret_ >= start && caret_ < start + size) l.drawCursor(&painter, at, caret_ - start, 1);
         return true;
     });
-    // Where the whole text fits, the room below it shows the window colour.
-    if (all && verticalScrollBar()->maximum() == 0 && bottom <= area.bottom())
-        painter.fillRect(QRect(QPoint(area.left(), static_cast<int>(bottom)), area.bottomRight()), palette().window());
     if (layouts_.size() > static_cast<std::size_t>(2 * pageLines() + 8)) keepShownLayouts();
     if (barsStale_) updateScrollBars();
+}
+
+// The disc before a bulleted paragraph's first line, where the rich control draws it: a third of
+// a line high, a blank's width before the text, in the text's own colour and font (a paragraph's
+// own, which its runs leave as they are; in the selection's colours where its start is selected).
+void TextViewer::drawBullet(QPainter& p, int paragraph, QPointF at, const QTextCharFormat* selected) const {
+    const QTextLayout& l = layout(paragraph);
+    if (l.lineCount() == 0) return;
+    const QFontMetrics metrics(font(), viewport());
+    const QPointF pos = at.toPoint() + l.lineAt(0).naturalTextRect().topLeft().toPoint();
+    const double size = metrics.lineSpacing() / 3;
+    QRectF r(pos, QSizeF(size, size));
+    r.translate(-metrics.horizontalAdvance(QChar(' ')) - size, metrics.height() / 2 - size / 2);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (selected) p.fillRect(r, selected->background());
+    p.setBrush(selected ? selected->foreground() : palette().text());
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(r);
+    p.restore();
 }
 
 void TextViewer::resizeEvent(QResizeEvent* e) {

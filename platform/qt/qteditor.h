@@ -50,6 +50,7 @@ TextRun runOf(const QTextCharFormat& q, const QString& text);
 void fillDocument(QTextDocument& doc, const std::vector<Paragraph>& paragraphs);
 // The control's event for a context menu asked for with the mouse (x 0) or the keyboard (x 1).
 Event contextMenuRequest(const QContextMenuEvent& e);
+Qt::Alignment qtAlignment(Alignment a);
 // Tab stops every half inch, as rich text has them where it sets none.
 void setRichTextTabs(QTextOption& option);
 // One paragraph painted in the colours of a LineColours function: `at` is the layout's origin in
@@ -144,6 +145,7 @@ private:
     QString paragraphText(int paragraph) const;
     QTextLayout& layout(int paragraph) const;
     double paragraphHeight(int paragraph) const;
+    void drawBullet(QPainter& p, int paragraph, QPointF at, const QTextCharFormat* selected) const;
     void forgetLayouts();
     void layOutAnew();  // after a change of font or wrap: every line laid out again as it shows
     void keepShownLayouts() const;  // only the paragraphs shown (and the caret's) keep a layout

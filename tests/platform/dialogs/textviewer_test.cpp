@@ -412,3 +412,68 @@ TEST(TextViewer, ALongTextKeepsLayoutsOnlyForTheLinesShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paragraphs a rich text file brings into a read-only editor (File > Open in the report's window):
+// bulleted, centred, right-aligned and justified, one wrapped, one bulleted in brown.
+std::vector<plat::Paragraph> styledParagraphs() {
+    const auto paragraph = [](std::string text, plat::Alignment a, bool bullet, int colour = -1) {
+        plat::Paragraph p;
+        p.alignment = a;
+        p.bullet = bullet;
+        plat::TextRun r;
+        r.text = std::move(text);
+        r.colour = colour;
+        r.background = -1;
+        p.runs.push_back(r);
+        return p;
+    };
+    std::string words;
+    for (int i = 0; i < 5; ++i) words += "a justified line wraps at a word ";
+    return {paragraph("first point", plat::Alignment::Left, true),
+            paragraph("Centred heading", plat::Alignment::Centre, false),
+            paragraph("right", plat::Alignment::Right, false),
+            paragraph(words, plat::Alignment::Justify, false),
+            paragraph("a brown point that goes on long enough to wrap under its own indent", plat::Alignment::Left,
+                      true, 16512)};
+}
+
+}  // namespace
+
+// Alignments and bullets stand where the rich control puts them, the bullets drawn alike.
+TEST(TextViewer, AlignmentsAndBulletsAsTheRichControlShowsThem) {
+    Shown viewer(true), rich(false);
+    for (Shown* s : {&viewer, &rich}) s->e->setParagraphs(styledParagraphs());
+    plat::processPendingEvents();
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    plat::processPendingEvents();
+    for (int p = 0; p < rich.e->paragraphCount(); ++p)
+        for (int at : {0, 3, 40, 60}) {
+            const int end = p + 1 < rich.e->paragraphCount() ? rich.e->paragraphStart(p + 1) - 1 : rich.e->length();
+            const int position = std::min(rich.e->paragraphStart(p) + at, end);
+            EXPECT_EQ(viewer.e->characterPoint(position).x, rich.e->characterPoint(position).x)
+                << "paragraph " << p << " at " << at;
+        }
+    // The bullets, in the strip left of the indented text: the first drawn as the rich control
+    // draws it, the last there too (the rich control sizes that one from a font of its own).
+    QWidget& view = *viewer.area().viewport();
+    const QImage a = view.grab().toImage(), b = rich.area().viewport()->grab().toImage();
+    const auto top = [&](int paragraph) {
+        const plat::Point p = viewer.e->characterPoint(viewer.e->paragraphStart(paragraph));
+        return view.mapFromGlobal(QPoint(p.x, p.y)).y();
+    };
+    const auto inked = [](const QImage& image, int from, int to) {
+        int n = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < 44; ++x) n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    int differ = 0;
+    for (int y = 0; y < top(1); ++y)
+        for (int x = 0; x < 44; ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_GT(inked(a, 0, top(1)), 0);
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(inked(a, top(4), top(4) + 10), 0);
+    EXPECT_GT(inked(b, top(4), top(4) + 10), 0);
+}
