@@ -116,13 +116,21 @@ TEST_F(LoadCaseInput, DeleteMovesLaterCasesWithTheirNames) {
     EXPECT_EQ(text(CaseInputs[0]), "30.00");
     EXPECT_EQ(text(CaseTotals[0]), "40.00");
 
-    // The last case stays: Delete refuses whatever the button shows.
-    DELETEVELLISONTLOADCASE();
     DELETEVELLISONTLOADCASE();
     EXPECT_EQ(LOADNUM, 1);
     EXPECT_EQ(state(LoadCasePage, DeleteCase), Greyed);
+    // The last case goes as the others do, whatever the button shows: its values cleared, the
+    // list left empty and the totals nothing.
     DELETEVELLISONTLOADCASE();
-    EXPECT_EQ(LOADNUM, 1);
+    EXPECT_EQ(LOADNUM, 0);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_DOUBLE_EQ(FY(1), 0);
+    EXPECT_EQ(text(CaseTotals[0]), "0.00");
+    EXPECT_EQ(state(LoadCasePage, DeleteCase), Greyed);
+    EXPECT_EQ(state(LoadCasePage, AddCase), Enabled);
+    // An empty list chooses nothing to remove.
+    DELETEVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 0);
 }
 
 TEST_F(LoadCaseInput, AddGreysAtFifteenAfterAnEditAndAtTwentyAfterAFill) {
