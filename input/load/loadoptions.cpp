@@ -127,7 +127,8 @@ void LOADPARA() {
             DEFAULTDISTRIBUTEDLOAD = 1;
         } else {
             DEFAULTDISTRIBUTEDLOAD = 0;
-            if (loaded(DistributedTable)) readDistributedLoadRows(false);
+            // A page switch asks for no store: rows at odds keep the table as typed, unsaid.
+            if (loaded(DistributedTable)) readDistributedLoadRows(false, false);
         }
     }
     if (loaded(GroupEffectPage)) storeGroupEffectPage();
