@@ -181,8 +181,10 @@ void ADDDISTRIBUTEDLOADS() {
 void DELETEDISTRIBUTEDLOADS() {
     WDialogSelect(DistributedTable);
     const int rows = d::rowCount();
+    // The last row goes too (its button is greyed then). A current row outside the table (a
+    // grid that shows a row the model does not hold, as at the session's start) removes nothing.
     const int r = WInfoGrid(DistributedGrid, 5);
-    if (rows < 2 || r < 1 || r > rows) return;
+    if (r < 1 || r > rows) return;
     DISTRILOADNUM = rows - 1;
     WGridDeleteRows(DistributedGrid, r, 1, 1);
     for (int k = r; k <= DISTRILOADNUM; ++k) d::setNodeOfRow(k, DISTRILOADNODEARRAY(k + 1));
@@ -222,6 +224,7 @@ void UPDATEDISTRILOADS() {
 }
 
 bool SAVEDISTRIBUTEDLOADPARA() {
+    // Without the page no choice can be read, and no choice is no manual table.
     if (!findDialogById(DistributedPage)) return true;
     if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
         DEFAULTDISTRIBUTEDLOAD = 1;

@@ -8,7 +8,7 @@ void LOADDISTRIBUTEDLOADSTABLE();
 // an empty table); refused once the rows reach the nodes, and, with a message, while the last
 // row gives its node other loads than another row does.
 void ADDDISTRIBUTEDLOADS();
-// Removes the current row; the values stay with their node. Refused at one row.
+// Removes the current row, the last one too; the values stay with their node.
 void DELETEDISTRIBUTEDLOADS();
 // Sorts the rows by node, reads them back and redraws the picture. Two rows giving one node
 // different loads are refused, with a message naming them: nothing is sorted or stored.
@@ -16,8 +16,8 @@ void UPDATEDISTRILOADS();
 // Stores the option of page 112: none resets the table; a manual table is read back sorted. False
 // when the table is refused as by Apply: nothing is stored.
 bool SAVEDISTRIBUTEDLOADPARA();
-// Opens the "Loads" dialog on page 112, the table reset first when the option is none: the
-// page is shown only within that dialog, and the shell that calls it sets the input step.
+// Sets the input step 43 and opens the "Loads" dialog on page 112, the table reset first when
+// the option is none: the page is shown only within that dialog.
 void OPENDISTRIBUTEDLOADDIALOG();
 
 // The shell's reaction to a new value in a cell of row r: the row's node, its depth shown, and

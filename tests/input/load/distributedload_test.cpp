@@ -154,11 +154,33 @@ TEST_F(DistributedLoads, DeleteLeavesTheValuesWithTheirNodes) {
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 30);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(2), 20);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(3), 30);
-    // Down to one row Delete greys and refuses.
+    // Down to one row Delete greys; the last row goes as the others do, whatever the button
+    // shows, and Add is offered.
     DELETEDISTRIBUTEDLOADS();
     EXPECT_EQ(state(DistributedTable, DeleteLoad), Greyed);
     DELETEDISTRIBUTEDLOADS();
-    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNUM, 0);
+    EXPECT_EQ(state(DistributedTable, AddLoad), Enabled);
+    // A grid row the model does not hold (as at the session's start) removes nothing: the count
+    // stays at none.
+    DELETEDISTRIBUTEDLOADS();
+    EXPECT_EQ(DISTRILOADNUM, 0);
+}
+
+// Without page 112 no choice can be read: nothing is stored. The failed read's position 0 is no
+// choice of "No Distributed Loads", and taken for a manual table it would store the grid's cells
+// over the loads.
+TEST_F(DistributedLoads, StoringWithoutTheOptionPageChangesNothing) {
+    rows({4});
+    openTable();
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    setCell(1, 3, 99.0);
+    WDialogSelect(LoadsDialog);
+    WDialogUnload();
+    ASSERT_EQ(findDialogById(DistributedPage), nullptr);
+    EXPECT_TRUE(SAVEDISTRIBUTEDLOADPARA());
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 40);
 }
 
 TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
