@@ -53,8 +53,8 @@ struct InputStep {
 
 const ShellStep hideClosed{"hide the closed dialog", hideSender};
 
-// A refused distributed load table keeps the dialog closed up with what was typed, and the
-// table its code.
+// A refused distributed load table keeps the closed dialog up with what was typed; the table
+// keeps its code, so that its next close stores again.
 void storeDistributedPage(int closed) {
     if (SAVEDISTRIBUTEDLOADPARA()) hideDialog(closed);
 }
