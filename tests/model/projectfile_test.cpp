@@ -228,7 +228,7 @@ TEST_F(ProjectFile, EveryFieldStandsWhereTheLayoutPutsIt) {
     std::string b;
     appendText(b, "Vellisont 2.2", 256);
     b += "Title";
-    for (const std::string t : {std::string(64, 'T'), std::string("J-2021-17"), std::string("A. Engineer"),
+    for (const std::string& t : {std::string(64, 'T'), std::string("J-2021-17"), std::string("A. Engineer"),
                                 std::string("Harbour Board"), std::string("07/09/2021"), std::string("14:05:09"),
                                 std::string("Piled quay on soft ground")})
         appendText(b, t, 64);
