@@ -29,9 +29,11 @@ AcceptedInputs acceptedInputs;
 // A pile names its section in a field of one digit.
 constexpr int NAMEDSECTIONS = 9;
 
-// The layout takes codes as they stand, while a project file carries only codes of their sets
-// and refuses to be written with another: such a model has no round trip to make.
-bool codesInTheirSets() {
+// The layout takes codes and the number of cycles as they stand, while a project file carries
+// only codes of their sets and a cyclic loading of one cycle or more, and refuses to be written
+// with another: such a model has no round trip to make.
+bool projectFileCarriesIt() {
+    if (DEFAULTCYCLELOADING != 1 && CYCLELOADNUMBER < 1) return false;
     for (int s = 1; s <= PILESECNUM; ++s)
         if (PTSECTION(s) < DRIVENPILE || PTSECTION(s) > BOREDPILE || STSECTION(s) < 1 || STSECTION(s) > 8) return false;
     for (int l = 1; l <= LAYERNO; ++l)
@@ -147,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     share.count(accepted);
     if (!accepted) return 0;
     acceptedInputs.keep(data, size);
-    if (codesInTheirSets()) checkModelRoundTrip();
+    if (projectFileCarriesIt()) checkModelRoundTrip();
     return 0;
 }
 

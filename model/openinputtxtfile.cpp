@@ -135,10 +135,7 @@ void readModel(TextReader& r, TextModel& m) {
     m.cycleLoading = r.integerLine(1, "static or cyclic loading");
     m.hasCycles = r.ok() && m.cycleLoading != 1;
     // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
-    if (m.hasCycles) {
-        m.cycles = r.integerLine(5, "number of load cycles");
-        if (r.ok() && m.cycles < 1) r.fail(std::to_string(m.cycles) + " is not a number of load cycles (at least 1)");
-    }
+    if (m.hasCycles) m.cycles = r.integerLine(5, "number of load cycles");
     r.nextLine("single-pile loads");
     m.loadVer = r.real("vertical load");
     m.loadHor = r.real("horizontal load");

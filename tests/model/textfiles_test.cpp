@@ -304,7 +304,6 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         // The companion's head condition before "Soil": passed over in its place, "Soil" is met as the count.
         {"companion layout", [](auto& l) { l.insert(l.begin() + 41, "1"); }, "Line 43, soil block, number of layers: \"Soil\" does not fit"},
         {"overflow", [](auto& l) { l[12] = "    1.0E+999"; }, "convergence tolerance"},
-        {"no load cycles", [](auto& l) { l[50] = "    0"; }, "Line 51, load block, number of load cycles: 0 is not a number of load cycles"},
         {"blank field", [](auto& l) { l[9] = "   "; }, "Line 10, analysis options, maximum number of load steps: the field is blank"},
         {"cut in its last line", [](auto& l) { l.back() = " "; }, "p-y output node 2, node number: the line ends before it"},
         {"cut in a line of fields", [](auto& l) { l[47].resize(100); }, "Line 48, layer 1, p-y parameters: the line ends before it"},
@@ -344,8 +343,9 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
     EXPECT_FALSE(OPENINPUTTXTFILE(dir.file("missing.txt")).ok);
 }
 
-// The keyword lines are passed over by their place, the codes taken as they stand (the routines
-// that read a code say what one outside its set does), and nothing after the layout is read.
+// The keyword lines are passed over by their place, the codes and the number of cycles taken as
+// they stand (the routines that read a code say what one outside its set does; the run refuses
+// fewer than two cycles), and nothing after the layout is read.
 TEST_F(TextFiles, TextReaderPassesKeywordsTakesCodesAndStopsAtTheLayoutsEnd) {
     std::vector<std::string> lines = readerLayout();
     for (const int k : {1, 8, 16, 41, 48, 57}) lines[k] = k == 16 ? "" : "Keyword " + std::to_string(k);
@@ -354,6 +354,7 @@ TEST_F(TextFiles, TextReaderPassesKeywordsTakesCodesAndStopsAtTheLayoutsEnd) {
     lines[44] = " 4";  // water state
     lines[46] = " 0";  // soil class
     lines[47].replace(5 * 24, 24, es(30.0));  // p-y model code
+    lines[50] = "    0";                      // cycles of the cyclic loading
     lines.push_back("  3");
     lines.push_back("Anything at all");
     const std::string path = dir.file("loose.txt");
@@ -370,6 +371,7 @@ TEST_F(TextFiles, TextReaderPassesKeywordsTakesCodesAndStopsAtTheLayoutsEnd) {
     EXPECT_EQ(LAYERTYPE(1), 0);
     EXPECT_EQ(PYPARA(6, 1), 30.0);
     EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(CYCLELOADNUMBER, 0);
     EXPECT_EQ(LAYERCOLOR(1), 255);
     EXPECT_EQ(PYPLOTNODENUM, 2);
     EXPECT_EQ(PYPLOTNODE(2), 9);
