@@ -386,6 +386,32 @@ struct SummaryRecorder : EngineProgress {
     ~SummaryRecorder() override { setEngineProgress(nullptr); }
 };
 
+// The end of a run in its order: the outcome shown, the flags set, the program's steps (its result
+// commands and input lock), and the project file written last, after a success and a failure.
+TEST_F(Analysis, TheProjectFileIsWrittenAfterTheOutcomeAndTheProgramsSteps) {
+    onePileAtOrigin();
+    for (const bool converges : {true, false}) {
+        SCOPED_TRACE(converges);
+        FX(1) = 100.0;
+        NLOAD = converges ? 100 : 0;  // no load step: the run cannot end converged
+        fs::remove(dir / "run.grp");
+        SummaryRecorder display;
+        std::vector<std::string> order;
+        const AnalysisOutcome outcome = RUNTARNWIK([&](const AnalysisOutcome& ended) {
+            order.push_back("steps");
+            EXPECT_EQ(display.summaries.size(), 1u);
+            EXPECT_EQ(ended.flag, FLAGGRP);
+            EXPECT_EQ(RESULTSFLAG, converges ? 1 : 0);
+            EXPECT_EQ(RESULTSDISPLAY, RESULTSFLAG);
+            EXPECT_FALSE(fs::exists(dir / "run.grp"));
+        });
+        EXPECT_EQ(outcome.flag == FLAGCONVERGED, converges) << outcome.message;
+        EXPECT_EQ(order, std::vector<std::string>{"steps"});
+        EXPECT_TRUE(outcome.save.project.ok) << outcome.save.message;
+        EXPECT_TRUE(fs::exists(dir / "run.grp"));
+    }
+}
+
 // The soil profile is not checked against the piles before the solve: the outcome display is
 // always told "no check" (20). A profile 10 m deep under piles of 25 m continues downward as its
 // last layer, so the results are those of a layer 40 m thick; piles no longer than five widths
