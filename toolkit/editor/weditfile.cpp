@@ -166,6 +166,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     // A later error replaces an earlier one: the font's, then the command line's.
     if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName)) out.error = error;
     if ((flags & EdCommandLine) && mode == EditorModal) out.error = ToolkitError::CommandLineInsideParent;
+    YYWindowRestack(n);
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);
