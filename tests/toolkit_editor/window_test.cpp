@@ -231,9 +231,10 @@ TEST_F(EditorWindow, TheSelectionSetsCutAndCopyOnTheWindowsTopToolbar) {
     }
 }
 
-// The program's keys of the menu it names reach the editor, also where it shows no menu bar of
-// its own: a window inside a parent, or the option of no menu bar.
-TEST_F(EditorWindow, TheProgramsKeysReachAnEditorWithoutItsMenuBar) {
+// The program's keys of the menu it names reach the editor, and its prompts are the window's,
+// also where it shows no menu bar of its own: a window inside a parent, or the option of no menu
+// bar.
+TEST_F(EditorWindow, TheProgramsKeysAndPromptsComeWithAnEditorWithoutItsMenuBar) {
     res::useCatalogue(&res::testEditorResources);
     struct Case {
         const char* what;
@@ -246,6 +247,7 @@ TEST_F(EditorWindow, TheProgramsKeysReachAnEditorWithoutItsMenuBar) {
         const int n = openChild(c.flags, c.parent);
         edit({.menu = 900, .flags = c.parent >= 0 ? 0 : 8388608});
         EXPECT_EQ(WInfoError(1), c.error) << c.what;
+        EXPECT_EQ(BarTable.menus(n).strings, res::findMenu(900)) << c.what;
         harness::takeSlot();
         EXPECT_TRUE(YYKeyFilter(WindowTable.frame(n).get(), 'K', plat::key::ControlModifier)) << c.what;
         const SlotRecord m = harness::takeSlot();
@@ -549,7 +551,8 @@ TEST_F(EditorWindow, TheCommandLinesOfferedOperations) {
     EXPECT_FALSE(r.edit->isShownToParent());
     YYEditorShow(true, error);
     EXPECT_TRUE(r.edit->isShownToParent());
-    YYEditorRedraw(n);
+    YYEditorRedraw(n, error);
+    EXPECT_EQ(error, 0);
 
     // A command line without history, an editor without a command line, no editor at all.
     WindowCloseChild(n);
@@ -566,10 +569,12 @@ TEST_F(EditorWindow, TheCommandLinesOfferedOperations) {
     YYEditorSetCommandText("x", 0, error);
     EXPECT_EQ(error, 1032);
     WindowCloseChild(plain);
-    openChild();
+    const int bare = openChild();
     YYEditorShow(true, error);
     EXPECT_EQ(error, 1028);
     YYEditorHistoryCheck(error);
+    EXPECT_EQ(error, 1028);
+    YYEditorRedraw(bare, error);
     EXPECT_EQ(error, 1028);
 }
 
