@@ -450,6 +450,10 @@ TEST_F(FixtureMenus, AMenuBarWithoutPromptsTakesThoseOfAPreparedFloatingMenu) {
     plat::postMenuClose();
     plat::processPendingEvents();
     EXPECT_FALSE(bar.isSimple());
+    // Shown and gone, so that no test after this one works on a prepared menu.
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    YYPopupMenuTrack(10, 10, 1, error);
+    EXPECT_FALSE(FloatingMenu.prepared);
 }
 
 }  // namespace
