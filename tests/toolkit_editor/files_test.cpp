@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,7 +257,7 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     EXPECT_EQ(readFile("locked.txt"), "old content");
     EXPECT_TRUE(r.edit->isModified());
     EXPECT_EQ(fs::directory_entry(path("locked.txt")).exists(), true);
-    EXPECT_FALSE(othersMayLock("locked.txt"));  // the text from it is still edited: still held
+    EXPECT_TRUE(othersMayLock("locked.txt"));  // let go for the save, which could not open it
 
     // A folder that takes no new file (an administrator's saves are not refused there).
     if (::geteuid() != 0) {
@@ -279,6 +280,25 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     EXPECT_EQ(YYEditorSave(r.window, false), 0);
     ASSERT_EQ(askedTitles(), std::vector<std::string>{"Open Error"});
     EXPECT_EQ(harness::answers().asked()[0].text, "No such file or directory\n" + path("nowhere/new.txt"));
+
+    // A write that fails on the way (a file size limit makes the disk "full"): the old file stays
+    // whole and is held again, as after every save that opened it.
+    writeFile("big.txt", "old big");
+    r.fileName = path("big.txt");
+    WEditPutText(std::string(5000, 'x'));
+    harness::answers().clear();
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int saved = YYEditorSave(r.window, false);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(askedTitles(), std::vector<std::string>{"Write Error"});
+    EXPECT_EQ(readFile("big.txt"), "old big");
+    EXPECT_FALSE(othersMayLock("big.txt"));
 }
 
 TEST_F(EditorFiles, TheSaveQuestionNamesTheFileAndYesSavesBeforeClosing) {

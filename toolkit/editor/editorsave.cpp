@@ -93,9 +93,14 @@ int YYEditorSave(int n, bool ask) {
     // The new text replaces the file only once it is whole on the disk.
     const FileStatus saved = writeFileAtomically(r->fileName, content);
     if (!saved.ok) {
-        if (saved.whileWriting) editorWarning("Write Error", editorSystemText(saved.systemError));
-        else editorWarning("Open Error", editorSystemText(saved.systemError, r->fileName));
-        editorLockFile(*r);
+        // A file opened for writing is held again after the failed write; one that could not be
+        // opened stays let go, as the save let it go.
+        if (saved.whileWriting) {
+            editorWarning("Write Error", editorSystemText(saved.systemError));
+            editorLockFile(*r);
+        } else {
+            editorWarning("Open Error", editorSystemText(saved.systemError, r->fileName));
+        }
         return 0;
     }
     r->fileFormat[buffer(*r)] = *format;
