@@ -16,6 +16,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -280,6 +281,20 @@ TEST_F(EditorWindow, TheHintsComeBeforeTheProgramMenusPrompts) {
     plat::postMenuClose();
     plat::processPendingEvents();
     res::useCatalogue(nullptr);
+}
+
+// A timed wait translates no keys: the editor's Ctrl+F typed meanwhile opens no find dialog; typed
+// outside a wait it does.
+TEST_F(EditorWindow, ATimedWaitTranslatesNoKeys) {
+    openChild();
+    EditorRecord& r = edit({});
+    r.edit->setFocus();
+    plat::postKey(*r.edit, 'F', plat::key::ControlModifier);
+    WDelay(5);
+    EXPECT_EQ(r.findDialog, nullptr);
+    plat::postKey(*r.edit, 'F', plat::key::ControlModifier);
+    plat::processPendingEvents();
+    EXPECT_NE(r.findDialog, nullptr);
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
