@@ -1,10 +1,10 @@
 // The Report Generator as the engineer meets it: the results report of the 500-pile benchmark
 // group with 101 nodes per pile (about 152,000 lines) composed and written, its window showing
-// the first page (`first_page_s`, the command's own time), then the rest of the text put in and
-// styled while the program waits (`whole_s` from the click), then one Find through it all
-// (`find_s`, for a text near the end). Beside the times, how far the process grew for all of it
-// at its peak, the Find included. The ratios are to what the report may take: 0.6 s to the first
-// page and 50 MiB of growth.
+// the first page with the whole text in and styled (`first_page_s`, the command's own time), then
+// whatever the program still waits for (`whole_s` from the click), then one Find through it all
+// (`find_s`, for a text near the end). Beside the times, how far the process grew at its peak by
+// each point, the Find included. The ratios are to what the whole report may take: 0.35 s and
+// 40 MiB of growth.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -97,15 +97,15 @@ void BM_ReportGenerator(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["first_page_s"] = firstPage;
-    state.counters["of_0.6s"] = firstPage / 0.6;
     state.counters["first_page_cpu_s"] = firstPageCpu;
     state.counters["whole_s"] = whole;
     state.counters["whole_cpu_s"] = wholeCpu;
+    state.counters["of_0.35s"] = whole / 0.35;
     state.counters["find_s"] = find;
     state.counters["first_page_MiB"] = pageGrowth;
     state.counters["whole_MiB"] = wholeGrowth;
     state.counters["peak_growth_MiB"] = growth;
-    state.counters["of_50MiB"] = growth / 50.0;
+    state.counters["of_40MiB"] = wholeGrowth / 40.0;
     WindowCloseAll();
     fs::current_path(caller);
     fs::remove_all(dir);

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -22,10 +21,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <type_traits>
 
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/printer.h"
+#include "platform/qt/qteditor.h"
 #include "platform/qt/qteventloop.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
@@ -74,69 +73,39 @@ bool keyEdits(QKeyEvent* e) {
     return !e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
-struct EditorPrivate : Widget::Private {
-    bool quiet = false;  // while set, a change of the text is not told
-    // A viewer lays out only the lines it shows, so a long read-only text costs its characters
-    // and not a layout of every line.
-    bool viewer = false;
-    QTextDocument* doc = nullptr;
-    bool enforce = true;
-    bool rich = true;
-    std::function<bool(int, unsigned)> keyHook;
-    LineColours lineColours;
-    int zoom = 0;
-};
-
-// The control over either kind of Qt editor: the rich one lays out the whole document (tables
-// of alignments and bullets need it), the plain one only the lines in view.
-template <class Base>
-class TextEdit : public Base {
+// The rich control: Qt's rich text editor, which lays out the whole document (tables of
+// alignments and bullets need it).
+class RichEdit : public QTextEdit {
 public:
-    static constexpr bool Viewer = std::is_same_v<Base, QPlainTextEdit>;
-    explicit TextEdit(EditorPrivate* d, QWidget* parent) : Base(parent), d_(d) {
-        this->connect(this, &Base::textChanged, this, [this] {
+    explicit RichEdit(EditorPrivate* d, QWidget* parent) : QTextEdit(parent), d_(d) {
+        connect(this, &QTextEdit::textChanged, this, [this] {
             if (!d_ || !d_->quiet) send(EventKind::Edited);
         });
-        this->connect(this, &Base::cursorPositionChanged, this, [this] { sendSelection(); });
-        this->connect(this, &Base::selectionChanged, this, [this] { sendSelection(); });
+        connect(this, &QTextEdit::cursorPositionChanged, this, [this] { sendSelection(); });
+        connect(this, &QTextEdit::selectionChanged, this, [this] { sendSelection(); });
     }
     void detach() { d_ = nullptr; }
 
     // The top-left corner of a block in the viewport's pixels.
     QPointF blockTopLeft(const QTextBlock& b) const {
-        if constexpr (Viewer) {
-            return this->blockBoundingGeometry(b).translated(this->contentOffset()).topLeft();
-        } else {
-            const QPointF offset(-this->horizontalScrollBar()->value(), -this->verticalScrollBar()->value());
-            return this->document()->documentLayout()->blockBoundingRect(b).topLeft() + offset;
-        }
+        const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        return document()->documentLayout()->blockBoundingRect(b).topLeft() + offset;
     }
     // Scrolls so that the block is the first one shown.
     void scrollToBlock(const QTextBlock& b) {
-        if constexpr (Viewer) this->verticalScrollBar()->setValue(b.firstLineNumber());
-        else
-            this->verticalScrollBar()->setValue(
-                static_cast<int>(this->document()->documentLayout()->blockBoundingRect(b).top()));
+        verticalScrollBar()->setValue(static_cast<int>(document()->documentLayout()->blockBoundingRect(b).top()));
     }
 
     // Whether positions from to to (exclusive) hold a protected character.
     bool rangeProtected(int from, int to) const {
-        const int end = std::min(to, this->document()->characterCount() - 1);
-        for (QTextBlock b = this->document()->findBlock(std::max(from, 0)); b.isValid() && b.position() < end; b = b.next())
+        const int end = std::min(to, document()->characterCount() - 1);
+        for (QTextBlock b = document()->findBlock(std::max(from, 0)); b.isValid() && b.position() < end; b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment f = it.fragment();
                 if (f.position() + f.length() <= from || f.position() >= end) continue;
                 if (f.charFormat().boolProperty(kProtect)) return true;
             }
         return false;
-    }
-    bool selectionTouchesProtected(int keyForEmpty) const {
-        const QTextCursor c = this->textCursor();
-        if (c.hasSelection()) return rangeProtected(c.selectionStart(), c.selectionEnd());
-        const int p = c.position();
-        if (keyForEmpty == Qt::Key_Backspace) return rangeProtected(p - 1, p);
-        if (keyForEmpty == Qt::Key_Delete) return rangeProtected(p, p + 1);
-        return rangeProtected(p - 1, p) && rangeProtected(p, p + 1);  // inside a protected stretch
     }
 
 protected:
@@ -145,26 +114,26 @@ protected:
             HandlerScope running;
             if (d_->keyHook(keyFromQt(e->key()), modifiersFromQt(e->modifiers()))) return;
         }
-        if (d_ && d_->enforce && !this->isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
-            selectionTouchesProtected(e->key()))
+        if (d_ && d_->enforce && !isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
+            selectionTouchesProtected(*this, e->key()))
             return;  // protected text is not changed by the user
-        Base::keyPressEvent(e);
+        QTextEdit::keyPressEvent(e);
     }
     void insertFromMimeData(const QMimeData* source) override {
-        if (d_ && d_->enforce && selectionTouchesProtected(0)) return;
+        if (d_ && d_->enforce && selectionTouchesProtected(*this, 0)) return;
         if (d_ && !d_->rich) {
-            if (source->hasText()) this->textCursor().insertText(source->text());
+            if (source->hasText()) textCursor().insertText(source->text());
             return;
         }
-        Base::insertFromMimeData(source);
+        QTextEdit::insertFromMimeData(source);
     }
     void focusInEvent(QFocusEvent* e) override {
-        Base::focusInEvent(e);
+        QTextEdit::focusInEvent(e);
         send(EventKind::FocusIn);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!d_ || !d_->lineColours) {
-            Base::paintEvent(e);
+            QTextEdit::paintEvent(e);
             return;
         }
         paintLines();
@@ -175,28 +144,34 @@ protected:
             wheelEvent(static_cast<QWheelEvent*>(e));
             return true;
         }
-        return Base::event(e);
+        return QTextEdit::event(e);
     }
     void wheelEvent(QWheelEvent* e) override {
         if (!(e->modifiers() & Qt::ControlModifier) || !d_) {
-            Base::wheelEvent(e);
+            QTextEdit::wheelEvent(e);
             return;
         }
         const int steps = e->angleDelta().y() / 120;
         if (steps == 0) return;
-        const int first = this->cursorForPosition(QPoint(2, 2)).blockNumber();
-        this->zoomIn(steps);
+        const int first = cursorForPosition(QPoint(2, 2)).blockNumber();
+        zoomIn(steps);
         d_->zoom += steps;
-        scrollToBlock(this->document()->findBlockByNumber(first));
+        scrollToBlock(document()->findBlockByNumber(first));
         e->accept();
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
-        Event m;
-        m.kind = EventKind::ContextMenu;
-        m.globalX = e->globalPos().x();
-        m.globalY = e->globalPos().y();
-        m.x = e->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
-        if (d_) d_->send(m);
+        if (d_) d_->send(contextMenuRequest(*e));
+    }
+
+public:
+    // Whether the selection (for an empty one: the character a key would change) is protected.
+    static bool selectionTouchesProtected(const RichEdit& e, int keyForEmpty) {
+        const QTextCursor c = e.textCursor();
+        if (c.hasSelection()) return e.rangeProtected(c.selectionStart(), c.selectionEnd());
+        const int p = c.position();
+        if (keyForEmpty == Qt::Key_Backspace) return e.rangeProtected(p - 1, p);
+        if (keyForEmpty == Qt::Key_Delete) return e.rangeProtected(p, p + 1);
+        return e.rangeProtected(p - 1, p) && e.rangeProtected(p, p + 1);  // inside a protected stretch
     }
 
 private:
@@ -207,123 +182,41 @@ private:
     }
     // The lines painted by the control itself: ranges in their colours, then the selection.
     void paintLines() {
-        QPainter p(this->viewport());
-        const QPalette& pal = this->palette();
-        const QColor text = pal.color(QPalette::Text), base = pal.color(QPalette::Base);
-        const QColor hiText = pal.color(QPalette::HighlightedText), hi = pal.color(QPalette::Highlight);
-        p.fillRect(this->viewport()->rect(), base);
-        p.setFont(this->font());
-        const QTextCursor c = this->textCursor();
-        const int selFrom = c.selectionStart(), selTo = c.selectionEnd();
-        const int blank = p.fontMetrics().horizontalAdvance(QChar(' '));
-        for (QTextBlock b = this->cursorForPosition(QPoint(2, 2)).block(); b.isValid(); b = b.next()) {
+        QPainter p(viewport());
+        p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+        const QTextCursor c = textCursor();
+        for (QTextBlock b = cursorForPosition(QPoint(2, 2)).block(); b.isValid(); b = b.next()) {
             const QPointF at = blockTopLeft(b);
-            if (at.y() > this->viewport()->height()) break;
-            const QString line = b.text();
-            const int from = std::clamp(selFrom - b.position(), 0, static_cast<int>(line.size()) + 1);
-            const int to = std::clamp(selTo - b.position(), 0, static_cast<int>(line.size()) + 1);
-            // Per character: its colour, -1 selected; -2 the window-text colour.
-            std::vector<int> colour(static_cast<std::size_t>(line.size()), -2);
-            for (const LineColourRange& r : d_->lineColours(b.blockNumber(), toUtf8(line), from, to))
-                for (int k = std::max(r.start, 0); k < std::min(r.end, static_cast<int>(line.size())); ++k)
-                    colour[static_cast<std::size_t>(k)] = r.colour;
-            for (int k = from; k < std::min(to, static_cast<int>(line.size())); ++k) colour[static_cast<std::size_t>(k)] = -1;
-            QTextLayout* tl = b.layout();
-            for (int li = 0; tl && li < tl->lineCount(); ++li) {
-                const QTextLine l = tl->lineAt(li);
-                const double top = at.y() + l.y(), height = l.height();
-                const int end = l.textStart() + l.textLength();
-                for (int k = l.textStart(); k < end;) {
-                    int j = k + 1;
-                    const int ck = colour[static_cast<std::size_t>(k)];
-                    while (j < end && colour[static_cast<std::size_t>(j)] == ck && line[j] != QChar('\t') &&
-                           line[k] != QChar('\t'))
-                        ++j;
-                    const double x1 = at.x() + l.cursorToX(k), x2 = at.x() + l.cursorToX(j);
-                    const QRectF cell(x1, top, x2 - x1, height);
-                    p.fillRect(cell, ck == -1 ? hi : base);
-                    if (line[k] != QChar('\t')) {
-                        p.setPen(ck == -1 ? hiText : ck == -2 ? text : qtColour(ck));
-                        p.drawText(QPointF(x1, top + l.ascent()), line.mid(k, j - k));
-                    }
-                    k = j;
-                }
-                // A selection that runs on past the line's end: a highlighted blank there.
-                if (li == tl->lineCount() - 1 && selFrom <= b.position() + line.size() &&
-                    selTo > b.position() + line.size())
-                    p.fillRect(QRectF(at.x() + l.cursorToX(end), top, blank, height), hi);
-            }
+            if (at.y() > viewport()->height()) break;
+            const int size = static_cast<int>(b.text().size()) + 1;
+            paintColouredParagraph(p, *b.layout(), b.text(), at, b.blockNumber(),
+                                   std::clamp(c.selectionStart() - b.position(), 0, size),
+                                   std::clamp(c.selectionEnd() - b.position(), 0, size), d_->lineColours, palette());
         }
     }
     void sendSelection() {
         Event e;
         e.kind = EventKind::TextSelected;
-        e.x = this->textCursor().selectionStart();
-        e.y = this->textCursor().selectionEnd();
+        e.x = textCursor().selectionStart();
+        e.y = textCursor().selectionEnd();
         if (d_) d_->send(e);
     }
     EditorPrivate* d_;
 };
 
-using RichEdit = TextEdit<QTextEdit>;
-using ViewerEdit = TextEdit<QPlainTextEdit>;
-
 EditorPrivate& ep(const Widget& w) { return static_cast<EditorPrivate&>(w.priv()); }
+// The control's viewer, or nullptr for a rich control.
+TextViewer* viewerOf(const Widget& w) {
+    return ep(w).viewer ? static_cast<TextViewer*>(qtWidget(w)) : nullptr;
+}
+RichEdit& rich(const Widget& w) { return *static_cast<RichEdit*>(qtWidget(w)); }
 QTextDocument* doc(const Widget& w) { return ep(w).doc; }
-// Calls f with the control's Qt editor, of whichever kind it is.
-template <class F>
-decltype(auto) withEdit(const Widget& w, F&& f) {
-    if (ep(w).viewer) return f(*static_cast<ViewerEdit*>(qtWidget(w)));
-    return f(*static_cast<RichEdit*>(qtWidget(w)));
-}
 
-QTextCharFormat qtFormat(const CharFormat& f) {
-    QTextCharFormat q;
-    if (!f.face.empty()) q.setFontFamilies({QString::fromStdString(mappedFace(f.face))});
-    if (f.points > 0) q.setFontPointSize(f.points);
-    if (f.bold >= 0) q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
-    if (f.italic >= 0) q.setFontItalic(f.italic != 0);
-    if (f.underline >= 0) q.setFontUnderline(f.underline != 0);
-    if (f.protect >= 0) q.setProperty(kProtect, f.protect != 0);
-    if (f.colour >= 0) q.setForeground(qtColour(f.colour));
-    if (f.background >= 0) q.setBackground(qtColour(f.background));
-    return q;
-}
-
-TextRun runOf(const QTextCharFormat& q, const QString& text) {
-    TextRun r;
-    r.text = toUtf8(text);
-    const QStringList families = q.fontFamilies().toStringList();
-    r.face = families.isEmpty() ? std::string() : families.first().toStdString();
-    r.points = q.fontPointSize();
-    r.bold = q.fontWeight() >= QFont::Bold;
-    r.italic = q.fontItalic();
-    r.underline = q.fontUnderline();
-    r.protect = q.boolProperty(kProtect);
-    r.colour = q.hasProperty(QTextFormat::ForegroundBrush) ? packedColour(q.foreground().color().rgb()) : -1;
-    r.background = q.hasProperty(QTextFormat::BackgroundBrush) ? packedColour(q.background().color().rgb()) : -1;
-    return r;
-}
-
-Qt::Alignment qtAlignment(Alignment a) {
-    switch (a) {
-        case Alignment::Centre: return Qt::AlignHCenter;
-        case Alignment::Right: return Qt::AlignRight;
-        case Alignment::Justify: return Qt::AlignJustify;
-        default: return Qt::AlignLeft;
-    }
-}
 Alignment alignmentOf(Qt::Alignment a) {
     if (a & Qt::AlignJustify) return Alignment::Justify;
     if (a & Qt::AlignHCenter) return Alignment::Centre;
     if (a & Qt::AlignRight) return Alignment::Right;
     return Alignment::Left;
-}
-
-// Automatic colours are no property of the format.
-void clearAutomaticColours(QTextCharFormat& g, const CharFormat& f) {
-    if (f.colour == -1) g.clearForeground();
-    if (f.background == -1) g.clearBackground();
 }
 
 // Formats positions from to to (exclusive) of the document. A range reaching past the text
@@ -361,7 +254,7 @@ void applyFormat(QTextDocument* doc, int from, int to, const CharFormat& f) {
 // has finished leaves the lines after the changed ones without a place, so they never show when
 // scrolled to: the layout is completed first (asking for its size does that). A long text then
 // needs the vertical scroll bar, whose arrival would narrow the page and lay it all out once
-// more: the bar stands meanwhile. The viewer lays out the lines it shows and needs none of this.
+// more: the bar stands meanwhile.
 void finishLayout(RichEdit& e) {
     QTextDocument* doc = e.document();
     const QTextLayout* last = doc->lastBlock().layout();
@@ -371,16 +264,10 @@ void finishLayout(RichEdit& e) {
     doc->documentLayout()->documentSize();
     e.setVerticalScrollBarPolicy(policy);
 }
-void finishLayout(ViewerEdit&) {}
 
-// Tab stops every half inch, where rich text has them when it sets none: tabbed columns (the
-// report's tables) then line up on the screen and on paper as in any other reader of the saved
-// file, whatever the proportional font makes of the blanks that pad them. The distance is in the
-// screen's logical pixels also for a printed copy: Qt scales it to the printer's resolution.
-void setRichTextTabs(QTextDocument& doc) {
+void setDocumentTabs(QTextDocument& doc) {
     QTextOption o = doc.defaultTextOption();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    o.setTabStopDistance((screen ? screen->logicalDotsPerInchY() : 96.0) / 2.0);
+    setRichTextTabs(o);
     doc.setDefaultTextOption(o);
 }
 
@@ -414,7 +301,143 @@ void insertAtEnd(QTextDocument& d, std::string_view text) {
     d.setModified(false);
 }
 
+CharFormat charFormatOf(const QTextCharFormat& q) {
+    const TextRun r = runOf(q, {});
+    CharFormat f;
+    f.face = r.face;
+    f.points = r.points;
+    f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
+    f.colour = r.colour, f.background = r.background;
+    return f;
+}
+
 }  // namespace
+
+QTextCharFormat qtFormat(const CharFormat& f) {
+    QTextCharFormat q;
+    if (!f.face.empty()) q.setFontFamilies({QString::fromStdString(mappedFace(f.face))});
+    if (f.points > 0) q.setFontPointSize(f.points);
+    if (f.bold >= 0) q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    if (f.italic >= 0) q.setFontItalic(f.italic != 0);
+    if (f.underline >= 0) q.setFontUnderline(f.underline != 0);
+    if (f.protect >= 0) q.setProperty(kProtect, f.protect != 0);
+    if (f.colour >= 0) q.setForeground(qtColour(f.colour));
+    if (f.background >= 0) q.setBackground(qtColour(f.background));
+    return q;
+}
+
+TextRun runOf(const QTextCharFormat& q, const QString& text) {
+    TextRun r;
+    r.text = toUtf8(text);
+    const QStringList families = q.fontFamilies().toStringList();
+    r.face = families.isEmpty() ? std::string() : families.first().toStdString();
+    r.points = q.fontPointSize();
+    r.bold = q.fontWeight() >= QFont::Bold;
+    r.italic = q.fontItalic();
+    r.underline = q.fontUnderline();
+    r.protect = q.boolProperty(kProtect);
+    r.colour = q.hasProperty(QTextFormat::ForegroundBrush) ? packedColour(q.foreground().color().rgb()) : -1;
+    r.background = q.hasProperty(QTextFormat::BackgroundBrush) ? packedColour(q.background().color().rgb()) : -1;
+    return r;
+}
+
+void clearAutomaticColours(QTextCharFormat& g, const CharFormat& f) {
+    if (f.colour == -1) g.clearForeground();
+    if (f.background == -1) g.clearBackground();
+}
+
+Qt::Alignment qtAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Centre: return Qt::AlignHCenter;
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Justify: return Qt::AlignJustify;
+        default: return Qt::AlignLeft;
+    }
+}
+
+Event contextMenuRequest(const QContextMenuEvent& e) {
+    Event m;
+    m.kind = EventKind::ContextMenu;
+    m.globalX = e.globalPos().x();
+    m.globalY = e.globalPos().y();
+    m.x = e.reason() == QContextMenuEvent::Keyboard ? 1 : 0;
+    return m;
+}
+
+void fillDocument(QTextDocument& d, const std::vector<Paragraph>& paragraphs) {
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph& p = paragraphs[i];
+        if (i > 0) c.insertBlock();
+        QTextBlockFormat bf;
+        bf.setAlignment(qtAlignment(p.alignment));
+        c.setBlockFormat(bf);
+        if (p.bullet) c.createList(QTextListFormat::ListDisc);
+        for (const TextRun& r : p.runs) {
+            CharFormat f;
+            f.face = r.face, f.points = r.points;
+            f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
+            f.colour = r.colour, f.background = r.background;
+            c.insertText(fromUtf8(r.text), qtFormat(f));
+        }
+    }
+    c.endEditBlock();
+}
+
+// Tab stops every half inch, where rich text has them when it sets none: tabbed columns (the
+// report's tables) then line up on the screen and on paper as in any other reader of the saved
+// file, whatever the proportional font makes of the blanks that pad them. The distance is in the
+// screen's logical pixels also for a printed copy: Qt scales it to the printer's resolution.
+void setRichTextTabs(QTextOption& o) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    o.setTabStopDistance((screen ? screen->logicalDotsPerInchY() : 96.0) / 2.0);
+}
+
+void paintColouredParagraph(QPainter& p, const QTextLayout& layout, const QString& line, QPointF at, int paragraph,
+                            int selFrom, int selTo, const LineColours& colours, const QPalette& pal) {
+    const QColor text = pal.color(QPalette::Text), base = pal.color(QPalette::Base);
+    const QColor hiText = pal.color(QPalette::HighlightedText), hi = pal.color(QPalette::Highlight);
+    p.setFont(layout.font());
+    const int blank = p.fontMetrics().horizontalAdvance(QChar(' '));
+    // Per character: its colour, -1 selected; -2 the window-text colour.
+    std::vector<int> colour(static_cast<std::size_t>(line.size()), -2);
+    for (const LineColourRange& r : colours(paragraph, toUtf8(line), selFrom, selTo))
+        for (int k = std::max(r.start, 0); k < std::min(r.end, static_cast<int>(line.size())); ++k)
+            colour[static_cast<std::size_t>(k)] = r.colour;
+    for (int k = selFrom; k < std::min(selTo, static_cast<int>(line.size())); ++k) colour[static_cast<std::size_t>(k)] = -1;
+    for (int li = 0; li < layout.lineCount(); ++li) {
+        const QTextLine l = layout.lineAt(li);
+        const double top = at.y() + l.y(), height = l.height();
+        const int end = l.textStart() + l.textLength();
+        for (int k = l.textStart(); k < end;) {
+            int j = k + 1;
+            const int ck = colour[static_cast<std::size_t>(k)];
+            while (j < end && colour[static_cast<std::size_t>(j)] == ck && line[j] != QChar('\t') && line[k] != QChar('\t'))
+                ++j;
+            const double x1 = at.x() + l.cursorToX(k), x2 = at.x() + l.cursorToX(j);
+            const QRectF cell(x1, top, x2 - x1, height);
+            p.fillRect(cell, ck == -1 ? hi : base);
+            if (line[k] != QChar('\t')) {
+                p.setPen(ck == -1 ? hiText : ck == -2 ? text : qtColour(ck));
+                p.drawText(QPointF(x1, top + l.ascent()), line.mid(k, j - k));
+            }
+            k = j;
+        }
+        // A selection that runs on past the line's end: a highlighted blank there.
+        if (li == layout.lineCount() - 1 && selFrom <= line.size() && selTo > line.size())
+            p.fillRect(QRectF(at.x() + l.cursorToX(end), top, blank, height), hi);
+    }
+}
+
+void EditorPrivate::cutOffWidget() {
+    if (viewer) {
+        if (auto* v = dynamic_cast<TextViewer*>(widget.data())) v->detach();
+    } else if (auto* r = dynamic_cast<RichEdit*>(widget.data())) {
+        r->detach();
+    }
+    Widget::Private::cutOffWidget();
+}
 
 EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
 
@@ -423,17 +446,15 @@ std::unique_ptr<EditorControl> EditorControl::create(Widget& parent, bool viewer
     QWidget* host = qtWidget(parent);
     QAbstractScrollArea* w = nullptr;
     if (viewer) {
-        auto* v = new ViewerEdit(d.get(), host);
-        d->doc = v->document();
-        w = v;
+        w = new TextViewer(d.get(), host);
     } else {
         auto* r = new RichEdit(d.get(), host);
         r->setAcceptRichText(true);
         d->doc = r->document();
+        setDocumentTabs(*d->doc);
         w = r;
     }
     d->viewer = viewer;
-    setRichTextTabs(*d->doc);
     w->setFrameShape(QFrame::StyledPanel);
     fillLayout(host)->addWidget(w, 1);
     w->show();
@@ -442,42 +463,46 @@ std::unique_ptr<EditorControl> EditorControl::create(Widget& parent, bool viewer
 }
 
 void EditorControl::setReadOnly(bool readOnly) {
-    withEdit(*this, [&](auto& e) {
-        e.setReadOnly(readOnly);
-        if (readOnly) e.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->setReadOnly(readOnly);
+    RichEdit& e = rich(*this);
+    e.setReadOnly(readOnly);
+    if (readOnly) e.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Read-only text is only styled by the program: no undo history to keep.
     doc(*this)->setUndoRedoEnabled(!readOnly);
 }
 bool EditorControl::isReadOnly() const {
-    return withEdit(*this, [](auto& e) { return e.isReadOnly(); });
+    if (const TextViewer* v = viewerOf(*this)) return v->isReadOnly();
+    return rich(*this).isReadOnly();
 }
 void EditorControl::setWrap(bool wrap) {
-    withEdit(*this, [&](auto& e) {
-        using Edit = std::remove_reference_t<decltype(e)>;
-        e.setLineWrapMode(wrap ? Edit::WidgetWidth : Edit::NoWrap);
-        e.setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->setWrap(wrap);
+    RichEdit& e = rich(*this);
+    e.setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    e.setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 void EditorControl::setRichText(bool rich) {
     ep(*this).rich = rich;
-    if (!ep(*this).viewer) static_cast<RichEdit*>(qtWidget(*this))->setAcceptRichText(rich);
+    if (!ep(*this).viewer) plat::rich(*this).setAcceptRichText(rich);
 }
 void EditorControl::setDefaultFont(const std::string& face, double points) {
-    QFont f = doc(*this)->defaultFont();
+    QFont f = doc(*this) ? doc(*this)->defaultFont() : qtWidget(*this)->font();
     f.setFamilies({QString::fromStdString(mappedFace(face))});
     f.setPointSizeF(points);
-    doc(*this)->setDefaultFont(f);
+    if (QTextDocument* d = doc(*this)) d->setDefaultFont(f);
     qtWidget(*this)->setFont(f);
 }
 void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
 
 // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
-std::string EditorControl::text() const { return toUtf8(doc(*this)->toRawText()); }
+std::string EditorControl::text() const {
+    if (const TextViewer* v = viewerOf(*this)) return v->lines().text(0, v->length());
+    return toUtf8(doc(*this)->toRawText());
+}
 
 // Read from the paragraphs and not through a cursor: a cursor placed in a paragraph lays it out
 // and keeps that layout, which Find reading a long text a page at a time would leave on every page.
 std::string EditorControl::text(int from, int to) const {
+    if (const TextViewer* v = viewerOf(*this)) return v->lines().text(from, to);
     const QTextDocument* d = doc(*this);
     const int n = length();
     const int first = std::clamp(std::min(from, to), 0, n), end = std::clamp(std::max(from, to), 0, n);
@@ -498,117 +523,132 @@ std::string EditorControl::text(int from, int to) const {
 }
 
 void EditorControl::setText(const std::string& text) {
-    withEdit(*this, [&](auto& e) {
-        // A viewer that changes its width gives every line a layout anew (some 260 bytes a
-        // line). A text taller than the view brings the vertical scroll bar, which would narrow
-        // it after the text is in: the bar stands before.
-        const Qt::ScrollBarPolicy policy = e.verticalScrollBarPolicy();
-        const auto lines = std::count(text.begin(), text.end(), '\n');
-        const bool tall = ep(*this).viewer && lines > e.viewport()->height() / std::max(e.fontMetrics().lineSpacing(), 1);
-        if (tall) e.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        ep(*this).quiet = true;
-        e.setPlainText(QString());
-        ep(*this).quiet = false;
-        QTextDocument* d = e.document();
-        insertAtEnd(*d, text);
-        e.setTextCursor(QTextCursor(d));
-        if (tall) e.setVerticalScrollBarPolicy(policy);
-    });
+    if (TextViewer* v = viewerOf(*this)) {
+        TextLines lines;
+        lines.append(text);
+        return v->setLines(std::move(lines));
+    }
+    RichEdit& e = rich(*this);
+    ep(*this).quiet = true;
+    e.setPlainText(QString());
+    ep(*this).quiet = false;
+    QTextDocument* d = e.document();
+    insertAtEnd(*d, text);
+    e.setTextCursor(QTextCursor(d));
+}
+
+void EditorControl::setText(TextLines text) {
+    if (TextViewer* v = viewerOf(*this)) return v->setLines(std::move(text));
+    setText(text.text(0, text.length()));
 }
 
 void EditorControl::appendText(std::string_view text) {
+    if (TextViewer* v = viewerOf(*this)) return v->append(text);
     ep(*this).quiet = true;
     insertAtEnd(*doc(*this), text);
     ep(*this).quiet = false;
 }
 
 void EditorControl::replace(int from, int to, const std::string& text) {
-    withEdit(*this, [&](auto& e) {
-        QTextCursor c = e.textCursor();
-        const int n = length();
-        c.beginEditBlock();
-        c.setPosition(std::clamp(from, 0, n));
-        c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
-        c.insertText(fromUtf8(text));
-        c.endEditBlock();
-        e.setTextCursor(c);
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->replace(from, to, text);
+    RichEdit& e = rich(*this);
+    QTextCursor c = e.textCursor();
+    const int n = length();
+    c.beginEditBlock();
+    c.setPosition(std::clamp(from, 0, n));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    c.insertText(fromUtf8(text));
+    c.endEditBlock();
+    e.setTextCursor(c);
 }
 
-int EditorControl::length() const { return doc(*this)->characterCount() - 1; }
-int EditorControl::paragraphCount() const { return doc(*this)->blockCount(); }
+int EditorControl::length() const {
+    if (const TextViewer* v = viewerOf(*this)) return v->length();
+    return doc(*this)->characterCount() - 1;
+}
+int EditorControl::paragraphCount() const {
+    if (const TextViewer* v = viewerOf(*this)) return v->lines().lineCount();
+    return doc(*this)->blockCount();
+}
 int EditorControl::paragraphStart(int paragraph) const {
     if (paragraph < 0) return -1;
+    if (const TextViewer* v = viewerOf(*this))
+        return paragraph < v->lines().lineCount() ? v->lines().lineStart(paragraph) : -1;
     const QTextBlock b = doc(*this)->findBlockByNumber(paragraph);
     return b.isValid() ? b.position() : -1;
 }
 int EditorControl::paragraphOf(int position) const {
+    if (const TextViewer* v = viewerOf(*this)) return v->lines().lineOf(position);
     const QTextBlock b = doc(*this)->findBlock(std::clamp(position, 0, length()));
     return b.isValid() ? b.blockNumber() : paragraphCount() - 1;
 }
 
 int EditorControl::selectionStart() const {
-    return withEdit(*this, [](auto& e) { return e.textCursor().selectionStart(); });
+    if (const TextViewer* v = viewerOf(*this)) return std::min(v->anchor(), v->caret());
+    return rich(*this).textCursor().selectionStart();
 }
 int EditorControl::selectionEnd() const {
-    return withEdit(*this, [](auto& e) { return e.textCursor().selectionEnd(); });
+    if (const TextViewer* v = viewerOf(*this)) return std::max(v->anchor(), v->caret());
+    return rich(*this).textCursor().selectionEnd();
 }
 void EditorControl::select(int anchor, int caret) {
-    withEdit(*this, [&](auto& e) {
-        QTextCursor c = e.textCursor();
-        const int n = length();
-        c.setPosition(std::clamp(anchor, 0, n));
-        c.setPosition(std::clamp(caret, 0, n), QTextCursor::KeepAnchor);
-        e.setTextCursor(c);
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->select(anchor, caret);
+    RichEdit& e = rich(*this);
+    QTextCursor c = e.textCursor();
+    const int n = length();
+    c.setPosition(std::clamp(anchor, 0, n));
+    c.setPosition(std::clamp(caret, 0, n), QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
 }
 void EditorControl::ensureCaretVisible() {
-    withEdit(*this, [](auto& e) { e.ensureCursorVisible(); });
+    if (TextViewer* v = viewerOf(*this)) return v->ensureCaretVisible();
+    rich(*this).ensureCursorVisible();
 }
 
 int EditorControl::firstVisibleParagraph() const {
-    return withEdit(*this, [](auto& e) { return e.cursorForPosition(QPoint(2, 2)).blockNumber(); });
+    if (const TextViewer* v = viewerOf(*this)) return v->firstVisibleParagraph();
+    return rich(*this).cursorForPosition(QPoint(2, 2)).blockNumber();
 }
 int EditorControl::lastVisibleParagraph() const {
-    return withEdit(*this, [](auto& e) {
-        const QWidget* v = e.viewport();
-        return e.cursorForPosition(QPoint(v->width() - 2, v->height() - 2)).blockNumber();
-    });
+    const QWidget* view = static_cast<const QAbstractScrollArea*>(qtWidget(*this))->viewport();
+    const QPoint corner(view->width() - 2, view->height() - 2);
+    if (const TextViewer* v = viewerOf(*this)) return v->lines().lineOf(v->positionAt(corner));
+    return rich(*this).cursorForPosition(corner).blockNumber();
 }
 void EditorControl::scrollToParagraph(int paragraph) {
-    const QTextBlock b = doc(*this)->findBlockByNumber(std::clamp(paragraph, 0, paragraphCount() - 1));
-    withEdit(*this, [&](auto& e) { e.scrollToBlock(b); });
+    if (TextViewer* v = viewerOf(*this)) return v->scrollToParagraph(std::clamp(paragraph, 0, paragraphCount() - 1));
+    rich(*this).scrollToBlock(doc(*this)->findBlockByNumber(std::clamp(paragraph, 0, paragraphCount() - 1)));
 }
 void EditorControl::scrollPage(int pages) {
-    withEdit(*this, [&](auto& e) {
-        QScrollBar* s = e.verticalScrollBar();
-        s->setValue(s->value() + pages * s->pageStep());
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->scrollByLines(pages * v->pageLines());
+    QScrollBar* s = rich(*this).verticalScrollBar();
+    s->setValue(s->value() + pages * s->pageStep());
 }
 void EditorControl::scrollLines(int lines) {
-    withEdit(*this, [&](auto& e) {
-        QScrollBar* s = e.verticalScrollBar();
-        s->setValue(s->value() + lines * s->singleStep());
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->scrollByLines(lines);
+    QScrollBar* s = rich(*this).verticalScrollBar();
+    s->setValue(s->value() + lines * s->singleStep());
 }
 int EditorControl::positionAt(Point p) const {
-    return withEdit(*this, [&](auto& e) {
-        return e.cursorForPosition(e.viewport()->mapFrom(&e, QPoint(p.x, p.y))).position();
-    });
+    const auto* area = static_cast<const QAbstractScrollArea*>(qtWidget(*this));
+    const QPoint at = area->viewport()->mapFrom(area, QPoint(p.x, p.y));
+    if (const TextViewer* v = viewerOf(*this)) return v->positionAt(at);
+    return rich(*this).cursorForPosition(at).position();
 }
 Rect EditorControl::caretRect() const {
-    return withEdit(*this, [](auto& e) {
-        const QRect r = e.cursorRect();
-        const QPoint tl = e.viewport()->mapTo(&e, r.topLeft());
-        return Rect{tl.x(), tl.y(), r.width(), r.height()};
-    });
+    const auto* area = static_cast<const QAbstractScrollArea*>(qtWidget(*this));
+    const TextViewer* v = viewerOf(*this);
+    const QRect r = v ? v->caretRect() : rich(*this).cursorRect();
+    const QPoint tl = area->viewport()->mapTo(area, r.topLeft());
+    return Rect{tl.x(), tl.y(), r.width(), r.height()};
 }
 
 void EditorControl::format(int from, int to, const CharFormat& f) { format({{from, to, f}}); }
 
 void EditorControl::format(const std::vector<FormatRange>& ranges) {
     if (ranges.empty()) return;
-    withEdit(*this, [](auto& e) { finishLayout(e); });
+    if (TextViewer* v = viewerOf(*this)) return v->format(ranges);
+    finishLayout(rich(*this));
     // One edit: the document is laid out again once, after the last range.
     QTextCursor edit(doc(*this));
     edit.beginEditBlock();
@@ -616,58 +656,69 @@ void EditorControl::format(const std::vector<FormatRange>& ranges) {
     edit.endEditBlock();
 }
 
-namespace {
-
-CharFormat charFormatOf(const QTextCharFormat& q) {
-    const TextRun r = runOf(q, {});
-    CharFormat f;
-    f.face = r.face;
-    f.points = r.points;
-    f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
-    f.colour = r.colour, f.background = r.background;
-    return f;
-}
-
-}  // namespace
-
 CharFormat EditorControl::formatAt(int position) const {
+    if (const TextViewer* v = viewerOf(*this)) return charFormatOf(v->cursorFormat(std::clamp(position + 1, 0, length())));
     QTextCursor c(doc(*this));
     c.setPosition(std::clamp(position + 1, 0, length()));
     return charFormatOf(c.charFormat());
 }
 
 CharFormat EditorControl::caretFormat() const {
-    return charFormatOf(withEdit(*this, [](auto& e) { return e.textCursor().charFormat(); }));
+    if (const TextViewer* v = viewerOf(*this)) return charFormatOf(v->caretFormat());
+    return charFormatOf(rich(*this).textCursor().charFormat());
 }
 
 void EditorControl::formatTyping(const CharFormat& f) {
-    withEdit(*this, [&](auto& e) {
-        QTextCursor c = e.textCursor();
-        if (c.hasSelection()) return;
-        QTextCharFormat g = c.charFormat();
+    if (TextViewer* v = viewerOf(*this)) {
+        if (v->anchor() != v->caret()) return;
+        QTextCharFormat g = v->caretFormat();
         g.merge(qtFormat(f));
         clearAutomaticColours(g, f);
-        c.setCharFormat(g);  // without a selection: the format of what is typed next
-        e.setTextCursor(c);
-    });
+        return v->setCaretFormat(g);
+    }
+    RichEdit& e = rich(*this);
+    QTextCursor c = e.textCursor();
+    if (c.hasSelection()) return;
+    QTextCharFormat g = c.charFormat();
+    g.merge(qtFormat(f));
+    clearAutomaticColours(g, f);
+    c.setCharFormat(g);  // without a selection: the format of what is typed next
+    e.setTextCursor(c);
 }
 
 bool EditorControl::selectionProtected() const {
-    return withEdit(*this, [](auto& e) { return e.selectionTouchesProtected(0); });
+    if (const TextViewer* v = viewerOf(*this)) {
+        const int from = std::min(v->anchor(), v->caret()), to = std::max(v->anchor(), v->caret());
+        if (from < to) return v->rangeProtected(from, to);
+        return v->rangeProtected(from - 1, from) && v->rangeProtected(from, from + 1);
+    }
+    return RichEdit::selectionTouchesProtected(rich(*this), 0);
 }
 
 void EditorControl::setAlignment(Alignment a) {
-    withEdit(*this, [&](auto& e) {
-        QTextCursor c = e.textCursor();
-        QTextBlockFormat b;
-        b.setAlignment(qtAlignment(a));
-        c.mergeBlockFormat(b);
-        e.setTextCursor(c);
-    });
+    if (TextViewer* v = viewerOf(*this)) {
+        for (int p = paragraphOf(selectionStart()); p <= paragraphOf(selectionEnd()); ++p)
+            v->setParagraphStyle(p, a, v->bullet(p));
+        return;
+    }
+    RichEdit& e = rich(*this);
+    QTextCursor c = e.textCursor();
+    QTextBlockFormat b;
+    b.setAlignment(qtAlignment(a));
+    c.mergeBlockFormat(b);
+    e.setTextCursor(c);
 }
 
 void EditorControl::setBullet(bool on) {
-    QTextCursor c = withEdit(*this, [](auto& e) { return e.textCursor(); });
+    if (TextViewer* v = viewerOf(*this)) {
+        const int first = paragraphOf(selectionStart()), last = paragraphOf(selectionEnd());
+        bool allListed = true;
+        for (int p = first; p <= last; ++p) allListed = allListed && v->bullet(p);
+        if (on && allListed) return;
+        for (int p = first; p <= last; ++p) v->setParagraphStyle(p, v->alignment(p), on);
+        return;
+    }
+    QTextCursor c = rich(*this).textCursor();
     // Every paragraph the selection touches, not only the caret's.
     const QTextBlock first = doc(*this)->findBlock(c.selectionStart());
     const QTextBlock end = doc(*this)->findBlock(c.selectionEnd()).next();
@@ -690,62 +741,78 @@ void EditorControl::setBullet(bool on) {
     c.endEditBlock();
 }
 
-bool EditorControl::isModified() const { return doc(*this)->isModified(); }
-void EditorControl::setModified(bool modified) { doc(*this)->setModified(modified); }
-bool EditorControl::canUndo() const { return doc(*this)->isUndoAvailable(); }
-bool EditorControl::canRedo() const { return doc(*this)->isRedoAvailable(); }
+// A viewer keeps no undo history: read-only text is only styled by the program.
+bool EditorControl::isModified() const {
+    if (const TextViewer* v = viewerOf(*this)) return v->isModified();
+    return doc(*this)->isModified();
+}
+void EditorControl::setModified(bool modified) {
+    if (TextViewer* v = viewerOf(*this)) return v->setModified(modified);
+    doc(*this)->setModified(modified);
+}
+bool EditorControl::canUndo() const { return !viewerOf(*this) && doc(*this)->isUndoAvailable(); }
+bool EditorControl::canRedo() const { return !viewerOf(*this) && doc(*this)->isRedoAvailable(); }
 void EditorControl::undo() {
-    withEdit(*this, [](auto& e) { e.undo(); });
+    if (!viewerOf(*this)) rich(*this).undo();
 }
 void EditorControl::redo() {
-    withEdit(*this, [](auto& e) { e.redo(); });
+    if (!viewerOf(*this)) rich(*this).redo();
 }
 void EditorControl::setLineColours(LineColours colours) {
     ep(*this).lineColours = std::move(colours);
-    withEdit(*this, [](auto& e) { e.viewport()->update(); });
+    static_cast<QAbstractScrollArea*>(qtWidget(*this))->viewport()->update();
 }
 int EditorControl::zoomSteps() const { return ep(*this).zoom; }
 Point EditorControl::characterPoint(int position) const {
-    return withEdit(*this, [&](auto& e) {
-        QTextCursor c(e.document());
+    const auto* area = static_cast<const QAbstractScrollArea*>(qtWidget(*this));
+    QPoint at;
+    if (const TextViewer* v = viewerOf(*this)) {
+        at = v->characterTopLeft(position);
+    } else {
+        QTextCursor c(doc(*this));
         c.setPosition(std::clamp(position, 0, length()));
-        const QPoint g = e.viewport()->mapToGlobal(e.cursorRect(c).topLeft());
-        return Point{g.x(), g.y()};
-    });
+        at = rich(*this).cursorRect(c).topLeft();
+    }
+    const QPoint g = area->viewport()->mapToGlobal(at);
+    return Point{g.x(), g.y()};
 }
-void EditorControl::clearUndo() { doc(*this)->clearUndoRedoStacks(); }
+void EditorControl::clearUndo() {
+    if (!viewerOf(*this)) doc(*this)->clearUndoRedoStacks();
+}
 void EditorControl::cut() {
-    withEdit(*this, [&](auto& e) {
-        if (!e.selectionTouchesProtected(0) || !ep(*this).enforce) e.cut();
-        else e.copy();
-    });
+    if (viewerOf(*this)) return;  // read-only: nothing is cut
+    RichEdit& e = rich(*this);
+    if (!RichEdit::selectionTouchesProtected(e, 0) || !ep(*this).enforce) e.cut();
+    else e.copy();
 }
 void EditorControl::copy() {
-    withEdit(*this, [](auto& e) { e.copy(); });
+    if (const TextViewer* v = viewerOf(*this)) return v->copy();
+    rich(*this).copy();
 }
 void EditorControl::paste() {
-    withEdit(*this, [](auto& e) { e.paste(); });
+    if (!viewerOf(*this)) rich(*this).paste();
 }
 void EditorControl::clearSelection() {
-    withEdit(*this, [&](auto& e) {
-        if (ep(*this).enforce && e.selectionTouchesProtected(0)) return;
-        e.textCursor().removeSelectedText();
-    });
+    if (ep(*this).enforce && selectionProtected()) return;
+    if (TextViewer* v = viewerOf(*this)) return v->removeSelection();
+    rich(*this).textCursor().removeSelectedText();
 }
 void EditorControl::selectAll() {
-    withEdit(*this, [](auto& e) { e.selectAll(); });
+    if (TextViewer* v = viewerOf(*this)) return v->selectAll();
+    rich(*this).selectAll();
 }
 void EditorControl::setOverwrite(bool overwrite) {
-    withEdit(*this, [&](auto& e) { e.setOverwriteMode(overwrite); });
+    if (TextViewer* v = viewerOf(*this)) return v->setOverwrite(overwrite);
+    rich(*this).setOverwriteMode(overwrite);
 }
-void EditorControl::repaintNow() {
-    withEdit(*this, [](auto& e) { e.viewport()->repaint(); });
-}
+void EditorControl::repaintNow() { static_cast<QAbstractScrollArea*>(qtWidget(*this))->viewport()->repaint(); }
 bool EditorControl::isOverwrite() const {
-    return withEdit(*this, [](auto& e) { return e.overwriteMode(); });
+    if (const TextViewer* v = viewerOf(*this)) return v->isOverwrite();
+    return rich(*this).overwriteMode();
 }
 
 std::vector<Paragraph> EditorControl::paragraphs() const {
+    if (const TextViewer* v = viewerOf(*this)) return v->paragraphs(0, v->length());
     std::vector<Paragraph> out;
     for (QTextBlock b = doc(*this)->begin(); b.isValid(); b = b.next()) {
         Paragraph p;
@@ -759,65 +826,60 @@ std::vector<Paragraph> EditorControl::paragraphs() const {
 }
 
 void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
+    if (TextViewer* v = viewerOf(*this)) return v->setParagraphs(paragraphs);
     QTextDocument* d = doc(*this);
     const bool undo = d->isUndoRedoEnabled();
     d->setUndoRedoEnabled(false);
     d->clear();
-    QTextCursor c(d);
-    c.beginEditBlock();
-    for (size_t i = 0; i < paragraphs.size(); ++i) {
-        const Paragraph& p = paragraphs[i];
-        if (i > 0) c.insertBlock();
-        QTextBlockFormat bf;
-        bf.setAlignment(qtAlignment(p.alignment));
-        c.setBlockFormat(bf);
-        if (p.bullet) c.createList(QTextListFormat::ListDisc);
-        for (const TextRun& r : p.runs) {
-            CharFormat f;
-            f.face = r.face, f.points = r.points;
-            f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
-            f.colour = r.colour, f.background = r.background;
-            c.insertText(fromUtf8(r.text), qtFormat(f));
-        }
-    }
-    c.endEditBlock();
+    fillDocument(*d, paragraphs);
     d->setUndoRedoEnabled(undo);
     d->setModified(false);
-    withEdit(*this, [&](auto& e) { e.setTextCursor(QTextCursor(d)); });
+    rich(*this).setTextCursor(QTextCursor(d));
 }
 
 void EditorControl::clear() {
-    withEdit(*this, [](auto& e) {
-        e.setPlainText(QString());
-        QTextCursor c(e.document());
-        c.setBlockFormat(QTextBlockFormat());
-        e.setTextCursor(c);
-        e.document()->setModified(false);
-    });
+    if (TextViewer* v = viewerOf(*this)) return v->setLines(TextLines());
+    RichEdit& e = rich(*this);
+    e.setPlainText(QString());
+    QTextCursor c(e.document());
+    c.setBlockFormat(QTextBlockFormat());
+    e.setTextCursor(c);
+    e.document()->setModified(false);
 }
 
-std::string EditorControl::defaultFace() const { return doc(*this)->defaultFont().family().toStdString(); }
-double EditorControl::defaultPoints() const { return doc(*this)->defaultFont().pointSizeF(); }
+namespace {
+// A viewer's text takes the control's font; a rich control's document keeps its own.
+QFont defaultFontOf(const EditorControl& e) { return ep(e).viewer ? qtWidget(e)->font() : ep(e).doc->defaultFont(); }
+}  // namespace
+std::string EditorControl::defaultFace() const { return defaultFontOf(*this).family().toStdString(); }
+double EditorControl::defaultPoints() const { return defaultFontOf(*this).pointSizeF(); }
 
 int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) const {
     QPainter* painter = job.isOpen() ? job.page().priv().pagePainter : nullptr;
     if (!painter) return 0;
-    // A copy cut to the range, laid out on the printer's pixels in one column as wide as the
+    // A document of the range, laid out on the printer's pixels in one column as wide as the
     // rectangle, then parted into pages here: a page ends before the first line that would run
     // past its foot.
-    const QTextDocument* whole = plat::doc(*this);
-    std::unique_ptr<QTextDocument> doc(whole->clone());
-    const int n = doc->characterCount() - 1;
-    QTextCursor c(doc.get());
-    c.setPosition(std::clamp(to, 0, n));
-    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
-    c.setPosition(0);
-    c.setPosition(std::clamp(from, 0, n), QTextCursor::KeepAnchor);
-    c.removeSelectedText();
+    std::unique_ptr<QTextDocument> doc;
+    if (const TextViewer* v = viewerOf(*this)) {
+        doc = std::make_unique<QTextDocument>();
+        doc->setDefaultFont(v->font());
+        fillDocument(*doc, v->paragraphs(from, to));
+    } else {
+        // A copy cut to the range.
+        doc.reset(plat::doc(*this)->clone());
+        const int n = doc->characterCount() - 1;
+        QTextCursor c(doc.get());
+        c.setPosition(std::clamp(to, 0, n));
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.setPosition(0);
+        c.setPosition(std::clamp(from, 0, n), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
     doc->documentLayout()->setPaintDevice(painter->device());
     const int dpi = job.resolution();
-    setRichTextTabs(*doc);
+    setDocumentTabs(*doc);
     const QRectF area(twips.x * dpi / 1440.0, twips.y * dpi / 1440.0, twips.width * dpi / 1440.0,
                       twips.height * dpi / 1440.0);
     if (area.width() <= 0 || area.height() <= 0) return 0;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs/textlines.h"
 #include "platform/dialogs/textruns.h"
 #include "platform/windows/widget.h"
 #include "resources/resourcedata.h"
@@ -54,9 +55,10 @@ struct FormatRange {
 class EditorControl : public Widget {
 public:
     // Fills the parent widget and follows its size (a command line shares the room). A viewer
-    // is for read-only text: it lays out only the lines it shows, so that a text of a hundred
-    // thousand lines opens at once and costs little more than its characters; it shows character
-    // formats but neither paragraph alignments nor bullets.
+    // is for read-only text (it takes no typing, has no undo and cuts nothing): it holds its text
+    // as TextLines, without the blanks that end a line, and lays out only the lines it shows, so
+    // that a text of a hundred thousand lines goes in at once and costs less than its file; it
+    // shows character formats, paragraph alignments and bullets as the rich control does.
     static std::unique_ptr<EditorControl> create(Widget& parent, bool viewer = false);
 
     void setReadOnly(bool readOnly);
@@ -70,6 +72,8 @@ public:
     std::string text() const;
     std::string text(int from, int to) const;  // positions from to to (exclusive)
     void setText(const std::string& text);     // an action that cannot be undone; not modified
+    // The same for a text made beforehand: a viewer takes it as it is, without a copy.
+    void setText(TextLines text);
     // Puts text in after the last character, as setText does, leaving the selection and the
     // view where they are (a caret at the very end moves with the text) and telling no edit.
     void appendText(std::string_view text);

@@ -16,18 +16,3 @@ void applyReportStyling(std::span<const ReportRange> ranges, ReportEditor& edito
     }
     editor.format(stretches);
 }
-
-std::string reportScreenText(std::string_view content) {
-    std::string text;
-    text.reserve(content.size());
-    for (std::size_t start = 0; start < content.size();) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string_view::npos) end = content.size();
-        std::string_view l = content.substr(start, end - start);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        text.append(l);
-        text += '\n';
-        start = end + 1;
-    }
-    return text;
-}

@@ -3,8 +3,6 @@
 // the sections recorded is formatted in the order written, all in one call to the editor, so
 // that the text is laid out once however many ranges there are.
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "results/report/reportwriter.h"
@@ -30,10 +28,6 @@ public:
 };
 
 void applyReportStyling(std::span<const ReportRange> ranges, ReportEditor& editor);
-
-// The report's text as its editor shows it: the lines of the file's content (256 characters and
-// CR LF each) whole, blanks included, each ended by "\n".
-std::string reportScreenText(std::string_view content);
 
 // The brown of the report's values: red 128, green 64, blue 0.
 constexpr int ReportValueColour = 128 + 256 * 64;

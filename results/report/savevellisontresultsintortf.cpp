@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
 #include <system_error>
 
 #include "model/inputpara.h"
@@ -18,7 +17,6 @@
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowopening.h"
-#include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditfile.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
@@ -53,16 +51,11 @@ public:
         shownReport = {n, windowOpening(n)};
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
-    void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
+    void load(std::string_view fileName, EditorText text, const Styling& style) override {
         if (window_ < 0) return;  // no window of its own to make an editor of
         WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
-        editorShowFileTextInSlices(fileName, std::move(parts), [style = std::move(style)](int from, int to) {
-            ToolkitReportWindow editor;  // the routines on the current editor, which is the report's
-            style(editor, from, to);
-        });
-        // The whole file is in and styled before the command returns; each part is let go of
-        // once the editor has it.
-        if (EditorRecord* r = editorRecord(window_)) editorCompleteText(*r);
+        editorShowFileText(fileName, std::move(text));
+        style(*this);
         YYWindowsPaintNow();
     }
     void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
@@ -105,13 +98,14 @@ void showReport(ReportWindow& window) {
         window.message("The results report was not made.\r\n" + opened.message);
         return;
     }
-    // The file is written a part at a time; the editor takes the same parts, its lines whole,
-    // once the file is there.
-    std::vector<std::string> parts;
+    // The file is written a part at a time; the editor's text is made of the same parts, each line
+    // as written, as they come.
+    EditorText shown;
+    shown.reserveLines(reportLinesAtMost() + 1);
     ReportWriter w;
     w.setSink([&](std::string_view lines, int) {
         file.write(lines);
-        parts.push_back(reportScreenText(lines));
+        shown.append(lines);
     });
     composeReport(w);
     if (const FileStatus status = file.commit(); !status.ok) {
@@ -120,15 +114,7 @@ void showReport(ReportWindow& window) {
     }
     window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
     window.debugLine(ReportFileName);
-    // Each slice's ranges are styled once its lines are in; they were recorded in line order.
-    window.load(reportPath, std::move(parts),
-                [ranges = w.ranges(), next = std::size_t{0}](ReportEditor& editor, int from, int to) mutable {
-                    std::size_t end = next;
-                    while (end < ranges.size() && ranges[end].line <= to) ++end;
-                    while (next < end && ranges[next].line < from) ++next;
-                    applyReportStyling(std::span<const ReportRange>(ranges).subspan(next, end - next), editor);
-                    next = end;
-                });
+    window.load(reportPath, std::move(shown), [&w](ReportEditor& editor) { applyReportStyling(w.ranges(), editor); });
 }
 
 void SAVEVELLISONTRESULTSINTORTF() {

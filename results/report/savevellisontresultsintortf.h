@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "results/report/reportstyling.h"
+#include "toolkit/editor/weditputtext.h"
 
 class ReportWriter;
 
@@ -24,11 +24,10 @@ public:
     virtual int screen(int code) = 0;                          // WInfoScreen
     virtual void open(int width, int height) = 0;              // the report's child window
     virtual void debugLine(std::string_view text) = 0;         // WDebugText
-    // Makes the window a read-only editor of the named file and shows the file's text, given in
-    // parts of whole lines, every part before it returns; `style` is given an editor and the
-    // lines (1-based, inclusive) of each part once it is in.
-    using Styling = std::function<void(ReportEditor& editor, int from, int to)>;
-    virtual void load(std::string_view fileName, std::vector<std::string> parts, Styling style) = 0;
+    // Makes the window a read-only editor of the named file, shows the file's text in it whole
+    // and then has `style` format it, all before it returns.
+    using Styling = std::function<void(ReportEditor& editor)>;
+    virtual void load(std::string_view fileName, EditorText text, const Styling& style) = 0;
     virtual void message(std::string_view text) = 0;           // a box telling of a failure
 };
 

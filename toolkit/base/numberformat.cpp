@@ -1,6 +1,7 @@
 #include "toolkit/base/numberformat.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,7 @@ bool readNumber(std::string_view s, std::size_t& i, int& value) {
     return true;
 }
 
-std::optional<Descriptor> parseDescriptor(std::string_view format) {
+std::optional<Descriptor> readDescriptor(std::string_view format) {
     std::string s;
     for (char c : format)
         if (c != ' ') s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -89,6 +90,23 @@ std::optional<Descriptor> parseDescriptor(std::string_view format) {
         if (desc.e >= 0 && desc.kind == Descriptor::F) return std::nullopt;
     }
     return desc;
+}
+
+// A table or a report formats its many numbers with a few descriptors: the last four read are
+// kept, each thread its own, and not read again.
+std::optional<Descriptor> parseDescriptor(std::string_view format) {
+    struct Read {
+        std::string text;
+        std::optional<Descriptor> descriptor;
+    };
+    thread_local std::array<Read, 4> kept;
+    thread_local std::size_t next = 0;
+    for (const Read& r : kept)
+        if (!r.text.empty() && r.text == format) return r.descriptor;
+    Read& r = kept[next++ % kept.size()];
+    r.text = format;
+    r.descriptor = readDescriptor(format);
+    return r.descriptor;
 }
 
 // A value in fixed or scientific notation with a precision, as long as the precision asks

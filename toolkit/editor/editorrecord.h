@@ -84,7 +84,6 @@ struct EditorBufferStore {
     std::vector<EditorBufferRecord> buffers;  // index 0 unused
 };
 
-struct EditorTextToCome;  // the rest of a text shown in slices (weditputtext.cpp)
 
 struct EditorRecord : WindowRecord {
     std::unique_ptr<plat::EditorControl> edit;        // the control (child id 1002)
@@ -130,7 +129,6 @@ struct EditorRecord : WindowRecord {
     int colourPainting = 0;
     std::array<int, 5> available{};                   // EditorAvailable: 1 available
     std::shared_ptr<void> toolbarStrip;               // the images of the editor toolbar
-    std::shared_ptr<EditorTextToCome> textToCome;     // what a text shown in slices still lacks
     // Per buffer: the file held open for reading under a shared lock (-1 none), and how its
     // plain text was stored, so a save writes it back the same way.
     std::array<int, kEditorBuffers + 1> openFile;

@@ -12,7 +12,6 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
-#include "toolkit/editor/weditputtext.h"
 
 std::u32string editorCharacters(const std::string& text) {
     std::u32string out;
@@ -101,7 +100,6 @@ void editorShowMatch(EditorRecord& r, int start, int end) {
 
 int YYEditorSearch(EditorRecord& r, bool forward) {
     if (!r.edit || r.findText.empty()) return 0;
-    editorCompleteText(r);  // the whole text is searched
     plat::EditorControl& e = *r.edit;
     const bool down = forward ? r.searchDown : !r.searchDown;
     const int s = e.selectionStart(), end = e.selectionEnd();

@@ -26,7 +26,6 @@
 #include "toolkit/editor/editorsave.h"
 #include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/weditpos.h"
-#include "toolkit/editor/weditputtext.h"
 
 namespace {
 
@@ -310,7 +309,6 @@ void YYEditorCommand(int n, int id) {
         YYMessageTranslate(MenuSelect, -1, id, 0, 0, n);
         return;
     }
-    editorCompleteText(*r);  // every command works on the whole text
     plat::EditorControl& e = *r->edit;
     const bool some = e.selectionStart() != e.selectionEnd();
     const auto& av = r->available;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
-#include "platform/windows/eventloop.h"
-#include "platform/windows/largepages.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/editor/editorrecord.h"
@@ -42,7 +41,6 @@ std::string_view editorFontFace(int number) {
 void WEditPutText(std::string_view text) {
     EditorRecord* r = currentEditor("WEditPutText");
     if (!r) return;
-    r->textToCome.reset();
     Unprotected u(*r);
     r->edit->setText(std::string(text));
 }
@@ -109,13 +107,12 @@ void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches) {
     r->edit->format(ranges);
 }
 
-void editorShowFileText(std::string_view fileName, const std::string& text) {
+void editorShowFileText(std::string_view fileName, EditorText text) {
     EditorRecord* r = currentEditor("editorShowFileText");
     if (!r) return;
-    r->textToCome.reset();
     {
         Unprotected u(*r);
-        r->edit->setText(text);
+        r->edit->setText(std::move(text));
     }
     r->fileName = std::filesystem::absolute(std::filesystem::path(fileName)).lexically_normal().string();
     r->fileFormat[static_cast<std::size_t>(r->currentBuffer)] = EditorFileFormat::Plain;
@@ -123,79 +120,4 @@ void editorShowFileText(std::string_view fileName, const std::string& text) {
     r->edit->setModified(false);
     r->changed = 0;
     YYEditorCaption(r->window);
-}
-
-struct EditorTextToCome {
-    std::vector<std::string> parts;
-    std::size_t next = 0;  // the first part not yet put in
-    int line = 1;          // its first line
-    std::function<void(int, int)> arrived;
-};
-
-namespace {
-
-int linesIn(const std::string& part) {
-    const auto ends = std::count(part.begin(), part.end(), '\n');
-    return static_cast<int>(ends) + (part.empty() || part.back() == '\n' ? 0 : 1);
-}
-
-// The styling of a part's lines, with the editor's window current while it runs.
-void tellArrived(const EditorRecord& r, const EditorTextToCome& rest, int from, int to) {
-    if (!rest.arrived || to < from) return;
-    const int keep = WindowTable.currentWindow;
-    WindowTable.currentWindow = r.window;
-    rest.arrived(from, to);
-    WindowTable.currentWindow = keep;
-}
-
-// Puts in the next part of window n's text; whether more is to come.
-bool putInSlice(int n, const std::shared_ptr<EditorTextToCome>& rest) {
-    EditorRecord* r = editorRecord(n);
-    if (!r || !r->edit || r->textToCome != rest) return false;  // closed, or given another text
-    std::string part = std::move(rest->parts[rest->next++]);
-    {
-        Unprotected u(*r);
-        r->edit->appendText(part);
-    }
-    const int from = rest->line;
-    rest->line += linesIn(part);
-    std::string().swap(part);
-    // The parts let go of go back to the system now and then: the document grows elsewhere.
-    if (rest->next % 4 == 0) plat::returnFreedMemory();
-    const bool more = rest->next < rest->parts.size();
-    if (!more) r->textToCome.reset();
-    tellArrived(*r, *rest, from, rest->line - 1);
-    return more;
-}
-
-}  // namespace
-
-void editorShowFileTextInSlices(std::string_view fileName, std::vector<std::string> parts,
-                                std::function<void(int, int)> arrived) {
-    EditorRecord* r = currentEditor("editorShowFileTextInSlices");
-    if (!r) return;
-    auto rest = std::make_shared<EditorTextToCome>();
-    rest->parts = std::move(parts);
-    rest->arrived = std::move(arrived);
-    if (!rest->parts.empty()) {
-        editorShowFileText(fileName, rest->parts.front());
-        rest->line = linesIn(rest->parts.front()) + 1;
-        std::string().swap(rest->parts.front());
-        rest->next = 1;
-    } else {
-        editorShowFileText(fileName, {});
-    }
-    tellArrived(*r, *rest, 1, rest->line - 1);
-    if (rest->next >= rest->parts.size()) return;
-    r->textToCome = rest;
-    plat::runInSlices([n = r->window, weak = std::weak_ptr<EditorTextToCome>(rest)] {
-        const std::shared_ptr<EditorTextToCome> rest = weak.lock();
-        return rest && putInSlice(n, rest);
-    });
-}
-
-void editorCompleteText(EditorRecord& r) {
-    const int n = r.window;
-    while (const std::shared_ptr<EditorTextToCome> rest = r.textToCome)
-        if (!putInSlice(n, rest) || !editorRecord(n)) return;
 }

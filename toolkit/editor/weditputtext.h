@@ -1,11 +1,12 @@
 #pragma once
 // Writing into the current editor: the whole text, a part of it, the format of a stretch.
 // Positions are text positions (see weditpos.h).
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/dialogs/textlines.h"
 
 void WEditPutText(std::string_view text);
 // Replaces text positions position to end (inclusive) by the text, or without end inserts it
@@ -36,22 +37,14 @@ struct EditorFormatStretch {
 // (else FormatInPlainEditor): the text is laid out once after the last, however many there are.
 void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches);
 
+// A text made line by line before it is shown (plat::TextLines: each line kept without the blanks
+// that end it): a long report's text is never held twice.
+using EditorText = plat::TextLines;
+
 // Shows a text in the current editor as the named file's content (the caption and the name
 // Save As offers are the file's), not modified, without reading the file: for a program that
 // has just written the file, as plain text, and holds its text.
-void editorShowFileText(std::string_view fileName, const std::string& text);
-
-// The same for a long text given in parts of whole lines: the first part at once, the others a
-// part at a time while the program waits (plat::runInSlices), each let go of once it is in, so
-// that the window shows and takes input meanwhile. After each part, the first included,
-// `arrived(from, to)` is told the lines it brought (1-based, inclusive) with the editor's window
-// current. A command of the window, or a search, puts in the rest first (editorCompleteText); a
-// new text drops it.
-void editorShowFileTextInSlices(std::string_view fileName, std::vector<std::string> parts,
-                                std::function<void(int from, int to)> arrived);
-struct EditorRecord;
-// Whatever of a text shown in slices is still to come, put in now.
-void editorCompleteText(EditorRecord& r);
+void editorShowFileText(std::string_view fileName, EditorText text);
 
 // The face of an EditorFont number in a format change; empty when the number names none.
 std::string_view editorFontFace(int number);

@@ -1,17 +1,16 @@
 // The editor control's characters read by range, as Find reads a long text a page at a time.
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QWidget>
 
 #include <string>
 
 #include "platform/dialogs/editorcontrol.h"
+#include "platform/qt/qteditor.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/userinput.h"
 
@@ -31,13 +30,15 @@ struct EditorText : ::testing::Test {
 };
 
 // A range is its characters with paragraph ends as "\n", from and to in either order, cut to the
-// text; reading it lays out none of its paragraphs (a laid-out paragraph keeps its layout).
+// text; reading it lays out none of its paragraphs.
 TEST_F(EditorText, ARangeIsItsCharactersAndLaysOutNothing) {
     auto e = shown(true);
     std::string text;
     for (int i = 0; i < 400; ++i) text += "line " + std::to_string(i) + "\n";
     e->setText(text);
     plat::processPendingEvents();
+    const auto& viewer = *static_cast<const plat::TextViewer*>(plat::qtWidget(*e));
+    const int laidOut = viewer.laidOutParagraphs();
     const int from = e->paragraphStart(200) + 3, to = e->paragraphStart(203) + 2;
     const std::string range = text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
     EXPECT_EQ(e->text(from, to), range);
@@ -46,8 +47,7 @@ TEST_F(EditorText, ARangeIsItsCharactersAndLaysOutNothing) {
     EXPECT_EQ(e->text(e->length() - 4, e->length() + 9), "399\n");
     EXPECT_EQ(e->text(7, 7), "");
 
-    const QTextDocument* d = static_cast<QPlainTextEdit*>(plat::qtWidget(*e))->document();
-    for (int paragraph : {200, 201, 203}) EXPECT_EQ(d->findBlockByNumber(paragraph).layout()->lineCount(), 0) << paragraph;
+    EXPECT_EQ(viewer.laidOutParagraphs(), laidOut);
 }
 
 // In a rich text with a table every position holds one character, the frame's marks included.

@@ -1,6 +1,7 @@
 // The report file and its frame, the title block, the soil layers and the p-y parameters, and
 // the calls that style them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +144,29 @@ TEST_F(Report, AFolderThatTakesNoFileGivesAMessageAndNoWindowAndKeepsTheOldFile)
     EXPECT_EQ(outcome, 0) << "1: a window or not one message, 2: the message names no file or reason";
     EXPECT_EQ(harness::fileBytes("locked/VellisontOutPut.DAT"), "old report");
     ::chmod("locked", 0755);
+}
+
+// A file the disk takes only in part (here a limit on the file's size, as a full disk would) is
+// not put in place: the message tells why, no window opens and the old report stays.
+TEST_F(Report, AFileWrittenOnlyInPartGivesAMessageAndNoWindowAndKeepsTheOldFile) {
+    PILEN = 4;
+    NE = 100;
+    { std::ofstream("VellisontOutPut.DAT") << "old report"; }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{64 * 1024, 64 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        RecordingWindow window;
+        showReport(window);
+        if (window.messages.size() != 1 || !window.opened.empty() || !window.loaded.empty()) ::_exit(1);
+        ::_exit(window.messages[0].find("File too large") != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a window or not one message, 2: the message gives no reason";
+    EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT"), "old report");
 }
 
 TEST_F(Report, TheTitleBlockAndTheEmptyLayerTable) {

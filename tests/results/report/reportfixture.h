@@ -55,12 +55,12 @@ public:
         fileWhenOpened.push_back(harness::fileBytes(std::string(ReportFileName)));
     }
     void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
-    // The parts joined, styled in one slice of all their lines.
+    // The text as the editor gets it, styled in one pass.
     std::string shownText;
-    void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
+    void load(std::string_view fileName, EditorText text, const Styling& style) override {
         loaded.emplace_back(fileName);
-        for (const std::string& part : parts) shownText += part;
-        style(*this, 1, static_cast<int>(std::count(shownText.begin(), shownText.end(), '\n')));
+        shownText = text.text(0, text.length());
+        style(*this);
     }
     void message(std::string_view text) override { messages.emplace_back(text); }
     int linePosition(int line) override { return position(line); }

@@ -8,6 +8,7 @@
 #include "model/clearmodel.h"
 #include "model/inputpara.h"
 #include "platform/drawing/widgetimage.h"
+#include "platform/qt/qteditor.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/inputblock.h"
@@ -232,6 +233,10 @@ TEST_F(ReportWindowTest, ALongReportIsWholeAndStyledWhenTheCommandReturns) {
     EXPECT_EQ(r->edit->formatAt(at(*r, heads, 0)).bold, 1);
     EXPECT_EQ(r->edit->formatAt(at(*r, heads + 2, 0)).underline, 1);
     EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT").size(), c.lines.size() * 258);
+    // Its editor holds the lines without the blanks that end them: far less than the file.
+    const auto* viewer = dynamic_cast<const plat::TextViewer*>(plat::qtWidget(*r->edit));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_LT(viewer->lines().heldBytes(), c.lines.size() * 258 / 2);
 }
 
 }  // namespace
