@@ -79,7 +79,7 @@ bool SAVEPILEINFO() {
         P4SECTION(n) = PILEIXXSECTION(n);
         P5SECTION(n) = PILEIZZSECTION(n);
     }
-    sectionStored(n);
+    singleElasticSegmentTakes(PILEE * PILEI);
     CURRENTITEMNUM = n;
     return true;
 }
@@ -99,8 +99,12 @@ void CLOSESECTIONPROPERTYDIALOG() {
         PILEAS = d[2];
     }
     storeSectionShape(n, code, d);
-    if (code != UserDefined) showSectionProperties(n);
-    sectionStored(n);
+    if (code != UserDefined) showComputedProperties(n);
+    readNumberField(ModulusField, PILEE);
+    // The model's single inertia becomes the section's, so that the segment's EI and the bending
+    // stiffness dialog's default are the section's own.
+    PILEI = PILEIXXSECTION(n);
+    singleElasticSegmentTakes(PILEE * PILEI);
 }
 
 void APPLYPILEINFO() {
