@@ -87,6 +87,26 @@ TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
     EXPECT_EQ(order, "CTTTTTTROO" "OOO" "OOO" "OO" "TTATTT");
 }
 
+// A highlighted layer gets the patterned fill; the others stay solid.
+TEST_F(GroundProfile, AHighlightedLayerIsPatterned) {
+    const auto clayPixels = [] {
+        int clay = 0, sand = 0;
+        for (float x = 12; x < 24; x += 0.25f) {
+            clay += pixelAt(x, 3) == IGrRGB(236, 232, 156);
+            sand += pixelAt(x, -10) == IGrRGB(97, 245, 139);
+        }
+        return std::pair{clay, sand};
+    };
+    draw();
+    const auto [solidClay, solidSand] = clayPixels();
+    PILEGROUNDPROFILE(2);
+    const auto [patternedClay, sand] = clayPixels();
+    EXPECT_GT(solidClay, 40);  // all but the dimension line across it
+    EXPECT_GT(patternedClay, 0);
+    EXPECT_LT(patternedClay, solidClay);
+    EXPECT_EQ(sand, solidSand);
+}
+
 // The numbers written in the right half of the picture: the layer thicknesses beside the piles,
 // top down.
 std::vector<std::string> thicknessLabels() {
