@@ -330,7 +330,7 @@ const DrawnBands& lastDrawnBands() { return drawn; }
 void PILEGROUNDPROFILE(const int& highlight) {
     const bool piles = PILEN > 0;
     const PileSpread spread = pileSpread();
-    // Without piles there is no longest pile: the lowest real says so to whoever reads PL.
+    // No piles, no longest pile: the lowest real.
     PL = piles ? spread.longest : std::numeric_limits<double>::lowest();
 
     WDialogSelect(profile::Dialog);
