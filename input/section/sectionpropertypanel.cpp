@@ -101,10 +101,8 @@ void CLOSESECTIONPROPERTYDIALOG() {
     storeSectionShape(n, code, d);
     if (code != UserDefined) showComputedProperties(n);
     readNumberField(ModulusField, PILEE);
-    // The model's single inertia becomes the section's, so that the segment's EI and the bending
-    // stiffness dialog's default are the section's own.
-    PILEI = PILEIXXSECTION(n);
-    singleElasticSegmentTakes(PILEE * PILEI);
+    // The single elastic segment takes the section's own stiffness, not PILEI, which holds none.
+    singleElasticSegmentTakes(PILEE * PILEIXXSECTION(n));
 }
 
 void APPLYPILEINFO() {

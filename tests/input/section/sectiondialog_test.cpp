@@ -575,12 +575,13 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     type(PropertyPanel, 1083, "2.5");
     type(PropertyPanel, 1084, "0.4");
     type(PropertyPanel, 1085, "0.002");
+    PILEI = 0.25;
     SAVEPILEINFO();
     CLOSESECTIONPROPERTYDIALOG();
     EXPECT_EQ(STSECTION(1), 6);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(P4SECTION(1), 0.002);
-    EXPECT_DOUBLE_EQ(PILEI, 0.002);
+    EXPECT_DOUBLE_EQ(PILEI, 0.25);  // the model's single inertia is no section's
     // The model's current perimeter and area are the typed ones too.
     EXPECT_DOUBLE_EQ(PILELS, 2.5);
     EXPECT_DOUBLE_EQ(PILEAS, 0.4);
@@ -598,7 +599,8 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
 }
 
 // The panel's store takes the single segment's EI from the model's modulus and inertia as they
-// stand; its close reads the modulus field into the model and gives it the section's inertia.
+// stand; its close reads the modulus field into the model and gives the segment the section's EI,
+// leaving the model's single inertia as it was.
 TEST_F(SectionInput, ThePanelsStoreReadsTheModelsStiffnessAndItsCloseSetsIt) {
     WDialogLoad(PropertyPanel);
     STSECTION(1) = 1;
@@ -620,7 +622,7 @@ TEST_F(SectionInput, ThePanelsStoreReadsTheModelsStiffnessAndItsCloseSetsIt) {
     CLOSESECTIONPROPERTYDIALOG();
     const double Ixx = Pi * std::pow(0.6, 4) / 64;
     EXPECT_DOUBLE_EQ(PILEE, 3.0e7);
-    EXPECT_DOUBLE_EQ(PILEI, PILEIXXSECTION(1));
+    EXPECT_DOUBLE_EQ(PILEI, 0.01);
     EXPECT_NEAR(SECTIONYIELDMOMENT(1), 3.0e7 * Ixx, 1e-6);
     EXPECT_EQ(trimmedText(PropertyPanel, 1086), "3.0E+07");
 
