@@ -120,8 +120,9 @@ void RUNANALYSIS() {
         LAYERTYPE1.push_back(LAYERTYPE(i));
     }
 
-    const SinglePileSolve solve = solveSinglePile(N, B, layers, LAYERTHK1, PYPARA1, WATERTABLE1, LAYERTYPE1);
+    // The bar is full before anything is computed; it is not moved again.
     WDialogPutProgressBar(singlepile::ProgressBar, 100, 0);
+    const SinglePileSolve solve = solveSinglePile(N, B, layers, LAYERTHK1, PYPARA1, WATERTABLE1, LAYERTYPE1);
 
     const std::size_t nodes = static_cast<std::size_t>(N) + 1;
     std::vector<double> DISPL1(nodes), ROT1(nodes), BM1(nodes), SF1(nodes), DP1(nodes), SR1(nodes);

@@ -36,8 +36,10 @@ bool SAVEPILESECTION() {
         readNumberField(IzzField, d[4]);
     }
     storeSectionShape(n, code, d);
+    if (code != UserDefined) showComputedProperties(n);
     readNumberField(ModulusField, PILEESECTION(n));
-    if (code != UserDefined) showSectionProperties(n);
-    sectionStored(n);
+    PILEE = PILEESECTION(n);
+    // The single elastic segment takes the section's own stiffness, not PILEI, which holds none.
+    singleElasticSegmentTakes(PILEE * PILEIXXSECTION(n));
     return true;
 }

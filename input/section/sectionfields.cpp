@@ -65,16 +65,25 @@ void setPropertyStates(bool userDefined) {
     WDialogFieldState(ModulusField, Enabled);
 }
 
-void showProperties(double perimeter, double area, double Ixx, double Izz, double modulus) {
+void showProperties(double perimeter, double area, double Ixx, double Izz) {
     showStoredNumber(PerimeterField, perimeter);
     showStoredNumber(AreaField, area);
     showStoredNumber(IxxField, Ixx);
     showStoredNumber(IzzField, Izz);
+}
+
+void showProperties(double perimeter, double area, double Ixx, double Izz, double modulus) {
+    showProperties(perimeter, area, Ixx, Izz);
     showStoredNumber(ModulusField, modulus);
 }
 
+void showComputedProperties(int n) {
+    showProperties(PILELSSECTION(n), PILEASSECTION(n), PILEIXXSECTION(n), PILEIZZSECTION(n));
+}
+
 void showSectionProperties(int n) {
-    showProperties(PILELSSECTION(n), PILEASSECTION(n), PILEIXXSECTION(n), PILEIZZSECTION(n), PILEESECTION(n));
+    showComputedProperties(n);
+    showStoredNumber(ModulusField, PILEESECTION(n));
 }
 
 void sectionDimensions(int n, double d[5]) {
@@ -129,10 +138,8 @@ void storeSectionShape(int n, int code, std::span<const double, 5> d) {
                           PILEIXXSECTION(n), PILEIZZSECTION(n));
 }
 
-void sectionStored(int n) {
-    PILEE = PILEESECTION(n);
-    PILEI = PILEIXXSECTION(n);
-    if (NONLINEARPILE == 0 && PILESEGNUM == 1) SECTIONYIELDMOMENT(1) = PILEE * PILEI;
+void singleElasticSegmentTakes(double EI) {
+    if (NONLINEARPILE == 0 && PILESEGNUM == 1) SECTIONYIELDMOMENT(1) = EI;
 }
 
 void copySection(int from, int to) {

@@ -28,8 +28,11 @@ void debugSectionProperties(int n);
 // On the current dialog: the four property fields editable for a user-defined section and
 // read-only for a computed one; the modulus always editable.
 void setPropertyStates(bool userDefined);
-// On the current dialog: the four properties and the modulus in their fields' formats.
+// On the current dialog: the four properties, and the modulus, in their fields' formats.
+void showProperties(double perimeter, double area, double Ixx, double Izz);
 void showProperties(double perimeter, double area, double Ixx, double Izz, double modulus);
+// On the current dialog: the four properties of section n, the modulus field left as it is.
+void showComputedProperties(int n);
 // On the current dialog: the properties and modulus of section n.
 void showSectionProperties(int n);
 // Section n's five shape values, P1SECTION to P5SECTION.
@@ -51,10 +54,8 @@ bool sectionDimensionsAccepted(int n, int code, const double d[5], const std::st
 // Section n's dimensions, widths and computed properties stored from shape `code` and the
 // dimensions d (the properties of a user-defined section are its d[1] to d[4]).
 void storeSectionShape(int n, int code, std::span<const double, 5> d);
-// After a store: the model's single modulus and inertia become section n's, and while the pile
-// is one elastic segment its EI follows them. The inertia follows too so that the default EI is
-// the section's own and not zero.
-void sectionStored(int n);
+// While the pile is one elastic segment, that segment's EI becomes `EI`.
+void singleElasticSegmentTakes(double EI);
 
 void copySection(int from, int to);
 void clearSection(int n);

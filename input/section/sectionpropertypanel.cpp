@@ -79,7 +79,7 @@ bool SAVEPILEINFO() {
         P4SECTION(n) = PILEIXXSECTION(n);
         P5SECTION(n) = PILEIZZSECTION(n);
     }
-    sectionStored(n);
+    singleElasticSegmentTakes(PILEE * PILEI);
     CURRENTITEMNUM = n;
     return true;
 }
@@ -99,8 +99,10 @@ void CLOSESECTIONPROPERTYDIALOG() {
         PILEAS = d[2];
     }
     storeSectionShape(n, code, d);
-    if (code != UserDefined) showSectionProperties(n);
-    sectionStored(n);
+    if (code != UserDefined) showComputedProperties(n);
+    readNumberField(ModulusField, PILEE);
+    // The single elastic segment takes the section's own stiffness, not PILEI, which holds none.
+    singleElasticSegmentTakes(PILEE * PILEIXXSECTION(n));
 }
 
 void APPLYPILEINFO() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <string>
@@ -133,7 +134,7 @@ void soilLayers(const ColumnFrame& f, int highlight) {
             IGrFillPattern(3, 5, 1);
         else
             IGrFillPattern(4, 4, 1);
-        IGrPolygonComplex(b.x.data(), b.y.data(), 4);
+        IGrPolygonSimple(b.x.data(), b.y.data(), 4);
 
         palette(Grey);
         textFont(0, 0);
@@ -329,7 +330,8 @@ const DrawnBands& lastDrawnBands() { return drawn; }
 void PILEGROUNDPROFILE(const int& highlight) {
     const bool piles = PILEN > 0;
     const PileSpread spread = pileSpread();
-    if (piles) PL = spread.longest;
+    // No piles, no longest pile: the lowest real.
+    PL = piles ? spread.longest : std::numeric_limits<double>::lowest();
 
     WDialogSelect(profile::Dialog);
     IGrSelect(DrawableBitmap, GROUNDPROFILEBITMAP);

@@ -11,7 +11,7 @@
 
 // Draws the picture into the memory bitmap GROUNDPROFILEBITMAP and copies it unstretched into
 // field 1369 of dialog 130, which stays the drawable. Layer `highlight` gets a patterned fill
-// (0: none). Writes PL, the longest pile (kept as it is when there are no piles: then no piles,
+// (0: none). Writes PL, the longest pile (the lowest real when there are no piles: then no piles,
 // cap or length dimensions are drawn); null layers are drawn white. Without the bitmap nothing is
 // drawn (the toolkit reports the failed selection).
 void PILEGROUNDPROFILE(const int& highlight);

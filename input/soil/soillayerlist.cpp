@@ -38,7 +38,6 @@ void giveDefaults(int n, const LayerDefaults& d, int colour) {
     DEFAULTSTRENGTH(n) = 1;
     DEFAULTSTIFFNESS(n) = 1;
     DEFAULTPYPARA(n) = 1;
-    MATERIAL(n) = "";
 }
 
 void rebuildList(int selected) {
@@ -70,6 +69,7 @@ void INSERTLAYERLIST(const int& position) {
     ++LAYERNO;
     for (int i = LAYERNO; i > position; --i) copySoilLayer(i - 1, i);
     giveDefaults(position, Inserted, ICOLOUR(1));
+    MATERIAL(position) = "Sand";
     PMARRAY(position) = 1.0;
 }
 

@@ -210,11 +210,12 @@ int capDisplacementColour(double v, double minimum, double maximum) {
 
 void DRAWPILECAPDISPCONTOURPLOT(const int& kind) {
     const int bitmap = PICTUREBITMAPS.CAPCONTOURBITMAP;
-    // Without its bitmap the toolkit would fall back to drawing over the current window.
-    if (kind < 1 || kind > 3 || bitmap <= 0 || PILEN < 1 || PILEN > MAXPILES) return;
+    if (kind < 1 || kind > 3 || PILEN < 1 || PILEN > MAXPILES) return;
     WDialogSelect(ContourDialog);
     IGrSelect(DrawableBitmap, bitmap);
-    if (WInfoDrawable(1) != DrawableBitmap) return;  // a number naming no bitmap (reported)
+    // Without its bitmap (the toolkit has reported it) the selection has fallen back to the
+    // current window, which the contour would be drawn over.
+    if (WInfoDrawable(1) != DrawableBitmap) return;
 
     const PlanHeads h = planHeads();
     const LayoutPlanGeometry g = capContourGeometry(h.x, h.z, firstPileWidth());

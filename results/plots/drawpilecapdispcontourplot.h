@@ -10,7 +10,8 @@
 
 // CAPCONTOURKIND: 1 Ux, 2 Uy (vertical), 3 Uz, each in the global axes.
 // Draws the contour of the kind into the shell's bitmap CAPCONTOURBITMAP and copies it into
-// picture 1317 of dialog 158. A kind outside 1..3, no piles or no bitmap: nothing is drawn.
+// picture 1317 of dialog 158. A kind outside 1..3 or no piles: nothing is drawn; no bitmap:
+// nothing is drawn after the failed selection has been reported.
 void DRAWPILECAPDISPCONTOURPLOT(const int& kind);
 
 // The plan: the heads' extents, with a margin of 1.5 D, moved out to half metres and made

@@ -110,7 +110,7 @@ const char* pyModelName(int code) {
         case 41: return "Weak Rock - Reese";
         case 42: return "Strong Rock";
         case 43: return "Massive Rock";
-        // Spelt as the soil dialogs, the input tree and the summaries spell the model.
+        // The author's name spelt right, as in every display text of the program.
         case 44: return "Calcareous Rock - Fragio";
         case 51: return "Elastic Plastic Model";
         case 52: return "Elastic Model";

@@ -25,8 +25,8 @@ struct ModelRows {
 constexpr std::array<ParameterRow, 6> clayRows = {{{10, 2, "(F5.1)"}, {13, 7, "(F5.1)"}, {14, 3, "(F5.3)"}, {15, 4, "(F5.3)"}}};
 constexpr std::array<ParameterRow, 6> sandRows = {{{11, 2, "(F5.1)"}, {16, 5, "(F9.1)"}}};
 
-// The names are this table's own, unlike those of the soil input, with two misspellings
-// mended: "Fragio", not "Fraigo", and "Plastic", not "Plstic".
+// The names are this table's own, unlike those of the soil input; like every display text they
+// spell the calcareous rock model's author "Fragio" and the word "Plastic" right.
 constexpr std::array<ModelRows, 16> Models = {{
     {11, "Null Material - Air", {}},
     {12, "Null Material - Water", {}},
@@ -53,8 +53,8 @@ constexpr std::array<std::array<ParameterRow, 6>, 3> ElasticPlasticStrength = {{
     {{{12, 2, "(F5.1)"}, {13, 7, "(F5.1)"}}},
 }};
 
-// A number written into a text as wide as its format (a real that does not fit in fewer
-// decimals or with an exponent).
+// A number written into a text as wide as its format; one too wide shows the conversion's
+// overflow text.
 template <class Value, class Convert>
 void putNumber(inputsummary::SummaryText& text, Value value, std::string_view format, Convert convert) {
     int width = 0;
@@ -64,7 +64,7 @@ void putNumber(inputsummary::SummaryText& text, Value value, std::string_view fo
     convert(value, std::span<char>(text.chars, static_cast<std::size_t>(width)), format);
 }
 void putDouble(inputsummary::SummaryText& text, double value, std::string_view format) {
-    putNumber(text, value, vl::fittingFormat(value, format), IDoubleToString);
+    putNumber(text, value, format, IDoubleToString);
 }
 void putInteger(inputsummary::SummaryText& text, int value, std::string_view format) {
     putNumber(text, value, format, IntegerToString);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "results/tables/pilecapresultsids.h"
 #include "results/tables/piletopvalue.h"
+#include "toolkit/base/fixedtext.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
@@ -42,9 +44,12 @@ const std::array<std::optional<PileTopValue>, 18> pileRows = {{
 }};
 
 // A number column shows every cell in the format last given to any of its cells; these columns
-// mix formats by row, so each cell holds its number already written.
+// mix formats by row, so each cell holds its number already written. A value too wide for its
+// format shows the conversion's overflow text.
 void putCell(int grid, int column, int row, double value, const char* format) {
-    WGridPutCellString(grid, column, row, vl::stripped(vl::formatReal(value, vl::fittingFormat(value, format)).value_or("*************")));
+    vl::FixedText<13> text;
+    IDoubleToString(value, std::span<char>(text.chars), format);
+    WGridPutCellString(grid, column, row, vl::stripped(text.view()));
 }
 
 void capGrids() {

@@ -69,8 +69,9 @@ bool writtenFor(unsigned rowShapes, int shape) {
     return rowShapes == EveryCode || (shape >= 1 && shape <= 8 && (rowShapes >> shape & 1u));
 }
 
+// A value too wide for its format shows the conversion's overflow text.
 void putNumber(SummaryText& text, double value, std::string_view format) {
-    IDoubleToString(value, std::span<char>(text.chars), vl::fittingFormat(value, format));
+    IDoubleToString(value, std::span<char>(text.chars), format);
 }
 
 }  // namespace

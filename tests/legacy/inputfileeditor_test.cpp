@@ -16,6 +16,7 @@
 #include "tests/harness/testfiles.h"
 #include "tests/toolkit_geometry/reportrecorder.h"
 #include "toolkit/base/debugfile.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
 
@@ -304,6 +305,81 @@ TEST_F(InputViewerTest, AMissingChoiceLeavesNoGap) {
     EXPECT_EQ(text[static_cast<std::size_t>(name) + 2].rfind("Soil Layer Thickness (m):", 0), 0u);
     EXPECT_EQ(text[static_cast<std::size_t>(name) + 3], "");
     EXPECT_EQ(text[static_cast<std::size_t>(name) + 4].rfind("Soil Layer No:", 0), 0u);
+}
+
+// Every model block: its name and its item lines in their order, each row in its own format
+// (left-justified in the format's width), and nothing more before the next layer.
+TEST_F(InputViewerTest, EveryModelBlockShowsItsParametersInItsOrderAndFormats) {
+    struct Item {
+        const char* label;
+        int row;
+        const char* format;
+    };
+    struct Block {
+        int code;
+        const char* name;
+        std::vector<Item> items;
+    };
+    const Item weight{"Soil Unit Weight (kN/m^3):", 1, "(F7.2)"};
+    const Item su{"Undrained shear strength (kPa):", 2, "(F7.2)"};
+    const Item suRate{"Increase rate of undrained shear strength with depth (kPa/m):", 7, "(F7.2)"};
+    const Item phi{"Effective friction angle (deg):", 2, "(F7.2)"};
+    const Item subgrade{"Subgrade K (kN/m^3):", 5, "(F10.2)"};
+    const Item ucs{"Unconfined Compressive strength (MPa):", 2, "(F7.2)"};
+    const Item modulus{"Young's Modulus (kPa):", 4, "(F10.2)"};
+    const Block blocks[] = {
+        {11, "Air", {weight}},
+        {12, "Water", {weight}},
+        {21, "API Soft Clay", {weight, su, suRate, {"E50 Parameter:", 3, "(F7.3)"}, {"J Parameter:", 4, "(F7.3)"}}},
+        {22, "Soft Clay (Matlock)", {weight, su, suRate, {"E50 Parameter:", 3, "(F7.3)"}, {"J Parameter:", 4, "(F7.2)"}}},
+        {23, "Stiff Clay without water (Reese)",
+         {weight, su, suRate, {"E50 Parameter:", 3, "(F8.5)"}, {"J Parameter:", 4, "(F8.5)"}}},
+        {24, "Modified Stiff Clay without water (Brown)",
+         {weight, su, suRate, {"E50 Parameter:", 3, "(F8.5)"}, {"J Parameter:", 4, "(F8.5)"}, subgrade}},
+        {25, "Stiff Clay with water (Reese)", {weight, su, suRate, {"E50 Parameter:", 3, "(F8.5)"}, subgrade}},
+        {31, "API Sand", {weight, phi, subgrade}},
+        {32, "Sand (Reese)", {weight, phi, subgrade}},
+        {33, "Liquefied Sand", {}},
+        {41, "Weak Rock (Reese)",
+         {weight, ucs, {"Increase rate of unconfined compressive strength with depth (MPa/m):", 7, "(F7.2)"},
+          {"Eps-rm Parameter:", 3, "(F10.5)"}, {"Initial Modulus, Eir (kPa):", 4, "(F10.2)"}, {"Rock RQD:", 5, "(F7.2)"}}},
+        {42, "Strong Rock", {weight, ucs}},
+        {43, "Massive Rock", {weight, ucs, modulus, {"Increase rate of Young's Modulus with Depth (kPa/m):", 8, "(F7.2)"}}},
+        {51, "Elastic-Plastic Model",
+         {weight, ucs, modulus, {"Poisson's Ratio:", 5, "(F7.2)"},
+          {"Increase rate of Young's Modulus with Depth (kPa/m):", 8, "(F10.2)"}}},
+        {52, "Elastic Model",
+         {weight, {"Spring Constant (kPa):", 4, "(F10.2)"},
+          {"Increase rate of Spring Constant with Depth (kPa/m):", 8, "(F10.2)"}}},
+    };
+    // Rows told apart by their values; row 6 is the code.
+    const double rows[9] = {0, 17.5, 30.25, 0.0123, 0.75, 150.5, 0, 1.5, 2.25};
+    const auto valueText = [](double value, const char* format) {
+        std::string field = vl::formatReal(value, format).value();
+        const std::size_t digits = field.find_first_not_of(' ');
+        return field.substr(digits) + std::string(digits, ' ');
+    };
+    LAYERNO = 15;
+    for (int k = 1; k <= 15; ++k) {
+        for (int r = 1; r <= 8; ++r) PYPARA(r, k) = rows[r];
+        PYPARA(6, k) = blocks[k - 1].code;
+    }
+    const Lines text = viewerLines();
+    int at = 0;
+    for (const Block& b : blocks) {
+        at = lineOf(text, "Soil Layer Thickness (m):", at + 1);
+        ASSERT_GT(at, 0) << b.code;
+        std::vector<std::string> expected = {"Soil Model Type:" + std::string(75 - 16, ' ') + "\t" + b.name};
+        for (const Item& i : b.items) {
+            const std::string label(i.label);
+            expected.push_back(label + std::string(75 - label.size(), ' ') + "\t" + valueText(rows[i.row], i.format));
+        }
+        const std::vector<std::string> shown(text.begin() + at + 1, text.begin() + at + 1 + static_cast<long>(expected.size()));
+        EXPECT_EQ(shown, expected) << b.code;
+        // The next layer's blank line, or the rule after the last.
+        const std::string& after = text[static_cast<std::size_t>(at) + 1 + expected.size()];
+        EXPECT_TRUE(after.empty() || after == std::string(85, '-')) << b.code << ": " << after;
+    }
 }
 
 TEST_F(InputViewerTest, CountsPastTheArraysShowWhatTheArraysHold) {

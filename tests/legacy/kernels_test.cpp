@@ -42,6 +42,26 @@ TEST(PileForce, ARigidTranslationWithoutSpringsCarriesNoForce) {
     }
 }
 
+// Bent by end moments alone, y = M z² / (2EI) with the rotation M z / EI: the moment M and no
+// shear at every node, and the toe shows its own displacement and rotation.
+TEST(PileForce, PureBendingHasTheEndMomentAtEveryNodeUpToTheToe) {
+    const double M = 120.0, EI = 6.0e4, PL = 8.0;
+    const int NE = 4;
+    Vec B;
+    for (int i = 0; i <= NE; ++i) {
+        const double z = PL * i / NE;
+        B.push_back(M * z * z / (2 * EI));
+        B.push_back(M * z / EI);
+    }
+    const NodeResults r = endForces(B, PL, NE, Vec(NE, EI), Vec(NE + 1, 0.0));
+    for (int i = 0; i <= NE; ++i) {
+        EXPECT_NEAR(r.bm[i], M, 1e-9 * M) << "node " << i;
+        EXPECT_NEAR(r.sf[i], 0.0, 1e-9 * M) << "node " << i;
+    }
+    EXPECT_EQ(r.disp[NE], M * PL * PL / (2 * EI));
+    EXPECT_EQ(r.rot[NE], M * PL / EI);
+}
+
 TEST(PileForce, WithoutBendingOnlyTheHalfSpringsRemain) {
     const int NE = 3;
     const double PL = 6.0, L = PL / NE;

@@ -118,6 +118,59 @@ TEST_F(InputSummaryTest, FieldsStandInTheirColumns) {
     EXPECT_EQ(line(t, "Loading Information").size(), 134u);
 }
 
+// Each section type lists its shape's name and dimension lines, then the three "Default" lines
+// or, for a user-defined section, its perimeter, area and inertia, and an empty line.
+TEST_F(InputSummaryTest, EverySectionTypeListsItsOwnLines) {
+    // A label line with its "=" in column 66 and a field from column 69; a choice line.
+    const auto labelled = [](const std::string& label, const std::string& field) {
+        return std::string(66 - label.size(), ' ') + label + "  " + field;
+    };
+    const auto choice = [](const std::string& label, const std::string& word) {
+        return std::string(66 - label.size(), ' ') + label + "   " + word;
+    };
+    const auto typeLine = [&](const std::string& name) {
+        const std::string l = choice("Section Type =", name);
+        return l + std::string(120 - l.size(), ' ');
+    };
+    const std::vector<std::string> defaults = {choice("Pile Perimeter (m) =", "Default"),
+                                               choice("Section Area (m^2) =", "Default"),
+                                               choice("Moment of Inertia (m^4) =", "Default")};
+    const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        a.push_back("");
+        return a;
+    };
+    const std::string diameter = labelled("Section Diameter (m) =", " 0.61");
+    const std::string width = labelled("Section Width (m) =", " 0.61"), height = labelled("Section Height (m) =", " 0.52");
+    const std::vector<std::vector<std::string>> sections = {
+        with({typeLine("Circular Section"), diameter}, defaults),
+        with({typeLine("Rectangular Section"), width, height}, defaults),
+        with({typeLine("Octagonal Section"), diameter}, defaults),
+        with({typeLine("Steel H Section"), width, height, labelled("Web Thickness (m) =", " 0.03"),
+              labelled("Flange Thickness (m) =", " 0.04")},
+             defaults),
+        with({typeLine("Steel Pipe Section"), labelled("External Diameter (m) =", " 0.61"),
+              labelled("Internal Diameter (m) =", " 0.52")},
+             defaults),
+        with({typeLine("User Defined Section"), diameter, labelled("Pile Perimeter (m) =", " 2.55"),
+              labelled("Section Area (m^2) =", " 0.37"), labelled("Moment of Inertia (m^4) =", " 1.2300E-02")},
+             {}),
+    };
+    for (int type = 1; type <= 6; ++type) {
+        SECTIONTYPE = type;
+        P1 = 0.61, P2 = 0.52, P3 = 0.033, P4 = 0.044;
+        PILELS = 2.55, PILEAS = 0.37, PILEI = 0.0123;
+        const Lines t = summaryLines();
+        const int first = lineOf(t, "Section Type =");
+        ASSERT_GT(first, 0) << type;
+        const std::vector<std::string>& expected = sections[static_cast<std::size_t>(type - 1)];
+        const Lines shown(t.begin() + first, t.begin() + first + static_cast<long>(expected.size()));
+        EXPECT_EQ(shown, expected) << type;
+        EXPECT_NE(t[static_cast<std::size_t>(first) + expected.size()].find("Pile Material Stiffness (kPa) ="),
+                  std::string::npos) << type;
+    }
+}
+
 struct Case {
     const char* what;
     std::function<void()> change;

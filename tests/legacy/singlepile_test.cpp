@@ -177,6 +177,29 @@ TEST_F(SinglePileTest, TheProgressBarOfTheRunDialogEndsFullAndNoDialogStillGives
     EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
 }
 
+// The bar is full before anything is computed: the model as it stands when the bar is set (here
+// changed by the report that no dialog is current) is the model the run solves.
+TEST_F(SinglePileTest, TheBarIsFullBeforeTheResultsAreComputed) {
+    longPileInElasticSoil(0);
+    clearDialogTable();
+    DialogTable.currentDialogId = 0;
+    RUNANALYSIS();
+    const double asGiven = SINGLEPILERESULTS.DISPL(1);
+    const int mode = vl::errorReportMode();
+    vl::ErrorReportHooks hooks;
+    hooks.application = [](int number, std::string_view, std::string_view) {
+        if (number == 1005) PILEE *= 16;
+    };
+    vl::setErrorReportHooks(hooks);
+    WErrorReportMode(5);
+    longPileInElasticSoil(0);
+    RUNANALYSIS();
+    WErrorReportMode(mode);
+    vl::setErrorReportHooks({});
+    // Sixteen times as stiff, the head of a long free-head pile moves half as far.
+    EXPECT_NEAR(SINGLEPILERESULTS.DISPL(1), asGiven / 2, 0.01 * asGiven);
+}
+
 struct Section {
     int button;  // of the shape in group 1013
     double d1, d2, tf, tw;

@@ -11,6 +11,7 @@
 #include "input/inputstate.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/drawpilecapdispcontourplot.h"
@@ -66,9 +67,15 @@ std::vector<double> filled(std::size_t n, double step) {
 
 const Case Cases[] = {
     // Curves whose horizontal values are all equal give the plot no width: the toolkit refuses
-    // the units and takes 0..1, and the plot goes on.
-    {"HeadCurvesOfNoTwist", 16, "IGrUnits", [] { LOADHYCURVEDIALOG(); }, [] { HYCURVESPLOT(2); },
-     [] { return true; }},
+    // the units and takes 0..1, and the plot goes on. (The head curves are set here: a new
+    // project keeps those an earlier test left.)
+    {"HeadCurvesOfNoTwist", 16, "IGrUnits",
+     [] {
+         for (int p = 1; p <= PILEN; ++p)
+             for (int j = 1; j <= HEADCURVEPOINTS; ++j) MODE4TWISTG(p, j) = 0.0, MODE4TORQUEG(p, j) = 10.0 * j;
+         LOADHYCURVEDIALOG();
+     },
+     [] { HYCURVESPLOT(2); }, [] { return true; }},
     {"PyCurvesOfNoDisplacement", 16, "IGrUnits", [] {},
      [] {
          const std::vector<double> disp(PYCURVEPOINTS, 0.0), pu = filled(PYCURVEPOINTS, 10.0);

@@ -11,6 +11,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -90,6 +91,22 @@ TEST_F(LayoutPlot, TheArrowsStayInTheCornerAndTwoCallsGiveOnePicture) {
     IGrUnits(-50, -50, 50, 50);
     PLOTPILELAYOUT();
     arrowsAt();
+}
+
+// The plot goes into dialog 185's picture also when that dialog was not loaded: another
+// dialog's picture 1141 (that of dialog 133) is never drawn over.
+TEST_F(LayoutPlot, WithoutItsDialogLoadedThePlotStillGoesIntoIt) {
+    WDialogSelect(Plot);
+    WDialogUnload();
+    WDialogLoad(133);
+    WDialogSelect(133);
+    PLOTPILELAYOUT();
+    EXPECT_EQ(WInfoError(1), 0);
+    ASSERT_NE(findDialogById(Plot), nullptr);
+    EXPECT_GE(centreOf(Plot, Picture, blue).x, 0);
+    EXPECT_EQ(WInfoDrawable(2), Picture);
+    EXPECT_EQ(GrState.target.dialogSlot, slotOf(findDialogById(Plot)));
+    EXPECT_EQ(fieldOf(133, Picture).control->drawnImage(), nullptr);
 }
 
 // The variant for the 3D pane's picture (dialog 181) draws a second X scale: its ticks inside

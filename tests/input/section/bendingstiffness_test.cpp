@@ -282,6 +282,37 @@ TEST_F(BendingStiffness, SegmentsFillThePictureInTheirColours) {
     EXPECT_EQ(pileSegmentColour(10), rgb(212, 212, 212));
 }
 
+// Each segment's length stands beside its dimension line, the pile's length on the left: the
+// "(F6.1)" text with its leading blanks, then " m", written upward and centred on its point.
+TEST_F(BendingStiffness, TheLengthLabelsStandBesideTheirDimensionLines) {
+    segments({5, 15});
+    open();
+    ElementRecorder::start();
+    DRAWPILESEGMENT(0);
+    struct Label {
+        std::string text;
+        float x;
+    };
+    std::vector<Label> labels;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        if (e.channel == ElementRecorder::Screen && e.code == 22 && e.text.text.ends_with(" m"))
+            labels.push_back({e.text.text, e.text.x});
+    ElementRecorder::stop();
+    struct Expected {
+        const char* text;
+        float x, y;  // the anchor in the picture's units
+    };
+    const Expected expected[] = {{"   5.0 m", 1.0f, 7.5f}, {"  15.0 m", 1.0f, -2.5f}, {"Pile Length,L=  20.0 m", -2.5f, 0}};
+    ASSERT_EQ(labels.size(), std::size(expected));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].text, expected[i].text);
+        int px = 0, py = 0;
+        IGrUnitsToPixels(expected[i].x, expected[i].y, px, py, 1);
+        // Written upward: its mid-height runs through the anchor.
+        EXPECT_NEAR(labels[i].x, static_cast<float>(px), 2.0f) << labels[i].text;
+    }
+}
+
 TEST_F(BendingStiffness, TheHighlightedSegmentIsHalfToned) {
     segments({5, 5, 5, 5});
     open();

@@ -179,11 +179,13 @@ TEST_F(SectionInput, TheStoreTakesShapeDimensionsAndModulus) {
         int radio, code;
         double dx, dz, Ixx, Izz;
     };
+    PILEI = 0.25;
     for (const Case c : {Case{1344, 2, 0.8, 0.4, 0.4 * 0.512 / 12, 0.8 * 0.064 / 12},
                          Case{1345, 7, 0.4, 0.8, 0.8 * 0.064 / 12, 0.4 * 0.512 / 12}}) {
         type(Define, 1079, "0.4");
         type(Define, 1080, "0.8");
         type(Define, 1086, "2.0E+07");
+        type(Define, 1083, "9");
         pick(c.radio);
         sectionFieldChanged(c.radio);
         EXPECT_EQ(STSECTION(1), c.code);
@@ -197,9 +199,13 @@ TEST_F(SectionInput, TheStoreTakesShapeDimensionsAndModulus) {
         EXPECT_NEAR(PILEIXXSECTION(1), c.Ixx, 1e-12);
         EXPECT_NEAR(PILEIZZSECTION(1), c.Izz, 1e-12);
         EXPECT_DOUBLE_EQ(PILEESECTION(1), 2.0e7);
-        // The model's single section values follow, and with them the single segment's EI.
+        // The computed properties are written into their fields, the modulus is left as typed.
+        EXPECT_EQ(trimmedText(Define, 1083), "2.4000");
+        EXPECT_EQ(trimmedText(Define, 1086), "2.0E+07");
+        // The model's single modulus follows, its single inertia is no section's; the single
+        // segment's EI is the section's own.
         EXPECT_DOUBLE_EQ(PILEE, 2.0e7);
-        EXPECT_DOUBLE_EQ(PILEI, c.Ixx);
+        EXPECT_DOUBLE_EQ(PILEI, 0.25);
         EXPECT_DOUBLE_EQ(SECTIONYIELDMOMENT(1), 2.0e7 * c.Ixx);
     }
     EXPECT_EQ(WInfoError(1), 0);
@@ -569,12 +575,13 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     type(PropertyPanel, 1083, "2.5");
     type(PropertyPanel, 1084, "0.4");
     type(PropertyPanel, 1085, "0.002");
+    PILEI = 0.25;
     SAVEPILEINFO();
     CLOSESECTIONPROPERTYDIALOG();
     EXPECT_EQ(STSECTION(1), 6);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(P4SECTION(1), 0.002);
-    EXPECT_DOUBLE_EQ(PILEI, 0.002);
+    EXPECT_DOUBLE_EQ(PILEI, 0.25);  // the model's single inertia is no section's
     // The model's current perimeter and area are the typed ones too.
     EXPECT_DOUBLE_EQ(PILELS, 2.5);
     EXPECT_DOUBLE_EQ(PILEAS, 0.4);
@@ -589,6 +596,45 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     CLOSESECTIONPROPERTYDIALOG();
     EXPECT_EQ(STSECTION(1), 6);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
+}
+
+// The panel's store takes the single segment's EI from the model's modulus and inertia as they
+// stand; its close reads the modulus field into the model and gives the segment the section's EI,
+// leaving the model's single inertia as it was.
+TEST_F(SectionInput, ThePanelsStoreReadsTheModelsStiffnessAndItsCloseSetsIt) {
+    WDialogLoad(PropertyPanel);
+    STSECTION(1) = 1;
+    PTSECTION(1) = 1;
+    P1SECTION(1) = 0.6;
+    LOADPILEINFO();
+    NONLINEARPILE = 0;
+    PILESEGNUM = 1;
+    PILEE = 2.0e7;
+    PILEI = 0.01;
+    type(PropertyPanel, 1079, "0.6");
+    type(PropertyPanel, 1086, "3.0E+07");
+    SAVEPILEINFO();
+    EXPECT_DOUBLE_EQ(PILEESECTION(1), 3.0e7);
+    EXPECT_DOUBLE_EQ(PILEE, 2.0e7);
+    EXPECT_DOUBLE_EQ(PILEI, 0.01);
+    EXPECT_DOUBLE_EQ(SECTIONYIELDMOMENT(1), 2.0e5);
+
+    CLOSESECTIONPROPERTYDIALOG();
+    const double Ixx = Pi * std::pow(0.6, 4) / 64;
+    EXPECT_DOUBLE_EQ(PILEE, 3.0e7);
+    EXPECT_DOUBLE_EQ(PILEI, 0.01);
+    EXPECT_NEAR(SECTIONYIELDMOMENT(1), 3.0e7 * Ixx, 1e-6);
+    EXPECT_EQ(trimmedText(PropertyPanel, 1086), "3.0E+07");
+
+    // Nonlinear, or more than one segment: the segments are left alone.
+    for (const auto& [nonlinear, segments] : {std::pair{1, 1}, std::pair{0, 2}}) {
+        NONLINEARPILE = nonlinear;
+        PILESEGNUM = segments;
+        SECTIONYIELDMOMENT(1) = 7.0;
+        SAVEPILEINFO();
+        CLOSESECTIONPROPERTYDIALOG();
+        EXPECT_EQ(SECTIONYIELDMOMENT(1), 7.0) << nonlinear << " " << segments;
+    }
 }
 
 // The panel refuses an H section that cannot be as the "Define Section" dialog does, on Apply and

@@ -1,6 +1,9 @@
 // The dimensioned section sketches drawn into field 1140 of the "Define Section" dialog.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/text/textstate.h"
 
 namespace {
 
@@ -96,6 +100,114 @@ TEST_F(SectionSketches, EachShapeIsGreyOutlinedBlackWithABlueNameAndRedAxes) {
     }
     // The pipe's bore is white.
     EXPECT_EQ(pixelAt(*drawn(5), Dialog, Picture, -6, -6), White);
+}
+
+// Every dimension line and tick, every dimension dot and every text of each sketch, against the
+// drawing's table: lines as drawn (either way round), dots of radius 0.2 at their points, texts in
+// their order centred on (or, "T", starting at) their points.
+TEST_F(SectionSketches, EveryDimensionLineDotAndLabelStandsWhereItBelongs) {
+    struct Segment {
+        float x1, y1, x2, y2;
+    };
+    struct Point {
+        float x, y;
+    };
+    struct Text {
+        const char* text;
+        float x, y;
+        bool centred;
+    };
+    struct Sketch {
+        int code;
+        std::vector<Segment> lines;
+        std::vector<Point> dots;
+        std::vector<Text> texts;  // the axis letters included
+    };
+    const std::vector<Segment> circleLines = {{-13.5f, 20, 13.5f, 20}, {-13.5f, 18, -13.5f, 22}, {13.5f, 18, 13.5f, 22}};
+    const std::vector<Point> circleDots = {{-13.5f, 20}, {13.5f, 20}};
+    const std::vector<Segment> rectangleLines = {{-8.5f, 20, 8.5f, 20},  {-8.5f, 18, -8.5f, 22}, {8.5f, 18, 8.5f, 22},
+                                                 {-15, 15, -11, 15},     {-15, -15, -11, -15},  {-13, -15, -13, 15}};
+    const std::vector<Point> rectangleDots = {{-8.5f, 20}, {8.5f, 20}, {-13, -15}, {-13, 15}};
+    const std::vector<Segment> hLines = {{-8.5f, 17.5f, 8.5f, 17.5f}, {-8.5f, 15.5f, -8.5f, 19.5f},
+                                         {8.5f, 15.5f, 8.5f, 19.5f},  {-11, -15, -11, 15},
+                                         {-13, 15, -9, 15},           {-13, -15, -9, -15},
+                                         {9.5f, 15, 11.5f, 15},       {9.5f, 11.5f, 11.5f, 11.5f},
+                                         {10.5f, 15, 10.5f, 11.5f},   {-1.5f, 0, 1.5f, 0}};
+    const std::vector<Point> hDots = {{-8.5f, 17.5f}, {8.5f, 17.5f}, {-11, 15}, {-11, -15},
+                                      {10.5f, 15},    {10.5f, 11.5f}, {-1.5f, 0}, {1.5f, 0}};
+    const Text x{"x", 19.5f, 0, true}, z{"z", 0, -19, true}, turnedZ{"z", -19.5f, 0, true}, turnedX{"x", 0, -19, true};
+    const auto title = [](const char* t) { return Text{t, 0, -21.25f, true}; };
+    const std::vector<Text> hTexts = {{"Width,B", 0, 20, true}, {"Height,H", -13, 0, true}, title("H Section"),
+                                      {"T", 11, 13, false},     {"t", 0, 1.5f, true}};
+    const std::vector<Text> rectangleTexts = {{"Width,B", 0, 21.5f, true}, title("Rectangular Section"),
+                                              {"Height,H", -15, 0, true}};
+    const auto with = [](std::vector<Text> t, const Text& a, const Text& b) {
+        t.push_back(a);
+        t.push_back(b);
+        return t;
+    };
+    const Sketch sketches[] = {
+        {1, circleLines, circleDots, {{"Diameter,D", 0, 21.5f, true}, title("Circular Cross Section"), x, z}},
+        {2, rectangleLines, rectangleDots, with(rectangleTexts, x, z)},
+        {3, circleLines, circleDots, {{"Diameter,D", 0, 21.5f, true}, title("Octagonal Section"), x, z}},
+        {4, hLines, hDots, with(hTexts, x, z)},
+        {5,
+         {{-13.5f, 20, 13.5f, 20}, {-13.5f, 18, -13.5f, 22}, {13.5f, 18, 13.5f, 22}, {-12, 0, 12, 0}, {-12, -2, -12, 2},
+          {12, -2, 12, 2}},
+         {{-13.5f, 20}, {13.5f, 20}, {-12, 0}, {12, 0}},
+         {{"Diameter,D1", 0, 21.5f, true}, {"Diameter,D2", 0, 1.5f, true}, title("Pipe Cross Section"), x, z}},
+        {6, circleLines, circleDots, {{"Width,D", 0, 21.5f, true}, title("General Cross Section"), x, z}},
+        {7, rectangleLines, rectangleDots, with(rectangleTexts, turnedZ, turnedX)},
+        {8, hLines, hDots, with(hTexts, turnedZ, turnedX)},
+    };
+    const auto device = [](float ux, float uy) {
+        float dx = 0, dy = 0;
+        YYGrToDevice(ux, uy, dx, dy);
+        return Point{dx, dy};
+    };
+    const auto near = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) < 1.5f; };
+    for (const Sketch& k : sketches) {
+        SCOPED_TRACE(k.code);
+        ElementRecorder::start();
+        drawn(k.code);
+        std::vector<Segment> lines;
+        std::vector<Point> dots;
+        std::vector<std::string> textsSeen;
+        std::vector<Point> anchors;  // of each text its start, then its middle
+        float dotRadius = 0;
+        for (const RecordedElement& e : ElementRecorder::elements()) {
+            if (e.channel != ElementRecorder::Screen) continue;
+            const ElementCellsType& c = e.cells;
+            if (e.code == 2) lines.push_back({c.fx[0], c.fy[0], c.fx[1], c.fy[1]});
+            // The dots: filled circles far smaller than the shapes.
+            if (e.code == 5 && c.fx[1] < 10) dots.push_back({c.fx[0], c.fy[0]}), dotRadius = c.fx[1];
+            if (e.code == 22) {
+                const TextElementType& t = e.text;
+                anchors.push_back({t.x, t.y});
+                anchors.push_back({(t.x + t.end1X) / 2, (t.y + t.end1Y) / 2});
+                textsSeen.push_back(t.text);
+            }
+        }
+        ElementRecorder::stop();
+        for (const Segment& l : k.lines) {
+            const Point a = device(l.x1, l.y1), b = device(l.x2, l.y2);
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const Segment& d) {
+                const Point p{d.x1, d.y1}, q{d.x2, d.y2};
+                return (near(a, p) && near(b, q)) || (near(a, q) && near(b, p));
+            });
+            EXPECT_TRUE(found) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
+        }
+        ASSERT_EQ(dots.size(), k.dots.size());
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            EXPECT_TRUE(near(dots[i], device(k.dots[i].x, k.dots[i].y))) << "dot " << k.dots[i].x << "," << k.dots[i].y;
+        EXPECT_NEAR(dotRadius, device(0.2f, 0).x - device(0, 0).x, 0.5f);
+        ASSERT_EQ(textsSeen.size(), k.texts.size());
+        for (std::size_t i = 0; i < k.texts.size(); ++i) {
+            const Text& t = k.texts[i];
+            EXPECT_EQ(textsSeen[i], t.text);
+            EXPECT_TRUE(near(anchors[2 * i + (t.centred ? 1 : 0)], device(t.x, t.y))) << t.text;
+        }
+    }
 }
 
 TEST_F(SectionSketches, ASecondDrawingReplacesTheFirst) {

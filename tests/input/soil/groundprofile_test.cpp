@@ -2,6 +2,7 @@
 // the null layer, the water table, the cap and the axis symbol; the order of one drawing; the
 // layer picking on the drawn bands; and a project without piles.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,11 +65,11 @@ TEST_F(GroundProfile, TheSampleShowsItsBandsWaterTableCapAndAxes) {
 TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
     ElementRecorder::start();
     draw();
-    // The filled shapes of the sample in order: the clear, the three bands, the cap, two dots
-    // at the pile length; for each layer a dot at its foot when that lies above the toe (the
-    // fill and the clay), then the dots at the toe and the top of the dimension; the
-    // arrowheads of the axial and lateral loads, the moment's arc and head, the heads of the x
-    // and y axes.
+    // The filled shapes of the sample in order: the clear, the three bands as simple polygons
+    // (two triangles each), the cap, two dots at the pile length; for each layer a dot at its
+    // foot when that lies above the toe (the fill and the clay), then the dots at the toe and the
+    // top of the dimension; the arrowheads of the axial and lateral loads, the moment's arc and
+    // head, the heads of the x and y axes.
     std::string order;
     for (const RecordedElement& e : ElementRecorder::elements()) {
         if (e.channel != ElementRecorder::Screen) continue;
@@ -83,7 +84,27 @@ TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
         }
     }
     ElementRecorder::stop();
-    EXPECT_EQ(order, "CBBBROO" "OOO" "OOO" "OO" "TTATTT");
+    EXPECT_EQ(order, "CTTTTTTROO" "OOO" "OOO" "OO" "TTATTT");
+}
+
+// A highlighted layer gets the patterned fill; the others stay solid.
+TEST_F(GroundProfile, AHighlightedLayerIsPatterned) {
+    const auto clayPixels = [] {
+        int clay = 0, sand = 0;
+        for (float x = 12; x < 24; x += 0.25f) {
+            clay += pixelAt(x, 3) == IGrRGB(236, 232, 156);
+            sand += pixelAt(x, -10) == IGrRGB(97, 245, 139);
+        }
+        return std::pair{clay, sand};
+    };
+    draw();
+    const auto [solidClay, solidSand] = clayPixels();
+    PILEGROUNDPROFILE(2);
+    const auto [patternedClay, sand] = clayPixels();
+    EXPECT_GT(solidClay, 40);  // all but the dimension line across it
+    EXPECT_GT(patternedClay, 0);
+    EXPECT_LT(patternedClay, solidClay);
+    EXPECT_EQ(sand, solidSand);
 }
 
 // The numbers written in the right half of the picture: the layer thicknesses beside the piles,
@@ -156,12 +177,12 @@ TEST_F(GroundProfile, APickFindsTheBandOfTheLastDrawing) {
     EXPECT_EQ(layer, 0);
 }
 
-TEST_F(GroundProfile, WithoutPilesTheProfileIsDrawnAndTheLongestPileKept) {
+TEST_F(GroundProfile, WithoutPilesTheProfileIsDrawnAndNoPileIsTheLongest) {
     PILEN = 0;
     PL = 99;
     draw();
     EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_EQ(PL, 99.0);
+    EXPECT_EQ(PL, std::numeric_limits<double>::lowest());
     EXPECT_EQ(pixelAt(20, 4), IGrRGB(236, 232, 156));
     // The column ends with the profile, 30 m below the pile tops.
     int layer = 0;

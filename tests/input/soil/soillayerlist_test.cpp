@@ -71,6 +71,7 @@ TEST_F(SoilLayerList, InsertMovesWholeLayersDownAndChoosesTheNewOne) {
         EXPECT_EQ(PYPARA(5, c.at), 3000.0);
         EXPECT_EQ(PYPARA(6, c.at), 32.0);
         EXPECT_EQ(LAYERCOLOR(c.at), IGrRGB(224, 244, 246));
+        EXPECT_EQ(MATERIAL(c.at).trimmed(), "Sand");
         EXPECT_EQ(SELECTEDLAYER, c.at);
         EXPECT_EQ(fieldOf(120, 1005).current, c.at);
         EXPECT_EQ(fieldOf(120, 1005).options.size(), 4u);
@@ -104,6 +105,7 @@ TEST_F(SoilLayerList, DeleteMovesTheLayersBelowUpAndChoosesTheNextOrTheNewBottom
 
 TEST_F(SoilLayerList, AddKeepsTheShownEditsAndAppendsAClayInTheColourOfItsNumber) {
     profile(9);
+    MATERIAL(10) = "Left in the slot";
     open(2);
     type(120, 1019, "Edited");
     press(Add, 2);
@@ -116,6 +118,7 @@ TEST_F(SoilLayerList, AddKeepsTheShownEditsAndAppendsAClayInTheColourOfItsNumber
     EXPECT_EQ(PYPARA(3, 10), 0.01);
     EXPECT_EQ(PYPARA(6, 10), 21.0);
     EXPECT_EQ(LAYERCOLOR(10), IGrRGB(252, 90, 241));
+    EXPECT_EQ(MATERIAL(10).trimmed(), "Left in the slot");  // not a member Add gives a value
     EXPECT_EQ(SELECTEDLAYER, 10);
     // Layers 1 to 9 line their names up with 10 on: one digit and five blanks, two and three.
     const std::vector<std::string>& entries = fieldOf(120, 1005).options;

@@ -330,12 +330,21 @@ TEST_F(CapContour, AnUnknownKindNoPilesOrNoBitmapDrawNothing) {
     PILEN = 0;
     DRAWPILECAPDISPCONTOURPLOT(1);
     EXPECT_EQ(selectableBitmap(bitmap)->pixel(40, 40), before);
+    EXPECT_EQ(WInfoError(1), 0);
+    // Without its bitmap the failed selection is reported, and nothing is drawn on the window it
+    // falls back to.
     PILEN = 4;
-    PICTUREBITMAPS.CAPCONTOURBITMAP = 0;
-    DRAWPILECAPDISPCONTOURPLOT(1);
+    for (const int none : {0, -1, bitmap + 7}) {
+        PICTUREBITMAPS.CAPCONTOURBITMAP = none;
+        ElementRecorder::start();
+        DRAWPILECAPDISPCONTOURPLOT(1);
+        const int drawn = drawnElementCount();
+        ElementRecorder::stop();
+        EXPECT_EQ(WInfoError(1), 1019) << none;
+        EXPECT_EQ(drawn, 0) << none;
+    }
     PICTUREBITMAPS.CAPCONTOURBITMAP = bitmap;
     EXPECT_EQ(selectableBitmap(bitmap)->pixel(40, 40), before);
-    EXPECT_EQ(WInfoError(1), 0);
 }
 
 }  // namespace

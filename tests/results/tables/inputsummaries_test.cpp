@@ -86,9 +86,9 @@ TEST_F(PileRows, TypeConnectionSpringAndCoordinates) {
     };
     const Case cases[] = {
         {1, 0, 5000, -1.8, 0, {"Driven Pile", "Pinned", "-", "-1.80", "0.00", "2.50"}},
-        // Beyond "(F6.2)" a coordinate keeps its width and gives up a decimal, never shown as stars.
-        {2, 1, 5000, -100, 12.345, {"Bored Pile / Drilled Shaft", "Rigid", "-", "-100.0", "12.35", "2.50"}},
-        {1, 2, 5000, -999, 999, {"Driven Pile", "Partially Restrained", "5000.00", "-999.0", "999.00", "2.50"}},
+        // Beyond "(F6.2)" a coordinate shows the conversion's overflow text.
+        {2, 1, 5000, -100, 12.345, {"Bored Pile / Drilled Shaft", "Rigid", "-", "**********", "12.35", "2.50"}},
+        {1, 2, 5000, -999, 999, {"Driven Pile", "Partially Restrained", "5000.00", "**********", "999.00", "2.50"}},
         {1, 3, 5000, 0, 0, {"Driven Pile", "-", "-", "0.00", "0.00", "2.50"}},
     };
     for (const Case& c : cases) {
@@ -244,10 +244,11 @@ TEST_F(SoilRows, LayerFieldsAndNumbersThatDoNotFit) {
     EXPECT_EQ(row(t, 4), std::string(100, 'n'));
     EXPECT_EQ(row(t, 5), "  2.5");
     EXPECT_EQ(row(t, 6), " 1");
-    // A number too wide for its format is shown in fewer decimals, never as stars.
+    // A number too wide for its format shows the conversion's overflow text, which reports it.
     PYPARA(2, 1) = 1000;
     GETPROPERTYVALTXT(t, 1);
-    EXPECT_EQ(row(t, 10), "1000.");
+    EXPECT_EQ(row(t, 10), "*****");
+    EXPECT_EQ(WInfoError(1), 18);
     LAYERNAME(1) = "";
     LAYERTYPE(1) = 7;
     GETPROPERTYVALTXT(t, 1);
@@ -338,7 +339,9 @@ TEST_F(SummaryFiles, TheSummariesSavedAsCsvReadBackCellForCell) {
     const auto piles = readCsv("piles.csv");
     EXPECT_EQ(piles[0][1], "Pile No  1");
     EXPECT_EQ(piles[9][1], "0.600");
-    EXPECT_EQ(piles[21][3], "-300.0");
+    // A coordinate too wide for its format goes into the file as the grid shows it.
+    EXPECT_EQ(piles[21][3], "**********");
+    EXPECT_EQ(WInfoError(1), 18);
 
     LAYERNO = 2;
     for (int i = 1; i <= 2; ++i) LAYERTYPE(i) = 3, PYPARA(6, i) = 31, PYPARA(2, i) = 30 + i;

@@ -126,6 +126,16 @@ TEST_F(CapFields, APileOutsideTheGroupWritesTheCapAndTheMenuAndLeavesThePileFiel
     }
 }
 
+// The pile grid saved as the summary's button saves it, line by line; no lines if the save failed.
+std::vector<std::string> savedPileGrid() {
+    WGridSave(1314, "piles.csv", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    std::vector<std::string> lines;
+    if (WInfoError(1) != 0) return lines;
+    std::ifstream in("piles.csv");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // The summary's pile rows and the dialog 156 field that shows the same value.
 const std::vector<std::pair<int, int>> summaryRows = {
     {1, 1430}, {2, 1428}, {3, 1432}, {4, 1434}, {6, 1403}, {7, 1401}, {8, 1405}, {9, 1409},
@@ -171,23 +181,39 @@ TEST_F(CapFields, TheSummaryHasAColumnPerPileWithDialog156sValuesAndTwoEmptySepa
     for (int grid : {1312, 1316}) EXPECT_GE(gridOf(field(147, grid))->pageRows, 6) << grid;
 }
 
-// Values too wide for the thirteen characters of their format: the summary's cells, and so its
-// file, show the numbers as dialog 156 does, never a row of stars.
-TEST_F(CapFields, ValuesTooWideForTheirFormatAreShownAsNumbers) {
-    FORCEPILEGC(2, 1) = 123456789.125;
-    PILELG(2) = 1.0e10;
-    DISPTPILECAPGC(1) = -2.5e8;
+// Values too wide for the thirteen characters of their row's format show the conversion's
+// overflow text in the summary's cells and so in its file; the sign alone can tip a value over.
+// The cells are texts, so that each row keeps its own format.
+TEST_F(CapFields, ValuesTooWideForTheirFormatShowTheOverflowText) {
+    struct Case {
+        double& target;
+        double value;
+        int grid, row;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {FORCEPILEGC(2, 1), 123456789.125, 1314, 13, "**********"},  // "(F13.5)"
+        {FORCEPILEGC(2, 3), 9999999.12345, 1314, 14, "9999999.12345"},
+        {FORCEPILEGC(2, 2), -9999999.5, 1314, 15, "**********"},
+        {DISPPILEGC(2, 6), 12.5, 1314, 9, "12.5000000000"},          // "(F13.10)"
+        {DISPPILEGC(2, 4), -12.5, 1314, 10, "**********"},
+        {PILELG(2), 1.0e10, 1314, 2, "**********"},                  // "(F13.3)"
+        {LOADRESULTANT(1), 1.0e10, 1312, 1, "**********"},           // "(F13.2)"
+        {DISPTPILECAPGC(1), -2.5e8, 1316, 1, "**********"},          // "(F13.5)"
+    };
+    for (const Case& c : cases) c.target = c.value;
     SHOWPILECAPRESULTS();
-    DISPLAYPILECAPRESULTS(2);
-    EXPECT_EQ(WInfoError(1), 0);
-    for (const auto& [row, f] : summaryRows) {
-        const std::string shown = cell(1314, 2, row);
-        EXPECT_EQ(shown, text(156, f)) << row;
-        EXPECT_EQ(shown.find('*'), std::string::npos) << row;
-    }
-    EXPECT_DOUBLE_EQ(std::stod(cell(1314, 2, 13)), 123456789.125);
-    EXPECT_DOUBLE_EQ(std::stod(cell(1314, 2, 2)), 1.0e10);
-    EXPECT_DOUBLE_EQ(std::stod(cell(1316, 1, 1)), -2.5e8);
+    EXPECT_EQ(WInfoError(1), 18);
+    for (const Case& c : cases) EXPECT_EQ(cell(c.grid, c.grid == 1314 ? 2 : 1, c.row), c.shown) << c.grid << " " << c.row;
+    EXPECT_EQ(cell(1314, 2, 16), "1.50000");
+    for (int grid : {1312, 1314, 1316}) EXPECT_EQ(gridOf(field(147, grid))->columns[0].type, GridCellText) << grid;
+    shown(147, "pilegroupsummaryoverflow");
+
+    const std::vector<std::string> lines = savedPileGrid();
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[2].find("10000000000"), std::string::npos);
+    EXPECT_NE(lines[2].find("**********"), std::string::npos);
+    EXPECT_NE(lines[14].find("9999999.12345"), std::string::npos);
 }
 
 TEST_F(CapFields, AnotherAnalysisWithFewerPilesShowsOnlyItsPilesAndTheFileHoldsThePilesAlone) {
@@ -200,11 +226,7 @@ TEST_F(CapFields, AnotherAnalysisWithFewerPilesShowsOnlyItsPilesAndTheFileHoldsT
     SHOWPILECAPRESULTS();
     EXPECT_EQ(gridOf(field(147, 1314))->columnCount, 3);
 
-    WGridSave(1314, "piles.csv", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
-    ASSERT_EQ(WInfoError(1), 0);
-    std::ifstream in("piles.csv");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::vector<std::string> lines = savedPileGrid();
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_NE(lines[0].find("Pile No  1"), std::string::npos);
     EXPECT_NE(lines[0].find("Pile No  3"), std::string::npos);
