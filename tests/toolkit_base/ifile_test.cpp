@@ -1,10 +1,13 @@
 #include "toolkit/base/ifile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "sandbox.h"
 
@@ -158,21 +161,40 @@ TEST_F(IFile, FailedReadsWritesAndSeeksGiveMinusOneAndErrorTwo) {
 }
 
 // Positions are 32-bit: a position past 2^31 - 1 is refused rather than handed back wrapped
-// round to a negative or small number that names another place in the file.
-TEST_F(IFile, APositionBeyondThirtyTwoBitsIsAnError) {
+// round to a negative or small number that names another place in the file. The refused seek
+// leaves the position where it was, so the next read or write does not land out there.
+TEST_F(IFile, APositionBeyondThirtyTwoBitsIsAnErrorAndMovesNothing) {
     int handle = -1;
     IFileOpen("big.bin", 1, handle);
     ASSERT_GE(handle, 0);
     ASSERT_EQ(::ftruncate(handle, (1LL << 31) + 16), 0);  // sparse: takes no room
-    int position = 0;
-    IFileSeek(handle, position, 2);
-    EXPECT_EQ(position, -1);
-    EXPECT_EQ(WInfoError(1), 2);
-    EXPECT_EQ(WInfoError(2), EOVERFLOW);
-    position = 100;
+    int position = 100;
     IFileSeek(handle, position, 0);
-    EXPECT_EQ(position, 100);
+    ASSERT_EQ(position, 100);
+    struct Case {
+        int offset, mode;
+    } cases[] = {{0, 2}, {-8, 2}, {std::numeric_limits<int>::max(), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " mode " << c.mode);
+        position = c.offset;
+        IFileSeek(handle, position, c.mode);
+        EXPECT_EQ(position, -1);
+        EXPECT_EQ(WInfoError(1), 2);
+        EXPECT_EQ(WInfoError(2), EOVERFLOW);
+        position = 0;
+        IFileSeek(handle, position, 1);
+        EXPECT_EQ(position, 100);
+    }
+    int written = 0;
+    IFileWriteText(handle, "ab", 2, written);
+    ASSERT_EQ(written, 2);
     IFileClose(handle);
+    char at100[2] = {};
+    const int reader = ::open("big.bin", O_RDONLY);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(::pread(reader, at100, 2, 100), 2);
+    ::close(reader);
+    EXPECT_EQ(std::string(at100, 2), "ab");
 }
 
 }  // namespace

@@ -86,11 +86,13 @@ void YYFileSeek(int handle, int& offset, int mode, int& osError) {
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
     osError = 0;
     if (mode < 0 || mode > 2) return;
+    const off_t before = ::lseek(handle, 0, SEEK_CUR);
     const off_t position = ::lseek(handle, offset, whence[mode]);
     if (position < 0) {
         osError = errno;
     } else if (position > INT_MAX) {
         osError = EOVERFLOW;  // positions are 32-bit
+        ::lseek(handle, before, SEEK_SET);  // a refused seek moves nothing
     } else {
         offset = static_cast<int>(position);
     }

@@ -9,13 +9,6 @@ vl::MessageBoxHandler unownedBoxHandler;
 std::function<int(int)> infoDialogHandler;
 int answer = 0;
 
-// The buttons of a set, left to right.
-int buttonAt(int buttonSet, int position) {
-    static constexpr int buttons[6][3] = {{1, 1, 1}, {1, 2, 2}, {4, 2, 2}, {6, 7, 7}, {6, 7, 2}, {3, 4, 5}};
-    const int set = (buttonSet >= 1 && buttonSet <= 5) ? buttonSet : 0;
-    return buttons[set][(position >= 1 && position <= 3) ? position - 1 : 0];
-}
-
 // The default code (1 affirmative, 2 No or Abort, other the cancelling button) as a position.
 int defaultPosition(int buttonSet, int defaultButton) {
     switch (buttonSet) {
@@ -36,7 +29,8 @@ void setInfoDialogHandler(std::function<int(int)> handler) { infoDialogHandler =
 }  // namespace vl
 
 int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
-    if (!boxHandler) return buttonAt(buttonSet, defaultPosition);
+    // Before the window layer is there no box can be shown, and no button was pressed.
+    if (!boxHandler) return -1;
     const int result = boxHandler(buttonSet, icon, defaultPosition, text, title);
     return result == 0 ? -1 : result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes and their last answer, as far as they need no window. The window layer binds
 // the real box (shown modally over the toolkit's windows); tests bind scripted answers. With
-// nothing bound a box answers with its default button, as pressing Enter would.
+// nothing bound no box can be shown: it fails as a box the system refuses.
 #include <functional>
 #include <string_view>
 

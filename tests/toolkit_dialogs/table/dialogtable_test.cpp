@@ -250,6 +250,31 @@ TEST_F(CombinedDialogs, ADialogCombinedWithAWindowIsNotUnloadedByTheProgram) {
     EXPECT_EQ(dialogCount(), 0);
 }
 
+// The shutdown unloads the loaded dialogs from the first slot to the last; a dialog that goes
+// with one unloaded before it (owned by it) is not unloaded again, and none is left.
+TEST_F(CombinedDialogs, TheShutdownUnloadsTheDialogsFromTheFirstSlotOn) {
+    WDialogLoad(102, 1);
+    showActive();
+    WDialogLoad(102, 2, -1);  // owned by 1
+    ASSERT_EQ(currentDialog()->parent, findDialogById(1));
+    DialogTable.activeModeless = nullptr;
+    WDialogLoad(102, 3);
+    WDialogLoad(102, 4);
+    ASSERT_EQ(loadedIds(), (std::vector<int>{1, 2, 3, 4}));
+    const DialogHooks kept = dialogHooks();
+    std::vector<int> unloaded;
+    DialogHooks recording = kept;
+    recording.unload = [&](int keepPages, int slot) {
+        if (const Dialog* d = dialogAtSlot(slot)) unloaded.push_back(d->record.dialogId);
+        kept.unload(keepPages, slot);
+    };
+    setDialogHooks(recording);
+    WindowCloseAll();
+    setDialogHooks(kept);
+    EXPECT_EQ(unloaded, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(dialogCount(), 0);
+}
+
 // A window routine that leaves a dialog current leaves it current for the field routines too:
 // after a split with a dialog in each pane, pane 1's (each was current for a while as it was
 // attached); with a dialog in pane 2 only, that one.

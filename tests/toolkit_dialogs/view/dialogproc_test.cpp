@@ -15,6 +15,7 @@
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/desktop/winfodialog.h"
+#include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -788,6 +789,37 @@ TEST_F(ItemEvents, ARightClickOnATabNamesItsPageAndWithBitEightChoosesIt) {
     EXPECT_EQ(m.value1, 126);
     EXPECT_EQ(m.value3, 13);
     EXPECT_EQ(field(44).current, 2);
+}
+
+// A timed wait runs the windows' messages but not the dialogs' keyboard navigation: a key typed
+// meanwhile neither moves the focus nor presses a button. Afterwards the same key does.
+class NavigationInATimedWait : public DialogsInMainWindow {};
+
+TEST_F(NavigationInATimedWait, KeysDuringTheWaitNeitherMoveTheFocusNorPressAButton) {
+    using namespace plat::key;
+    WDialogLoad(110);
+    WDialogShow();
+    struct Case {
+        int field, key;
+        unsigned modifiers;
+    } cases[] = {{10, Tab, 0}, {11, Backtab, 0}, {16, Return, 0}, {10, Escape, 0}, {20, Down, 0}, {23, Right, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field << " key " << c.key);
+        WDialogSetField(c.field);
+        plat::processPendingEvents();
+        ASSERT_TRUE(field(c.field).control->hasFocus());
+        events.clear();
+        plat::postKey(*field(c.field).control, c.key, c.modifiers);
+        WDelay(20);
+        EXPECT_TRUE(field(c.field).control->hasFocus());
+        EXPECT_TRUE(eventsOf(FieldEventKind::Clicked).empty());
+    }
+    plat::postKey(*field(23).control, Right);
+    plat::processPendingEvents();
+    EXPECT_TRUE(field(24).control->hasFocus());
+    plat::postKey(*field(24).control, Tab);
+    plat::processPendingEvents();
+    EXPECT_FALSE(field(24).control->hasFocus());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "toolkit/core/windows/windowcloseall.h"
 
+#include <vector>
+
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/desktop/media.h"
@@ -26,7 +28,13 @@ void YYToolkitRelease() {
             releaseWindowRecord(n);
         }
     }
-    for (int slot = DialogTable.count; slot >= 1; --slot) {
+    // From the first slot to the last. An unload closes up the slots behind it and takes along
+    // the dialogs owned by the one unloaded, so each dialog is looked up by its number again.
+    std::vector<int> loaded;
+    for (int slot = 1; slot <= DialogTable.count; ++slot) loaded.push_back(dialogHooks().dialogNumber(slot));
+    for (int number : loaded) {
+        const int slot = dialogHooks().find(number);
+        if (slot < 1) continue;
         if (plat::Widget* d = dialogHooks().widget(slot)) dialogHooks().detachChildren(d);
         dialogHooks().unload(0, slot);
     }

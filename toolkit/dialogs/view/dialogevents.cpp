@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/keys.h"
+#include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -245,6 +246,16 @@ void passToWindow(const Dialog& d, const plat::Event& e) {
     windowKeyMessage(n, k);
 }
 
+// The keys by which the user moves about a dialog and presses its buttons.
+bool navigationKey(const Field* focus, const plat::Event& e) {
+    using namespace plat::key;
+    switch (e.key) {
+        case Tab: case Backtab: case Return: case Enter: case Escape: return true;
+        case Up: case Left: case Down: case Right: return focus && isRadio(*focus);
+        default: return (e.modifiers & AltModifier) != 0;
+    }
+}
+
 void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
     using namespace plat::key;
     if (focus) {
@@ -252,6 +263,9 @@ void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
         if (slotOf(&d) == 0) return;  // the program unloaded the dialog on the key
     }
     if (focus && trackbarKey(d, *focus, e)) return;
+    // A timed wait dispatches messages only: a key typed meanwhile neither moves about the
+    // dialog nor presses its buttons.
+    if (WaitFlag && navigationKey(focus, e)) return;
     const bool ctrl = e.modifiers & ControlModifier, alt = e.modifiers & AltModifier;
     switch (e.key) {
         case Tab: case Backtab: {
