@@ -7,7 +7,8 @@
 // slows a run, never speeds it. The ratios are to the analysis alone (aim 1.0 to 1.1);
 // `display_ratio` is Run Analysis to the same analysis in the program's process with a sink that
 // only counts, what the display costs; `display_left_in_use` the share of the display's calls
-// that left the upper halves in use on the main thread.
+// that left the upper halves in use on the main thread. BM_AnalyzeDialogStep times one step of
+// the display alone.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -28,6 +29,7 @@
 #include "app/resid.h"
 #include "bench/benchmodel.h"
 #include "bench/benchprogram.h"
+#include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/windows/userinput.h"
 #include "soil/engineprogress.h"
@@ -202,6 +204,25 @@ void BM_RunAnalysisAgainstTheAnalysisAlone(benchmark::State& state) {
     state.counters["display_left_in_use"] =
         vl::upperVectorStateInUse() < 0 ? -1.0 : static_cast<double>(display.leftInUse) / std::max(display.calls, 1);
 }
+
+// One step of the display as the engine reports it, the dialog up over the main window: a pile
+// of the soil stage of 500 piles (stage -1: its text, and the bar at every fifth pile) or a
+// tangent column of an iteration (stage 3: its text and the bar), drawn and handed to the window
+// system. A run of the benchmark group shows some three thousand of them.
+void BM_AnalyzeDialogStep(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    resetAnalysisDisplay();
+    PILEN = 500;
+    analysisDisplay().stepInfo(1, -1, -1, 0.1, 0.1);
+    plat::processPendingEvents();
+    int pile = 1, column = 0;
+    for (auto _ : state) {
+        if (stage < 0) analysisDisplay().stepInfo(pile = pile % PILEN + 1, stage, -1, 0.1, 0.1);
+        else analysisDisplay().stepInfo(PILEN, stage, column = (column + 1) % 7, 0.1, 0.1);
+    }
+    plat::processPendingEvents();
+}
+BENCHMARK(BM_AnalyzeDialogStep)->ArgName("stage")->Arg(-1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void threadCounts(benchmark::internal::Benchmark* b) {
     b->ArgName("threads")->Arg(1);
