@@ -1,12 +1,15 @@
 #include "platform/windows/eventloop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -196,6 +199,19 @@ void paintWindowNow(const Widget& w) {
     // delivers the request (which then finds nothing left to paint).
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window, &request);
+}
+
+void waitUntilOnScreen(const Widget& w) {
+    QWidget* widget = qtWidget(w);
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || !widget->isVisible() || window->isMinimized()) return;
+    const QPointer<QWindow> shown = window->windowHandle();
+    const QDeadlineTimer limit(250);
+    servePaintRequests();
+    while (shown && !shown->isExposed() && !limit.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        servePaintRequests();
+    }
 }
 
 int heldEventCount() { return static_cast<int>(held.size()); }

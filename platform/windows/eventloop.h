@@ -33,6 +33,12 @@ void servePaintRequests(bool dropInput = false);
 // bring it there. A hidden window is left alone.
 void paintWindowNow(const Widget& w);
 
+// Serves the window system's events until the window that holds w, shown just now, is on the
+// screen and painted, for a quarter second at most: the window system (and its window manager)
+// maps a window a moment after it is shown, and a command that holds the thread afterwards
+// would otherwise write into a window not yet there. Input waits for the loop.
+void waitUntilOnScreen(const Widget& w);
+
 // What the toolkit lets go of while one of its handlers runs (a dialog unloaded, a window or
 // editor closed, by that object's own handler or by another one) may still be in use further up
 // the stack: it is kept until no handler runs and freed when the loop next runs, or freed at

@@ -62,9 +62,8 @@ struct ScreenWatch : EngineProgress {
     }
 };
 
-}  // namespace
-
-FLOW(AnalyzeProgress, EveryStepIsOnTheScreenBeforeTheRunGoesOn) {
+// A run from the menu, watched at every call of the display.
+void runWatched(flows::Program& p) {
     flows::newProject(p);
     ScreenWatch watch;
     p.read([&] { setEngineProgress(&watch); });
@@ -82,3 +81,11 @@ FLOW(AnalyzeProgress, EveryStepIsOnTheScreenBeforeTheRunGoesOn) {
     EXPECT_NE(p.fieldText(IDD_ANALYZE, IDC_ANALYZESTEP).find("successfully completed"), std::string::npos);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 }
+
+}  // namespace
+
+FLOW(AnalyzeProgress, EveryStepIsOnTheScreenBeforeTheRunGoesOn) { runWatched(p); }
+
+// Under a window manager the dialog, shown at the run's first step, is mapped a moment later:
+// that step is on the screen too.
+DESKTOP_FLOW(AnalyzeProgress, EveryStepIsOnTheScreenBeforeTheRunGoesOn) { runWatched(p); }
