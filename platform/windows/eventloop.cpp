@@ -191,7 +191,7 @@ void paintWindowNow(const Widget& w) {
     if (!window || !widget->isVisible()) return;
     const QWindow* shown = window->windowHandle();
     if (!shown || !shown->isExposed()) {
-        servePaintRequests();
+        waitUntilOnScreen(w);
         return;
     }
     WaitScope scope(&holdEverything());
@@ -204,11 +204,12 @@ void paintWindowNow(const Widget& w) {
 void waitUntilOnScreen(const Widget& w) {
     QWidget* widget = qtWidget(w);
     QWidget* window = widget ? widget->window() : nullptr;
-    if (!window || !widget->isVisible() || window->isMinimized()) return;
+    if (!window || !widget->isVisible()) return;
     const QPointer<QWindow> shown = window->windowHandle();
     const QDeadlineTimer limit(250);
     servePaintRequests();
-    while (shown && !shown->isExposed() && !limit.hasExpired()) {
+    // A minimised window stays off the screen.
+    while (shown && !shown->isExposed() && !window->isMinimized() && !limit.hasExpired()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         servePaintRequests();
     }

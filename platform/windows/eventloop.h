@@ -29,14 +29,13 @@ void servePaintRequests(bool dropInput = false);
 // at once, without a round of the event loop: nothing else is dispatched, and whatever the
 // toolkit would be told meanwhile waits for its next wait (a field written while a long command
 // holds the thread). A window shown but not yet put on the screen by the window system has
-// nothing to paint into: the window system's events are served once (servePaintRequests) to
-// bring it there. A hidden window is left alone.
+// nothing to paint into: it is waited for (waitUntilOnScreen). A hidden window is left alone.
 void paintWindowNow(const Widget& w);
 
-// Serves the window system's events until the window that holds w, shown just now, is on the
-// screen and painted, for a quarter second at most: the window system (and its window manager)
-// maps a window a moment after it is shown, and a command that holds the thread afterwards
-// would otherwise write into a window not yet there. Input waits for the loop.
+// Serves the window system's events (servePaintRequests) until the window that holds w, shown
+// just now, is on the screen and painted, for a quarter second at most: the window system (and
+// its window manager) maps a window a moment after it is shown, and a command that holds the
+// thread afterwards would otherwise write into a window not yet there. Input waits for the loop.
 void waitUntilOnScreen(const Widget& w);
 
 // What the toolkit lets go of while one of its handlers runs (a dialog unloaded, a window or

@@ -171,14 +171,9 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
         showType = DialogModeless;
     }
     const int dialogId = d->record.dialogId;
-    const bool shownBefore = d->record.shown;
     int showError = 0;
     YYDialogShow(px, py, showType, focusField.value_or(0), 0, showError);
     if (showError) error = showError;
-    // A dialog shown without a loop of its own, as a long command shows its progress, is on the
-    // screen before the command goes on.
-    if (topLevel && m != DialogModal && !shownBefore && !showError)
-        if (Dialog* shown = findDialogById(dialogId); shown && shown->host) plat::waitUntilOnScreen(*shown->host);
     if (topLevel && m == DialogModal) {
         // Modal, shown or refused: messages are taken until a push button of any dialog ends it,
         // or until the dialog is unloaded meanwhile (its window closed), which no button could end.
