@@ -7,7 +7,10 @@
 // slows a run, never speeds it. The ratios are to the analysis alone (aim 1.0 to 1.1);
 // `display_ratio` is Run Analysis to the same analysis in the program's process with a sink that
 // only counts, what the display costs; `display_left_in_use` the share of the display's calls
-// that left the upper halves in use on the main thread.
+// that left the upper halves in use on the main thread; `display_calls` and `display_cpu_s` the
+// display's calls in one run and the processor time they took, which other work on the machine
+// does not lengthen as it lengthens a run. BM_AnalyzeDialogStep times one step of the display
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -28,6 +32,7 @@
 #include "app/resid.h"
 #include "bench/benchmodel.h"
 #include "bench/benchprogram.h"
+#include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/windows/userinput.h"
 #include "soil/engineprogress.h"
@@ -49,22 +54,36 @@ struct Counter : EngineProgress {
     void stepInfo(int, int, int, double, double) override { ++steps; }
 };
 
-// The program's display, with a look at what each of its calls leaves on the main thread.
+// The main thread's processor time in seconds: what a display call costs, whatever else runs on
+// the machine.
+double mainThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The program's display, with the processor time of each of its calls and a look at what each
+// leaves on the main thread.
 struct WatchedDisplay : EngineProgress {
     int calls = 0, leftInUse = 0;
+    double seconds = 0;
     void stepInfo(int pile, int iteration, int column, double value1, double value2) override {
+        const double start = mainThreadSeconds();
         analysisDisplay().stepInfo(pile, iteration, column, value1, value2);
-        look();
+        look(start);
     }
     void resultsInfo(double maxDisplacement, double forceError) override {
+        const double start = mainThreadSeconds();
         analysisDisplay().resultsInfo(maxDisplacement, forceError);
-        look();
+        look(start);
     }
     void summaryInfo(int inputCheckCode, int outcome) override {
+        const double start = mainThreadSeconds();
         analysisDisplay().summaryInfo(inputCheckCode, outcome);
-        look();
+        look(start);
     }
-    void look() {
+    void look(double start) {
+        seconds += mainThreadSeconds() - start;
         ++calls;
         if (vl::upperVectorStateInUse() == 1) ++leftInUse;
     }
@@ -197,11 +216,33 @@ void BM_RunAnalysisAgainstTheAnalysisAlone(benchmark::State& state) {
     state.counters["dirtied_of_alone"] = dirtiedBest / aloneBest;
     state.counters["run_analysis_of_alone"] = shownBest / aloneBest;
     state.counters["display_ratio"] = shownBest / bareBest;
+    // The display's calls in one run and the processor time they took on the main thread.
+    state.counters["display_calls"] = static_cast<double>(display.calls) / static_cast<double>(state.iterations());
+    state.counters["display_cpu_s"] = display.seconds / static_cast<double>(state.iterations());
     // The share of the display's calls after which the upper halves were in use (-1: the
     // processor does not tell).
     state.counters["display_left_in_use"] =
         vl::upperVectorStateInUse() < 0 ? -1.0 : static_cast<double>(display.leftInUse) / std::max(display.calls, 1);
 }
+
+// One step of the display as the engine reports it, the dialog up over the main window: a pile
+// of the soil stage of 500 piles (stage -1: its text, and the bar at every fifth pile) or a
+// tangent column of an iteration (stage 3: its text and the bar), drawn and handed to the window
+// system. A run of the benchmark group shows some three thousand of them.
+void BM_AnalyzeDialogStep(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    resetAnalysisDisplay();
+    PILEN = 500;
+    analysisDisplay().stepInfo(1, -1, -1, 0.1, 0.1);
+    plat::processPendingEvents();
+    int pile = 1, column = 0;
+    for (auto _ : state) {
+        if (stage < 0) analysisDisplay().stepInfo(pile = pile % PILEN + 1, stage, -1, 0.1, 0.1);
+        else analysisDisplay().stepInfo(PILEN, stage, column = (column + 1) % 7, 0.1, 0.1);
+    }
+    plat::processPendingEvents();
+}
+BENCHMARK(BM_AnalyzeDialogStep)->ArgName("stage")->Arg(-1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void threadCounts(benchmark::internal::Benchmark* b) {
     b->ArgName("threads")->Arg(1);

@@ -122,9 +122,10 @@ void noteAnalysisStep(int pile, int stage, int column) {
     if (stage >= 1) kept.bar = static_cast<int>(column * 10.0 / 60.0 * 100.0);
 }
 
-// The kept step on the dialog: shown again (which paints the windows meanwhile), and of its
-// fields only those that changed since the last showing.
-void paintAnalysisStep() {
+// The kept step on the dialog: shown again, and of its fields only those that changed since the
+// last showing, each repainted as it is written. The soil stage sets its bar before its text,
+// the others after it.
+void paintAnalysisStep(bool barFirst) {
     showDialog();
     WDialogSelect(IDD_ANALYZE);
     if (!shown.valid) {
@@ -132,15 +133,18 @@ void paintAnalysisStep() {
         WDialogColour(IDC_ANALYZESTEP, BLUE, -1);
         shown = Shown{true, {}, -1};
     }
+    const auto putBar = [] {
+        if (kept.bar == shown.bar) return;
+        WDialogPutProgressBar(IDC_ANALYZEBAR, kept.bar);
+        shown.bar = kept.bar;
+    };
+    if (barFirst) putBar();
     const std::string_view text = vl::trimmed(kept.stepText);
     if (text != shown.stepText) {
         WDialogPutString(IDC_ANALYZESTEP, text);
         shown.stepText = text;
     }
-    if (kept.bar != shown.bar) {
-        WDialogPutProgressBar(IDC_ANALYZEBAR, kept.bar);
-        shown.bar = kept.bar;
-    }
+    putBar();
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ void paintAnalysisStep() {
 void showAnalysisStep(int pile, int stage, int column) {
     INPUTSTEP = 50;
     noteAnalysisStep(pile, stage, column);
-    paintAnalysisStep();
+    paintAnalysisStep(stage == -1);
 }
 
 // Every step the engine reports is shown as it comes: the dialog is the one sign of life while

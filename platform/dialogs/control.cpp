@@ -6,13 +6,15 @@
 #include <QMouseEvent>
 #include <QCoreApplication>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -58,6 +60,22 @@ QString displayText(const std::string& text) {
     return out;
 }
 
+// The document's text replaced, as a program's write replaces an edit's text (nothing to undo),
+// laid out once and shaped once. The edit's own setPlainText, and the document's, start a new
+// document whose first paragraph is laid out twice as it changes and shaped again for every
+// paint and caret placed; the first paragraph kept keeps its shaped text for them.
+void replacePlainText(QTextDocument& document, const QString& text) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.firstBlock().layout()->setCacheEnabled(true);
+    QTextCursor all(&document);
+    all.beginEditBlock();  // where the cursor moves, nothing is laid out for it
+    all.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+    all.insertText(text);
+    all.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+}
+
 }  // namespace
 
 void Control::setText(const std::string& text) {
@@ -68,9 +86,12 @@ void Control::setText(const std::string& text) {
     // A button showing a picture keeps its text for when the picture goes (layoutControl).
     if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
     quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
-    quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) w->setPlainText(q); });
+    quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) replacePlainText(*w->document(), q); });
     if (d.combo && d.combo->isEditable())
         quietly(d.combo.data(), [&](QComboBox* w) { if (w->currentText() != q) w->setEditText(q); });
+    // The widgets above repaint what changed in them; an edit repainted whole at every write
+    // would draw its frame again too.
+    if (d.line || d.plain) return;
     if (QWidget* w = qtWidget(*this)) w->update();
 }
 
@@ -147,27 +168,42 @@ void Control::setTextSelection(int start, int end) {
     });
     quietly(d.plain.data(), [&](QPlainTextEdit* w) {
         QTextCursor c = w->textCursor();
+        // A read-only edit shows no caret: one asked for at the start of a text shown from its
+        // start (any text just written) changes nothing on the screen, and set, it would be
+        // scrolled into view, the text laid out again for it.
+        if (start <= 0 && end <= start && w->isReadOnly() && !c.hasSelection() &&
+            w->verticalScrollBar()->value() == 0 && w->horizontalScrollBar()->value() == 0)
+            return;
         c.setPosition(std::min(start, static_cast<int>(w->toPlainText().size())));
         if (end > start) c.setPosition(std::min(end, static_cast<int>(w->toPlainText().size())), QTextCursor::KeepAnchor);
         w->setTextCursor(c);
     });
 }
 
+namespace {
+// A progress bar, which its box paints, shows a new range or position at its next paint.
+void showProgress(const ControlPrivate& d, QWidget* box) {
+    if (d.spec.kind == ControlKind::Progress && box) box->update();
+}
+}  // namespace
+
 void Control::setRange(int minimum, int maximum) {
     ControlPrivate& d = cp(*this);
+    const bool moved = d.rangeMin != minimum || d.rangeMax != maximum;
     d.rangeMin = minimum;
     d.rangeMax = maximum;
     quietly(d.slider.data(), [&](QSlider* w) { w->setRange(minimum, maximum); });
     quietly(d.scroll.data(), [&](QScrollBar* w) { w->setRange(minimum, maximum); });
-    quietly(d.progress.data(), [&](QProgressBar* w) { w->setRange(minimum, maximum); });
+    if (moved) showProgress(d, qtWidget(*this));
 }
 
 void Control::setPosition(int position) {
     ControlPrivate& d = cp(*this);
+    const bool moved = d.position != position;
     d.position = position;
     quietly(d.slider.data(), [&](QSlider* w) { w->setValue(position); });
     quietly(d.scroll.data(), [&](QScrollBar* w) { w->setValue(position); });
-    quietly(d.progress.data(), [&](QProgressBar* w) { w->setValue(position); });
+    if (moved) showProgress(d, qtWidget(*this));
 }
 
 void Control::setSelectionRange(int minimum, int maximum) {
@@ -180,7 +216,7 @@ void Control::setSelectionRange(int minimum, int maximum) {
 void Control::setReadOnly(bool readOnly) {
     ControlPrivate& d = cp(*this);
     if (d.line) d.line->setReadOnly(readOnly);
-    if (d.plain) {
+    if (d.plain && d.plain->isReadOnly() != readOnly) {
         d.plain->setReadOnly(readOnly);
         applyTextScrollBars(d);
     }

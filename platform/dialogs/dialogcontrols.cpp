@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QAbstractItemView>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -444,11 +443,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             });
             watchInput(d, d.slider, filter);
             break;
-        case ControlKind::Progress:
-            d.progress = new QProgressBar(box);
-            d.progress->setTextVisible(false);
-            d.progress->setOrientation(s.vertical ? Qt::Vertical : Qt::Horizontal);
-            d.progress->setValue(0);
+        case ControlKind::Progress:  // painted by the box (paintProgress)
             break;
         case ControlKind::ScrollBar:
             d.scroll = new QScrollBar(s.vertical ? Qt::Vertical : Qt::Horizontal, box);
@@ -514,7 +509,6 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
     };
     fill(d.label);
     fill(d.plain);
-    fill(d.progress);
     fill(d.scroll);
     fill(d.tree);
     // A label shows its text unless a picture or a drawing takes its place.
@@ -558,6 +552,70 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
     }
     if (d.tabs) d.tabs->setGeometry(0, 0, r.width(), std::min(r.height(), d.tabs->sizeHint().height()));
 }
+
+namespace {
+
+// c with a share of `over` laid on it, as an opaque colour.
+QColor mixed(const QColor& c, const QColor& over, double share) {
+    const auto mix = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return QColor(mix(c.red(), over.red()), mix(c.green(), over.green()), mix(c.blue(), over.blue()));
+}
+
+// A one-pixel outline of r without its four corner pixels, which softens the corners.
+void outlineCornersCut(QPainter& p, const QRect& r, const QColor& c) {
+    p.fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), c);
+    p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), c);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), c);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), c);
+}
+
+// The bar in the colours and shapes the style gives it (the groove's outline and shadow, the
+// chunk's shaded highlight with its light inner line), drawn in opaque fills and one-pixel
+// lines. The style draws them antialiased and with translucent pens, which the raster engine
+// spreads over Qt's thread pool and waits for: at every position a long command shows, the
+// wait was a scheduler's turn on a machine the command keeps busy.
+void paintProgress(const ControlPrivate& d, QPainter& p, const QWidget* box) {
+    const QRect r = box->rect();
+    if (r.width() < 3 || r.height() < 3) return;
+    const QPalette& pal = box->palette();
+    const QPalette::ColorGroup group = !box->isEnabled()       ? QPalette::Disabled
+                                       : box->isActiveWindow() ? QPalette::Active
+                                                               : QPalette::Inactive;
+    const QColor base = pal.color(group, QPalette::Base);
+    p.fillRect(r.adjusted(1, 1, -1, -1), base);
+    p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), mixed(base, Qt::black, 18 / 255.0));
+    outlineCornersCut(p, r, pal.color(group, QPalette::Window).darker(140));
+
+    const double range = static_cast<double>(d.rangeMax) - d.rangeMin;
+    if (range <= 0 || d.position <= d.rangeMin) return;
+    const double share = std::min(1.0, (static_cast<double>(d.position) - d.rangeMin) / range);
+    const bool vertical = d.spec.vertical;
+    const int length = qRound((vertical ? r.height() : r.width()) * share);
+    if (length < 3) return;
+    const QRect chunk = vertical ? QRect(r.left(), r.bottom() + 1 - length, r.width(), length)
+                                 : QRect(r.left(), r.top(), length, r.height());
+    // Shaded across the bar, lighter at the top (a vertical bar: at the left), a line at a time,
+    // inside a light line along its rim.
+    const QColor highlight = pal.color(group, QPalette::Highlight);
+    const QColor light = highlight.lighter(120), white(255, 255, 255);
+    const int across = vertical ? chunk.width() : chunk.height();
+    for (int k = 1; k < across - 1; ++k) {
+        const QColor shade = mixed(light, highlight, across > 3 ? (k - 1) / (across - 3.0) : 0.0);
+        const QColor rim = mixed(shade, white, 50 / 255.0);
+        const QRect line = vertical ? QRect(chunk.left() + k, chunk.top() + 1, 1, chunk.height() - 2)
+                                    : QRect(chunk.left() + 1, chunk.top() + k, chunk.width() - 2, 1);
+        if (k == 1 || k == across - 2) {
+            p.fillRect(line, rim);
+            continue;
+        }
+        p.fillRect(line, shade);
+        p.fillRect(QRect(line.topLeft(), QSize(1, 1)), rim);
+        p.fillRect(QRect(line.bottomRight(), QSize(1, 1)), rim);
+    }
+    outlineCornersCut(p, chunk, highlight.darker(140));
+}
+
+}  // namespace
 
 void paintControl(ControlPrivate& d, QWidget* box) {
     QPainter p(box);
@@ -635,6 +693,9 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             }
             break;
         }
+        case ControlKind::Progress:
+            paintProgress(d, p, box);
+            break;
         case ControlKind::TabBar: {
             // The display area under the tabs, where the page dialogs lie.
             const int top = d.tabs ? d.tabs->height() : 0;

@@ -1,6 +1,7 @@
 #include "platform/drawing/fonts.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -161,9 +162,23 @@ QFont qtFont(const FontSpec& spec) {
 }
 
 DialogBaseUnits dialogBaseUnits(const FontSpec& spec) {
+    // Measured once for each font: a field's tab stops ask at every write into it.
+    struct Measured {
+        FontSpec font;
+        int pixelSize;
+        DialogBaseUnits units;
+    };
+    static std::vector<Measured> measured;
+    const int pixelSize = fontPixelSize(spec.pointSize);
+    for (const Measured& m : measured)
+        if (m.pixelSize == pixelSize && m.font.face == spec.face && m.font.pointSize == spec.pointSize &&
+            m.font.weight == spec.weight && m.font.italic == spec.italic)
+            return m.units;
     const QFontMetrics m(qtFont(spec));
     const int letters = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, m.height()};
+    const DialogBaseUnits units{(letters / 26 + 1) / 2, m.height()};
+    measured.push_back({spec, pixelSize, units});
+    return units;
 }
 
 PixelRect dialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height) {

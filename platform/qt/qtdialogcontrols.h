@@ -20,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QProgressBar;
 class QScrollBar;
 class QSlider;
 class QTabBar;
@@ -75,7 +74,6 @@ struct ControlPrivate : Widget::Private {
     QPointer<QListWidget> list;
     QPointer<QComboBox> combo;
     QPointer<QSlider> slider;
-    QPointer<QProgressBar> progress;
     QPointer<QScrollBar> scroll;
     QPointer<QTreeWidget> tree;
     // A tree's entries as last set, with their items: a change rebuilds only what follows the

@@ -43,6 +43,10 @@ void writeOwnerHint(QWindow& window) {
 }
 
 void raiseWithOwnedWindows(QWidget& window) {
+    // The offscreen platform of tests and benchmarks stacks nothing and only warns at a raise,
+    // which the analysis's dialog asks for at every step.
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (!stacking) return;
     window.raise();
     xcb_connection_t* c = xConnection();
     const QWindow* owner = window.windowHandle();

@@ -1,11 +1,15 @@
 #include "platform/windows/eventloop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,6 +53,13 @@ struct WaitScope {
     explicit WaitScope(const std::function<bool()>* stop) { waits.push_back(stop); }
     ~WaitScope() { waits.pop_back(); }
 };
+
+// The wait of windows served inside a command: it has its message already, so that whatever
+// the toolkit would be told meanwhile is held for the command's next wait.
+const std::function<bool()>& holdEverything() {
+    static const std::function<bool()> stop = [] { return true; };
+    return stop;
+}
 
 int handlersRunning = 0;
 // What the toolkit let go of while a handler ran, widgets with their window-system objects,
@@ -163,8 +174,7 @@ void servePaintRequests(bool dropInput) {
     // A window shown meanwhile is painted only once the window system has mapped and exposed it:
     // its events are taken too, while whatever the toolkit would be told waits for its next wait
     // and input waits for the loop (or is taken and dropped).
-    static const std::function<bool()> holdEverything = [] { return true; };
-    WaitScope scope(&holdEverything);
+    WaitScope scope(&holdEverything());
     InputDeferral deferral(dropInput);
     QCoreApplication::instance()->installEventFilter(&deferral);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -173,6 +183,36 @@ void servePaintRequests(bool dropInput) {
     QCoreApplication::instance()->removeEventFilter(&deferral);
     for (auto& [target, e] : deferral.kept)
         if (target) QCoreApplication::postEvent(target, e.release());
+}
+
+void paintWindowNow(const Widget& w) {
+    QWidget* widget = qtWidget(w);
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || !widget->isVisible()) return;
+    const QWindow* shown = window->windowHandle();
+    if (!shown || !shown->isExposed()) {
+        waitUntilOnScreen(w);
+        return;
+    }
+    WaitScope scope(&holdEverything());
+    // What update() posted for the window, painted and flushed now rather than when the loop
+    // delivers the request (which then finds nothing left to paint).
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
+
+void waitUntilOnScreen(const Widget& w) {
+    QWidget* widget = qtWidget(w);
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || !widget->isVisible()) return;
+    const QPointer<QWindow> shown = window->windowHandle();
+    const QDeadlineTimer limit(250);
+    servePaintRequests();
+    // A minimised window stays off the screen.
+    while (shown && !shown->isExposed() && !window->isMinimized() && !limit.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        servePaintRequests();
+    }
 }
 
 int heldEventCount() { return static_cast<int>(held.size()); }

@@ -25,6 +25,19 @@ void dispatchPendingEvents();
 // (the wait for a command to end, which ignores what the user does while it runs).
 void servePaintRequests(bool dropInput = false);
 
+// Paints what waits to be painted in the window that holds w and hands it to the window system
+// at once, without a round of the event loop: nothing else is dispatched, and whatever the
+// toolkit would be told meanwhile waits for its next wait (a field written while a long command
+// holds the thread). A window shown but not yet put on the screen by the window system has
+// nothing to paint into: it is waited for (waitUntilOnScreen). A hidden window is left alone.
+void paintWindowNow(const Widget& w);
+
+// Serves the window system's events (servePaintRequests) until the window that holds w, shown
+// just now, is on the screen and painted, for a quarter second at most: the window system (and
+// its window manager) maps a window a moment after it is shown, and a command that holds the
+// thread afterwards would otherwise write into a window not yet there. Input waits for the loop.
+void waitUntilOnScreen(const Widget& w);
+
 // What the toolkit lets go of while one of its handlers runs (a dialog unloaded, a window or
 // editor closed, by that object's own handler or by another one) may still be in use further up
 // the stack: it is kept until no handler runs and freed when the loop next runs, or freed at

@@ -54,6 +54,33 @@ TEST(ThreadPool, EveryItemRunsOnceInItsSlotAndReportsComeInOrderOnTheCaller) {
     EXPECT_FALSE(reportedElsewhere);
 }
 
+// With a report the caller only reports, while the other threads work: no item of the call
+// runs on it, where it would hold up the reports (a display drawn), and the reports of the items
+// done come while an item still runs. The last item here waits for every report, its own
+// included, and the one before it takes a while.
+TEST(ThreadPool, ReportsComeWhileTheItemsRun) {
+    Threads threads(4);
+    const int count = 40;
+    const auto caller = std::this_thread::get_id();
+    std::atomic<int> reported{0}, onTheCaller{0};
+    std::atomic<bool> lastSawEveryReport{false};
+    vl::parallelFor(
+        count,
+        [&](int item, int) {
+            if (std::this_thread::get_id() == caller) ++onTheCaller;
+            if (item == count - 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (item != count - 1) return;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (reported.load() < count && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            lastSawEveryReport = reported.load() == count;
+        },
+        [&](int) { ++reported; });
+    EXPECT_EQ(onTheCaller.load(), 0);
+    EXPECT_TRUE(lastSawEveryReport.load());
+    EXPECT_EQ(reported.load(), count);
+}
+
 TEST(ThreadPool, OneThreadRunsReportThenBodyInItemOrder) {
     Threads threads(1);
     std::vector<int> trace;

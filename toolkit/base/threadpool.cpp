@@ -37,7 +37,7 @@ int defaultThreads() {
 }
 
 // Workers sleep until a job is posted, take items from a shared counter until none is left,
-// and report back. The caller takes items too, as slot 0.
+// and report back. The caller takes items too, as slot 0, or, where the job reports, reports.
 class Pool {
 public:
     ~Pool() { resize(0); }
@@ -61,12 +61,6 @@ public:
         }
         wake.notify_all();
 
-        int reported = 0;
-        auto reportReady = [&] {
-            if (!report) return;
-            while (reported < count && (reported == 0 || done[static_cast<std::size_t>(reported - 1)].load()))
-                report(reported++);
-        };
         // The caller is slot 0 until it returns, its reports included: a parallelFor reached
         // from a report runs on this thread instead of waiting for the job it is part of.
         struct CallerSlot {
@@ -74,12 +68,11 @@ public:
             ~CallerSlot() { currentSlot = -1; }
         } callerSlot;
         try {
-            reportReady();
-            for (int i; (i = next.fetch_add(1)) < count;) {
-                runItem(body, i, 0);
-                markDone(done.get(), i);
-                reportReady();
-            }
+            // With a report the caller only reports, as the workers finish items: what it shows
+            // (a window painted) never holds up an item, nor an item a report.
+            if (report) reportAsItemsFinish(count, report, done.get());
+            else
+                for (int i; (i = next.fetch_add(1)) < count;) runItem(body, i, 0);
         } catch (...) {
             fail(std::current_exception());
         }
@@ -93,7 +86,6 @@ public:
             jobDone = nullptr;
         }
         if (thrown) std::rethrow_exception(thrown);
-        reportReady();
     }
 
 private:
@@ -113,14 +105,32 @@ private:
             workers.emplace_back([this, slot, seen = generation] { work(slot, seen); });
     }
 
+    // Reports every item in order, each once every item before it is done, waiting for the
+    // workers in between; stops early only when they stopped on a failure.
+    void reportAsItemsFinish(int count, FunctionRef<void(int)> report, const std::atomic<bool>* done) {
+        for (int reported = 0;;) {
+            const unsigned seen = itemsFinished.load();
+            bool stopped = false;  // then every item that will finish has, and its flag shows it
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                stopped = busy == 0;
+            }
+            while (reported < count && (reported == 0 || done[reported - 1].load())) report(reported++);
+            if (reported == count || stopped) return;
+            itemsFinished.wait(seen);
+        }
+    }
+
+    // What the reporting caller waits for: an item done, or a worker stopped.
+    void tellItemFinished() {
+        itemsFinished.fetch_add(1);
+        itemsFinished.notify_one();
+    }
+
     void fail(std::exception_ptr e) {
         next.store(jobCount);  // hand out nothing more
         std::lock_guard<std::mutex> lock(mutex);
         if (!error) error = e;
-    }
-
-    static void markDone(std::atomic<bool>* done, int item) {
-        if (done) done[static_cast<std::size_t>(item)].store(true);
     }
 
     void work(int slot, unsigned seen) {
@@ -141,7 +151,10 @@ private:
             try {
                 for (int i; (i = next.fetch_add(1)) < count;) {
                     runItem(body, i, slot);
-                    markDone(done, i);
+                    if (done) {
+                        done[static_cast<std::size_t>(i)].store(true);
+                        tellItemFinished();
+                    }
                 }
             } catch (...) {
                 fail(std::current_exception());
@@ -152,17 +165,19 @@ private:
                 --busy;
             }
             finished.notify_one();
+            tellItemFinished();
         }
     }
 
     std::mutex jobMutex;  // one job at a time, whoever posts it
-    std::mutex mutex;     // guards everything below but the counter
+    std::mutex mutex;     // guards everything below but the counters
     std::condition_variable wake, finished;
     std::vector<std::thread> workers;
     FunctionRef<void(int, int)> jobBody;
     int jobCount = 0;
     std::atomic<bool>* jobDone = nullptr;  // the job's done flags, when it reports
     std::atomic<int> next{0};
+    std::atomic<unsigned> itemsFinished{0};
     int busy = 0;
     unsigned generation = 0;  // jobs posted; changed only while jobMutex is held
     bool stopping = false;

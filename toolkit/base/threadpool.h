@@ -43,7 +43,8 @@ private:
 // its own work arrays. report(item), when given, runs on the calling thread for the items in
 // increasing order, each once every item before it is done and never after the call returns:
 // for progress shown by code that is not thread-safe, which then tells of one item after
-// another as if they ran in turn. With one thread, one item or when called
+// another as if they ran in turn. The calling thread then takes no items: it reports while the
+// other threads work, so that neither waits for the other. With one thread, one item or when called
 // from inside a body, everything runs on the calling thread in item order (report(i), then
 // body(i)), with the slot of that thread. Each body starts with the upper halves of the vector
 // registers clear (toolkit/base/vectorstate.h). An exception thrown by a body stops the handing

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,52 @@ TEST(DialogWindow, ATrackbarShowsTicksAtEveryStepAtItsEndsOrNone) {
             int runs = 0;
             for (std::size_t k = 0; k < columns.size(); ++k) runs += k == 0 || columns[k] > columns[k - 1] + 1;
             EXPECT_EQ(runs, c.ticks) << c.autoTicks << c.noTicks;
+        }
+    }
+}
+
+// A progress bar's highlight runs from its left (a vertical bar's: from its foot) over the share
+// of its length that its position has of its range, in the highlight colour, and in grey while
+// the bar is disabled; the groove beyond shows the base colour.
+TEST(DialogWindow, AProgressBarShowsItsPositionsShare) {
+    const auto highlighted = [](int c, bool grey) {
+        const int r = c & 0xFF, b = (c >> 16) & 0xFF;
+        return grey ? std::abs(r - b) < 8 && r < 200 : b > r + 60;
+    };
+    for (const bool vertical : {false, true}) {
+        std::unique_ptr<plat::DialogHost> host;
+        plat::ControlSpec spec;
+        spec.kind = plat::ControlKind::Progress;
+        spec.vertical = vertical;
+        plat::Control& bar = shownControl(host, spec);
+        bar.setRange(0, 200);
+        for (const auto& [position, enabled] : {std::pair{0, true}, std::pair{50, true}, std::pair{150, false},
+                                                std::pair{200, true}, std::pair{250, true}}) {
+            SCOPED_TRACE(std::to_string(position) + (vertical ? " vertical" : "") + (enabled ? "" : " disabled"));
+            bar.setEnabled(enabled);
+            bar.setPosition(position);
+            plat::processPendingEvents();
+            const auto image = plat::widgetImage(bar);
+            const int length = vertical ? image->height() : image->width();
+            int lit = 0, first = -1;
+            for (int k = 0; k < length; ++k) {
+                const int along = vertical ? length - 1 - k : k;
+                const int c = vertical ? image->pixel(image->width() / 2, along) : image->pixel(along, image->height() / 2);
+                if (!highlighted(c, !enabled)) continue;
+                ++lit;
+                if (first < 0) first = k;
+            }
+            const int share = length * std::min(position, 200) / 200;
+            EXPECT_NEAR(lit, share, 2);
+            if (share > 0) {
+                EXPECT_LE(first, 1);
+            }
+            // Beyond the highlight, the groove's base colour.
+            if (share < length - 4) {
+                const int c = vertical ? image->pixel(image->width() / 2, 3) : image->pixel(length - 4, image->height() / 2);
+                EXPECT_EQ(c & 0xFF, (c >> 16) & 0xFF);
+                EXPECT_GT(c & 0xFF, 200);
+            }
         }
     }
 }

@@ -1,11 +1,16 @@
-// While the toolkit waits for a command, windows are repainted and nothing else happens.
+// While the toolkit waits for a command, windows are repainted and nothing else happens; a
+// window written to while a command holds the thread is painted at once, without the loop.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -20,6 +25,7 @@ namespace {
 class PaintRecorder : public QWidget {
 public:
     std::vector<std::string> seen;
+    QColor colour = Qt::white;
 
 protected:
     bool event(QEvent* e) override {
@@ -33,8 +39,16 @@ protected:
         }
         return QWidget::event(e);
     }
-    void paintEvent(QPaintEvent*) override { seen.push_back("paint"); }
+    void paintEvent(QPaintEvent*) override {
+        seen.push_back("paint");
+        QPainter(this).fillRect(rect(), colour);
+    }
 };
+
+// The window's middle as the window system has it.
+QColor onTheScreen(const QWidget& w) {
+    return QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage().pixelColor(w.width() / 2, w.height() / 2);
+}
 
 }  // namespace
 
@@ -55,6 +69,41 @@ TEST(ServePaintRequests, PaintsWaitingAreasAndLeavesInputQueued) {
     // The input waits for the loop, in its order.
     plat::processPendingEvents();
     EXPECT_EQ(w.seen, (std::vector<std::string>{"paint", "key", "mouse"}));
+}
+
+// What a command writes while it holds the thread is on the screen before it goes on: the
+// window is painted and handed to the window system at once, input, timers and other windows'
+// requests left to the loop. A window just shown is first brought onto the screen.
+TEST(PaintWindowNow, PaintsTheWindowAtOnceAndLeavesTheRestToTheLoop) {
+    PaintRecorder w, other;
+    plat::WrappedWidget wrapped(&w);
+    w.resize(120, 80);
+    other.resize(60, 40);
+    w.show();
+    other.show();
+    plat::paintWindowNow(wrapped);
+    ASSERT_TRUE(w.windowHandle()->isExposed());
+    EXPECT_EQ(onTheScreen(w), QColor(Qt::white));
+    plat::processPendingEvents();
+
+    w.seen.clear();
+    other.seen.clear();
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    w.colour = Qt::blue;
+    w.update();
+    other.update();
+    plat::paintWindowNow(wrapped);
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"paint"}));
+    EXPECT_EQ(onTheScreen(w), QColor(Qt::blue));
+    EXPECT_TRUE(other.seen.empty());
+    EXPECT_FALSE(ticked);
+
+    plat::processPendingEvents();
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"paint", "key"}));
+    EXPECT_EQ(other.seen, (std::vector<std::string>{"paint"}));
+    EXPECT_TRUE(ticked);
 }
 
 // Whether the program waits for the user: only inside a toolkit wait that has no message yet,

@@ -29,6 +29,8 @@ void WDialogPutProgressBar(int field, int value, std::optional<int> mode) {
         const long moved = mode.value_or(0) == 0 ? value : static_cast<long>(f->position) + value;
         f->position = clampToRange(*f, static_cast<int>(std::clamp<long>(moved, INT32_MIN, INT32_MAX)));
         show(*f);
+        // A long command's progress, on the screen before it goes on.
+        repaintFieldNow(*f);
         return 0;
     });
 }

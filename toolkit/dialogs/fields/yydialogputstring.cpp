@@ -45,6 +45,7 @@ int YYDialogPutString(int field, double value, const std::string& text, const st
         f->selectionStart = f->selectionEnd = 0;
     }
     mirrorField(*d, *f);
+    repaintFieldNow(*f);
     return 0;
 }
 

@@ -69,8 +69,8 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         d->host->setVisible(true);
         raiseDialogView(*d);
         // A dialog shown again while a long command holds the thread (the analysis writing its
-        // progress) is repainted now; input stays queued for the loop.
-        plat::servePaintRequests();
+        // progress) is repainted now, without a round of the loop; input stays queued for it.
+        plat::paintWindowNow(*d->host);
         if (d->isChild()) {
             d->host->activate();
             DialogTable.activeModeless = d->host.get();

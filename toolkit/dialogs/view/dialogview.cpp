@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/view/dialogview.h"
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/eventloop.h"
 #include "resources/resources.h"
 #include "toolkit/core/bars/systemmenu.h"
 #include "toolkit/core/neighbours.h"
@@ -288,6 +289,10 @@ void mirrorField(Dialog&, Field& f) {
     c->setGeometry(f.geometry);
     c->setEnabled(f.enabled);
     c->setVisible(f.visible);
+}
+
+void repaintFieldNow(const Field& f) {
+    if (f.control) plat::paintWindowNow(*f.control);
 }
 
 plat::Rect dialogViewGeometry(const Dialog& d) {

@@ -11,6 +11,9 @@ bool createDialogView(Dialog& d, plat::Widget* parent);
 const res::Image* fieldImage(const Field& f);
 // Shows the field's state in its control.
 void mirrorField(Dialog& d, Field& f);
+// The field, as written, painted now and handed to the window system when its dialog is up:
+// what a long command writes is on the screen before it goes on, without a round of the loop.
+void repaintFieldNow(const Field& f);
 void showDialogView(Dialog& d, int x, int y);
 void hideDialogView(Dialog& d);
 // Where the dialog lies in its parent, its frame included (a pop-up: on the screen).
