@@ -200,15 +200,19 @@ TEST(StrokeFonts, SymbolFontPairLeavesFontAndTextStateAsTheyWere) {
     EXPECT_EQ(TextState.strokeOn, 1);
 }
 
-TEST(StrokeFonts, FontSaveKeepsOneCopyWithTheFontKind) {
+// The save holds the font and the font kind, not the weight it was installed in: that stays
+// the weight of the font installed last (0 for every installation but a family's).
+TEST(StrokeFonts, FontSaveKeepsOneCopyWithTheFontKindButNotTheWeight) {
     YYFontRoman();
     StrokeFont.installedWeight = 1;
     TextState.strokeOn = 1;
     YYGrFontSave(3);
-    const StrokeFontType saved = StrokeFont;
+    StrokeFontType saved = StrokeFont;
     YYFontSwiss();
     TextState.strokeOn = 0;
     YYGrFontSave(0);
+    EXPECT_EQ(StrokeFont.installedWeight, 0);
+    saved.installedWeight = 0;
     EXPECT_EQ(std::memcmp(&saved, &StrokeFont, sizeof saved), 0);
     EXPECT_EQ(TextState.strokeOn, 1);
 }

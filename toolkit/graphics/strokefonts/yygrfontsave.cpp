@@ -13,7 +13,11 @@ void YYGrFontSave(int mode) {
         savedFont = StrokeFont;
         savedStrokeOn = TextState.strokeOn;
     } else {
+        // The weight a family was installed in is no part of the save: it stays that of the font
+        // installed last.
+        const int weight = StrokeFont.installedWeight;
         StrokeFont = savedFont;
+        StrokeFont.installedWeight = weight;
         TextState.strokeOn = savedStrokeOn;
     }
 }
