@@ -52,11 +52,14 @@ TEST_F(Output, PlotterCoordinatesTruncateTowardZero) {
         HardcopyState.DeviceScaleY = 0.5f;
         YYPlotterCoord("PA", -10.9f, 7.9f);  // -21.8 and 3.95
         YYPlotterCoord("PA", 1e12f, -1e12f);  // past any integer: two fields of asterisks, not wrapped numbers
+        // The product is single precision: 0.7 x 10 is 7 there, though 6.99999988 in double.
+        HardcopyState.DeviceScaleX = HardcopyState.DeviceScaleY = 10;
+        YYPlotterCoord("PD", 0.7f, -0.7f);
         YYPlotterText("SP1;");
         HardcopyState.PlotterLine = "PU;     ";
         YYPlotterFlush();
     });
-    EXPECT_EQ(text, "PD10 0\r\nPA-21 3\r\nPA************\r\nSP1;\r\nPU;\r\n");
+    EXPECT_EQ(text, "PD10 0\r\nPA-21 3\r\nPA************\r\nPD7 -7\r\nSP1;\r\nPU;\r\n");
 }
 
 TEST_F(Output, DitherWordsOfTheCurrentColour) {
