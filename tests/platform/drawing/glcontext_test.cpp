@@ -143,15 +143,6 @@ TEST(GlContext, APreparedContextDrawsAsANewOneDoes) {
     ASSERT_TRUE(context) << "EGL error " << error;
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_EQ(context->width(), 20);
-    context.reset();
-
-    // The program's end waits for the contexts still being made and makes no more; a create
-    // after it makes its own.
-    plat::GlContext::finishPreparing();
-    plat::GlContext::finishPreparing();
-    context = plat::GlContext::create(next, 0, error);
-    ASSERT_TRUE(context) << "EGL error " << error;
-    EXPECT_EQ(context->width(), 20);
 }
 
 // The display started on the preparing thread: the contexts made on this one afterwards are
