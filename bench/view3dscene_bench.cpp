@@ -20,7 +20,6 @@
 #include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
-#include "toolkit/graphics3d/opengl/wglselect.h"
 #include "view3d/buildvellisont3dview.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/vellisont3dview.h"
@@ -28,10 +27,8 @@
 
 namespace {
 
-// The 3D pane, and the rendering contexts made ahead as the program makes them from its start.
 void startPane() {
     startBenchProgram("bench_view3dscene");
-    prepareWglSelect();
     for (int n = 1; n <= 2; ++n) {
         int number = -1;
         WindowOpenChild(number, {.flags = FlagInsideParent + FlagNoCaption, .x = 0, .y = 0, .width = 9999,
