@@ -24,7 +24,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
-#include "platform/drawing/glcontext.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
 
 namespace {
 
@@ -53,13 +53,15 @@ struct Held {
     int topLevels = 0;
 };
 
-// What the program holds. What the OpenGL driver keeps with a rendering context (the pictures
-// a drawing started from) goes with the context, which every 3D drawing makes anew and lets go
-// of at its end. No more contexts are made ahead from the first count on: one being made on its
-// own thread would count at random.
+// What the program holds, without what the OpenGL driver keeps with the rendering context of
+// the 3D drawings. Mesa keeps the last four pictures a drawing started from (a copy and a texture
+// each, some 6 MB for the 3D view) unless the same pixels come again from the same place, where
+// the plain build's allocator puts the next picture most of the time but not always: the heap
+// gained 6 MB at random. The kept context is let go of first, as the program does when it
+// cannot bind it again; the next drawing makes a new one.
 Held held(flows::Program& p) {
     return p.read([] {
-        plat::GlContext::finishPreparing();
+        GlContext.kept.reset();
         Held h;
         h.heap = heapInUse();
         h.windows = static_cast<int>(QGuiApplication::allWindows().size());
