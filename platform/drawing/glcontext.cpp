@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -81,24 +79,28 @@ Display& display() {
     return d;
 }
 
-// The contexts made ahead, each with the thread making it, once prepare() was called, oldest
-// first. Where nobody took them, the program's end waits for them (finishPreparing), so that the
-// driver is never left at work.
+// The context prepare() makes, with the thread making it. Where nobody took it, the program's end
+// waits for it (finishPreparing), so that the driver is never left half loaded.
 struct PreparedContext {
     std::mutex mutex;
     bool started = false;
-    bool finished = false;
-    void (*firstDrawing)() = nullptr;
-    std::deque<std::future<std::unique_ptr<GlContext>>> contexts;
+    std::future<std::unique_ptr<GlContext>> context;
 };
-
-// Two are made side by side: a new context costs the driver tens of milliseconds of a core, more
-// than a quick drawing, so that drawings one after the other would wait for a single one.
-constexpr std::size_t kMadeAhead = 2;
 
 PreparedContext& prepared() {
     static PreparedContext p;
     return p;
+}
+
+// The prepared context, once; none where prepare() was not called or could make none. For a
+// drawing to come, the heap's free end is mapped while the driver still loads.
+std::unique_ptr<GlContext> takePrepared(bool forDrawing) {
+    PreparedContext& p = prepared();
+    std::lock_guard lock(p.mutex);
+    if (!p.context.valid()) return nullptr;
+    while (forDrawing && p.context.wait_for(std::chrono::seconds(0)) != std::future_status::ready && mapHeapAhead()) {
+    }
+    return p.context.get();
 }
 
 unsigned renderbuffer(const FramebufferCalls& gl, GLenum format, int width, int height) {
@@ -130,53 +132,24 @@ void GlContext::prepare(void (*firstDrawing)()) {
     std::lock_guard lock(p.mutex);
     if (p.started) return;
     p.started = true;
-    p.firstDrawing = firstDrawing;
-    p.contexts.push_back(std::async(std::launch::async, [firstDrawing] {
+    p.context = std::async(std::launch::async, [firstDrawing] {
         // Qt's image plugins first, loaded by reading one of Qt's own icons: the windows' first
         // icons are read while the driver loads, and the library loader serves one thread at a
         // time, the driver's libraries keeping it long.
         QImageReader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-apply-16.png")).format();
-        return makeAhead(firstDrawing);
-    }));
-}
-
-std::unique_ptr<GlContext> GlContext::makeAhead(void (*firstDrawing)()) {
-    // Bound once to a pixel, its framebuffer filled, drawn into and read back as every picture
-    // is: the driver starts the context and makes the code of those steps at their first use.
-    Surface pixel(1, 1);
-    int error = 0;
-    std::unique_ptr<GlContext> c = make(pixel, 0, error);
-    // A context still being made when the process ends is waited for before the driver's
-    // libraries go: registered once they are loaded, the wait comes before their teardown.
-    static std::once_flag endWait;
-    std::call_once(endWait, [] { std::atexit(finishPreparing); });
-    if (c) {
-        if (firstDrawing) firstDrawing();
-        c->readBack(pixel);
-        c->release();
-    }
-    return c;
-}
-
-std::unique_ptr<GlContext> GlContext::takePrepared(bool forDrawing) {
-    PreparedContext& p = prepared();
-    std::lock_guard lock(p.mutex);
-    if (p.contexts.empty()) return nullptr;
-    std::future<std::unique_ptr<GlContext>>& oldest = p.contexts.front();
-    while (forDrawing && oldest.wait_for(std::chrono::seconds(0)) != std::future_status::ready && mapHeapAhead()) {
-    }
-    std::unique_ptr<GlContext> c = oldest.get();
-    p.contexts.pop_front();
-    // A new context costs the driver its start and the code of its drawings: the next ones are
-    // made meanwhile.
-    if (forDrawing && !p.finished) {
-        while (p.contexts.size() < kMadeAhead)
-            p.contexts.push_back(std::async(std::launch::async, [f = p.firstDrawing] { return makeAhead(f); }));
-    } else {
-        p.finished = true;
-        p.contexts.clear();  // each waits for its thread; its context goes
-    }
-    return c;
+        // Bound once to a pixel, its framebuffer filled, drawn into and read back as every
+        // picture is: the driver starts the context and makes the code of those steps at their
+        // first use.
+        Surface pixel(1, 1);
+        int error = 0;
+        std::unique_ptr<GlContext> c = make(pixel, 0, error);
+        if (c) {
+            if (firstDrawing) firstDrawing();
+            c->readBack(pixel);
+            c->release();
+        }
+        return c;
+    });
 }
 
 void GlContext::finishPreparing() { takePrepared(false); }

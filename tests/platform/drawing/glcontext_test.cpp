@@ -135,14 +135,6 @@ TEST(GlContext, APreparedContextDrawsAsANewOneDoes) {
     context->readBack(prepared);
     EXPECT_EQ(pixels(prepared), pixels(fresh));
     EXPECT_NE(prepared.pixel(20, 15), blue);  // the triangle was drawn
-    context.reset();
-
-    // The next create takes the next context made ahead, as new again.
-    plat::Surface next(20, 10, blue);
-    context = plat::GlContext::create(next, 0, error);
-    ASSERT_TRUE(context) << "EGL error " << error;
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_EQ(context->width(), 20);
 }
 
 // The display started on the preparing thread: the contexts made on this one afterwards are
