@@ -386,16 +386,37 @@ TEST_F(ScreenBackend, SystemFontVariantsAreTheDesktopsFonts) {
         EXPECT_EQ(GdiState.font.weight, desktop.weight) << variant;
         EXPECT_EQ(GdiState.font.width, 0) << variant;
     }
-    // Chosen as the text font, such a font sets the cells of the text frame by its own size,
-    // though it is spaced proportionally.
+    // Chosen as the text font, such a font holds as many characters and lines in the drawable
+    // as its own cell allows, though it is spaced proportionally.
     target(300, 200);
     WGrTextFont(202);
     ASSERT_EQ(TextState.pitchState, 2);
     ASSERT_GT(GdiState.sampleWidth, 0);
-    EXPECT_FLOAT_EQ(TextState.cellsX, 54.0f * GrState.area.textFrameWidth / static_cast<float>(GdiState.sampleWidth));
-    EXPECT_FLOAT_EQ(TextState.cellsY, GrState.area.textFrameHeight / static_cast<float>(GdiState.fontHeight));
+    EXPECT_FLOAT_EQ(TextState.cellsX, 300.0f / (static_cast<float>(GdiState.sampleWidth) / 54.0f));
+    EXPECT_FLOAT_EQ(TextState.cellsY, 200.0f / static_cast<float>(GdiState.fontHeight));
     EXPECT_EQ(WInfoGraphics(19), std::lround(GdiState.sampleWidth / 54.0f));
     EXPECT_EQ(WInfoGraphics(20), GdiState.fontHeight);
+}
+
+// The back end counts the cells across of the font it obtained only in fixed pitch; down, and
+// across in the proportional states, it counts cells of the size asked for, whatever the font.
+TEST_F(ScreenBackend, OnlyFixedPitchCountsTheCellsOfTheFontObtained) {
+    target(300, 100);
+    textInPixels(10, 20);
+    const float frameWidth = GrState.area.textFrameWidth, frameHeight = GrState.area.textFrameHeight;
+    struct Case {
+        int kind, pitchArgument, pitchState;
+    } cases[] = {{100, 1, 0}, {100, 2, 1}, {100, 0, 2}, {102, 0, 2}, {202, 0, 2}, {101, 0, 0}};
+    for (const Case& c : cases) {
+        WGrTextFont(c.kind, std::nullopt, std::nullopt, std::nullopt, "Arial", c.pitchArgument);
+        ASSERT_EQ(TextState.pitchState, c.pitchState) << c.kind;
+        YYScreenElement(21);
+        ASSERT_GT(GdiState.sampleWidth, 0);
+        const float across = c.pitchState == 0 ? 54.0f * frameWidth / static_cast<float>(GdiState.sampleWidth)
+                                               : frameWidth / (TextState.charWidth * GrState.area.textAreaWidth);
+        EXPECT_FLOAT_EQ(TextState.cellsX, across) << c.kind << " pitch " << c.pitchState;
+        EXPECT_FLOAT_EQ(TextState.cellsY, frameHeight / (TextState.charHeight * GrState.area.textAreaHeight)) << c.kind;
+    }
 }
 
 TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {

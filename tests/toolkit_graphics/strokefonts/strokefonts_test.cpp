@@ -200,15 +200,23 @@ TEST(StrokeFonts, SymbolFontPairLeavesFontAndTextStateAsTheyWere) {
     EXPECT_EQ(TextState.strokeOn, 1);
 }
 
-TEST(StrokeFonts, FontSaveKeepsOneCopyWithTheFontKind) {
+// The save holds the font and the font kind, not the weight it was installed in: that stays
+// the weight of the font installed last (0 for every installation but a family's). The font of
+// 96 glyphs comes back over one of 95 with its flag for code 128, which its tables hold.
+TEST(StrokeFonts, FontSaveKeepsOneCopyWithTheFontKindButNotTheWeight) {
     YYFontRoman();
+    ASSERT_TRUE(StrokeFont.code128Glyph);
     StrokeFont.installedWeight = 1;
     TextState.strokeOn = 1;
     YYGrFontSave(3);
-    const StrokeFontType saved = StrokeFont;
-    YYFontSwiss();
+    StrokeFontType saved = StrokeFont;
+    YYFontSymbol();
+    ASSERT_FALSE(StrokeFont.code128Glyph);
     TextState.strokeOn = 0;
     YYGrFontSave(0);
+    EXPECT_EQ(StrokeFont.installedWeight, 0);
+    EXPECT_FALSE(vl::strokeGlyph(StrokeFont, 128).empty()) << "the euro sign draws its glyph";
+    saved.installedWeight = 0;
     EXPECT_EQ(std::memcmp(&saved, &StrokeFont, sizeof saved), 0);
     EXPECT_EQ(TextState.strokeOn, 1);
 }

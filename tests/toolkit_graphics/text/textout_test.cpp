@@ -291,6 +291,28 @@ TEST_F(TextOut, StrokeTextDrawnToPixelsStaysInItsCells) {
     for (int n : inkPerCell) EXPECT_GT(n, 20);
 }
 
+// An italic stroke glyph leans about the foot of its design box, half a cell below the text's
+// line: each point moves right by the slant times its height above that foot.
+TEST_F(TextOut, ItalicStrokeGlyphsLeanAboutTheFootOfTheirBox) {
+    WGrTextFont(1, 0);
+    IGrTextAttributes(0);
+    IGrTextOut(100, 200, "I");
+    const auto upright = ink();
+    ASSERT_FALSE(upright.empty());
+    ElementRecorder::clear();
+    WGrTextFont(std::nullopt, TextStyleBit::Italic);
+    ASSERT_FLOAT_EQ(TextState.slant, 0.4663f);
+    IGrTextOut(100, 200, "I");
+    const auto italic = ink();
+    ASSERT_EQ(italic.size(), upright.size());
+    const float shear = 0.4663f * 8 / 16, foot = 200 - 16 / 2;
+    for (std::size_t i = 0; i < upright.size(); ++i) {
+        const auto [x, y] = upright[i];
+        EXPECT_NEAR(italic[i].first, x + shear * (y - foot), 1e-3) << i;
+        EXPECT_NEAR(italic[i].second, y, 1e-3) << i;
+    }
+}
+
 TEST_F(TextOut, ControlAndUnassignedCodesAreBlankSlots) {
     WGrTextFont(1);
     IGrTextAttributes(0);

@@ -147,6 +147,21 @@ TEST_F(Render, ViewPointInsideTheModelStillShowsFills) {
     EXPECT_EQ(toneName(toneOf(picture->pixel(32, 24))), "red");
 }
 
+// The view point just in front of the model: a red face a thousandth of a unit ahead, a green
+// one twenty units away. The near plane is the model's own, so the red face is not cut away.
+TEST_F(Render, AFaceJustInFrontOfTheViewPointIsDrawn) {
+    const plat::Surface* picture = makeBitmap(1, 64, 48);
+    startModel();
+    W3dProjection(1);
+    square(-1, -1, 1, 1, 9.999f);
+    W3dMaterial(3, 0x00FF00);
+    W3dMaterialN(3);
+    square(-50, -50, 50, 50, -10);
+    WglSelect(2, 1);
+    W3dDraw(2);
+    EXPECT_EQ(toneName(toneOf(picture->pixel(32, 24))), "red");
+}
+
 TEST_F(Render, LitFaceTurnedToTheLightIsBrighter) {
     const plat::Surface* picture = makeBitmap(1, 64, 48);
     startModel();
@@ -431,9 +446,12 @@ TEST(RendererNumbers, ProjectionOfTheDrawable) {
         EXPECT_DOUBLE_EQ(p.aspect, 1.0);
         EXPECT_DOUBLE_EQ(p.fovy, 19.0);
     }
-    // The view point inside the box: the near plane stays at a thousandth of the far one.
+    // The view point inside the box: the near plane stays at a thousandth of the far one. Just
+    // in front of the box it is the box's own, closer than that.
     p = vl::projectionFor(400, 200, {-3.0, 5.0});
     EXPECT_DOUBLE_EQ(p.nearPlane, 0.005);
+    p = vl::projectionFor(400, 200, {0.001, 5.0});
+    EXPECT_DOUBLE_EQ(p.nearPlane, 0.001);
 
     W3dProjection(0, 3);
     p = vl::projectionFor(400, 200, {-3.0, 5.0});

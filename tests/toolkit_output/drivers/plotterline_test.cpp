@@ -1,6 +1,8 @@
 // Plotter lines: the squeeze of blanks, coordinates in device units, and dither words.
 #include <array>
 #include <bit>
+#include <cstdlib>
+#include <string>
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -52,11 +54,31 @@ TEST_F(Output, PlotterCoordinatesTruncateTowardZero) {
         HardcopyState.DeviceScaleY = 0.5f;
         YYPlotterCoord("PA", -10.9f, 7.9f);  // -21.8 and 3.95
         YYPlotterCoord("PA", 1e12f, -1e12f);  // past any integer: two fields of asterisks, not wrapped numbers
+        // The product is single precision: 0.7 x 10 is 7 there, though 6.99999988 in double.
+        HardcopyState.DeviceScaleX = HardcopyState.DeviceScaleY = 10;
+        YYPlotterCoord("PD", 0.7f, -0.7f);
         YYPlotterText("SP1;");
         HardcopyState.PlotterLine = "PU;     ";
         YYPlotterFlush();
     });
-    EXPECT_EQ(text, "PD10 0\r\nPA-21 3\r\nPA************\r\nSP1;\r\nPU;\r\n");
+    EXPECT_EQ(text, "PD10 0\r\nPA-21 3\r\nPA************\r\nPD7 -7\r\nSP1;\r\nPU;\r\n");
+}
+
+// An outside reader takes 0.7 x 10 as 7 plotter units: a line to (7, 7) seven tenths along a
+// ten-unit line, as hp2xx scales the picture to 8000 units across.
+TEST_F(Output, APlotterReaderTakesTheSinglePrecisionCoordinate) {
+    plotted([] {
+        HardcopyState.DeviceScaleX = HardcopyState.DeviceScaleY = 10;
+        YYPlotterText("IN;");
+        YYPlotterCoord("PU", 0, 0);
+        YYPlotterCoord("PD", 1, 0);
+        YYPlotterCoord("PU", 0, 0);
+        YYPlotterCoord("PD", 0.7f, 0.7f);
+    });
+    ASSERT_EQ(std::system("hp2xx -q -m hpgl -f read.hpgl plot.plt"), 0);
+    const std::string read = harness::fileBytes("read.hpgl");
+    EXPECT_NE(read.find("PD8000.000000,0.000000"), std::string::npos) << read;
+    EXPECT_NE(read.find("PD5600.000000,5600.000000"), std::string::npos) << read;
 }
 
 TEST_F(Output, DitherWordsOfTheCurrentColour) {

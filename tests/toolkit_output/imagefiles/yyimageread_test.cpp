@@ -166,6 +166,35 @@ TEST_F(DrawImage, TurnedByNinetyDegrees) {
     EXPECT_EQ(at(10, 90), kGrey);
 }
 
+// Each quarter turn pixel by pixel, as the turned frame's transform x' = a x + c y + dx,
+// y' = b x + d y + dy maps a pixel's square: a 3 x 2 picture of six colours drawn 1:1 at (10, 10)
+// of the turned frame. Nothing else of the drawable changes.
+TEST_F(DrawImage, EveryQuarterTurnPixelByPixel) {
+    const std::vector<int> colours = {kRed, kGreen, kBlue, kWhite, 0x00FFFF, 0xFF00FF};
+    writeFile("six.png", pngImage(3, 2, 8, 3, {0, 0, 1, 2, 0, 3, 4, 5}, 1, {{"PLTE", plteOf(colours)}}));
+    struct Case {
+        int angle, dx, dy;
+        int (*x)(int i, int j, int dx, int dy);  // device pixel of picture column i, row j
+        int (*y)(int i, int j, int dx, int dy);
+    } cases[] = {
+        {90, 0, 100, [](int, int j, int dx, int) { return dx + 10 + j; }, [](int i, int, int, int dy) { return dy - 10 - i - 1; }},
+        {180, 100, 100, [](int i, int, int dx, int) { return dx - 10 - i - 1; }, [](int, int j, int, int dy) { return dy - 10 - j - 1; }},
+        {270, 100, 50, [](int, int j, int dx, int) { return dx - 10 - j - 1; }, [](int i, int, int, int dy) { return dy + 10 + i; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        plat::Canvas(*CurrentDrawable.context).fill({0, 0, 300, 200}, kGrey);
+        ASSERT_EQ(draw(15, "six.png", 10, 10, 10, 10, 0, 3, c.angle, c.dx, c.dy), 0);
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(at(c.x(i, j, c.dx, c.dy), c.y(i, j, c.dx, c.dy)), colours[static_cast<std::size_t>(3 * j + i)]) << i << "," << j;
+        int drawn = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) drawn += at(x, y) != kGrey;
+        EXPECT_EQ(drawn, 6);
+    }
+}
+
 TEST_F(DrawImage, ClipboardImageOrNothing) {
     int error = -1;
     YYClipboardPutPixels(std::vector<int>{kRed, kGreen, kBlue, kWhite}, 2, 2, error);

@@ -319,6 +319,48 @@ TEST_F(PrintImage, WhatIsNotPrinted) {
     EXPECT_FALSE(std::filesystem::exists("none.pdf"));
 }
 
+// The default printer is looked up at the first page query and whenever a new look-up is
+// asked for; a look-up forgets the page set-up made before it. Between look-ups the printer and
+// the page set-up stand.
+TEST_F(PrintImage, ThePageQueryLooksUpTheDefaultPrinterOnlyWhenAskedOrNeverDone) {
+    plat::setPrinterMetricsSource([](const std::string&, plat::PrinterMetrics& m) {
+        m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
+        return true;
+    });
+    plat::setPrinterPapersSource([](const std::string&) { return std::vector<plat::PaperSize>{{"A3", 8, 2970, 4200}}; });
+    const std::string found = plat::defaultPrintTarget();
+    const plat::PaperSize own = plat::defaultPaper(found);
+    const int ownShort = static_cast<int>(own.width * 72.0 / 254.0 + 0.5), ownLong = static_cast<int>(own.height * 72.0 / 254.0 + 0.5);
+    int shortSide = 0, longSide = 0, colours = 0, error = -1;
+    HardcopyDefaults.printerName = "";  // never looked up
+    YYPrinterPageSize(0, shortSide, longSide, colours, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(HardcopyDefaults.printerName, found);
+    EXPECT_TRUE(PrinterDriverSettings.device.empty()) << "the page set-up before the look-up is forgotten";
+    EXPECT_EQ(shortSide, ownShort);
+    EXPECT_EQ(longSide, ownLong);
+
+    // A page set-up on A3 confirmed afterwards, and another name held: no look-up.
+    PrinterDriverSettings.device = "Plan room";
+    PrinterDriverSettings.paperSize = 8;
+    HardcopyDefaults.printerName = "Upstairs";
+    YYPrinterPageSize(0, shortSide, longSide, colours, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(HardcopyDefaults.printerName, "Upstairs");
+    EXPECT_EQ(shortSide, 842);
+    EXPECT_EQ(longSide, 1191);
+
+    // Asked for: the default printer again, the page set-up gone.
+    YYPrinterPageSize(1, shortSide, longSide, colours, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(HardcopyDefaults.printerName, found);
+    EXPECT_TRUE(PrinterDriverSettings.device.empty());
+    EXPECT_EQ(shortSide, ownShort);
+    EXPECT_EQ(longSide, ownLong);
+    plat::setPrinterPapersSource(nullptr);
+    plat::setPrinterMetricsSource(nullptr);
+}
+
 // The system printer printing to a file: a PDF of the printer's page, landscape, with the
 // picture at its offsets and size and the title as the document's.
 TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {

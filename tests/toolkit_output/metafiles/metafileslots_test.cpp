@@ -114,6 +114,7 @@ TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
 // screen width. The slot's record answers by its words, a recording's counts only for form 6.
 TEST_F(MetafileSlots, LineWidthAndRecordWords) {
     int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
+    ASSERT_TRUE(enhancedPictureCreate(1, 72, 36));
     YYMetafileCreate(0, 72, 36, hp, vp, hm, vm, error);
     YYMetafileSelect(0, 0, 0, error);
     ASSERT_EQ(error, 0);
@@ -240,19 +241,31 @@ TEST_F(MetafileSlots, StoredPictures) {
     res::useCatalogue(nullptr);
 }
 
-// Deleting a slot ends its recording and empties it, and the memory picture of it is free.
-TEST_F(MetafileSlots, DeleteEmptiesTheSlotAndFreesItsMemoryPicture) {
+// The memory pictures are the window core's: a slot records into one the core made, and
+// deleting the slot ends its recording and empties it but leaves the picture's record. The
+// core's release deletes the enhanced pictures and drops the slots with its table.
+TEST_F(MetafileSlots, TheCoreMakesAndFreesTheMemoryPicturesTheSlotsFill) {
     int error = -1, secondary = 0;
-    create(1, 72, 72, error);
+    create(0, 72, 72, error);
     ASSERT_EQ(error, 0);
-    EXPECT_EQ(outputHooks().pictureKind(2), 3);
+    EXPECT_EQ(outputHooks().pictureKind(1), 0) << "a recording makes no memory picture";
+    ASSERT_TRUE(enhancedPictureCreate(2, 72, 72));
+    create(1, 72, 72, error);
     YYMetafileDelete(1);
-    EXPECT_EQ(outputHooks().pictureKind(2), 0);
+    EXPECT_EQ(outputHooks().pictureKind(2), 3);
     YYMetafileCopyToFile(1, error, secondary, "deleted.emf");
     EXPECT_EQ(error, 1);
     int selected = 0;
     YYMetafileSelect(1, 0, 0, selected);
     EXPECT_EQ(selected, 1) << "no recording to draw into";
+
+    create(1, 72, 72, error);
+    memoryPicturesRelease();
+    EXPECT_EQ(outputHooks().pictureKind(2), 0);
+    YYMetafileCopyToFile(1, error, secondary, "released.emf");
+    EXPECT_EQ(error, 1);
+    create(0, 72, 72, error);
+    EXPECT_EQ(error, 1059) << "no slots after the release";
 }
 
 // A recording of 72 x 36 points whose top-left quarter is drawn red through the back end.
@@ -276,6 +289,7 @@ void redQuarter(int slot) {
 // A memory picture to the clipboard and back into another slot, the clipboard's answers about
 // it, and the picture shown in an image field.
 TEST_F(MetafileSlots, ThroughTheClipboardAndIntoAnImageField) {
+    for (int picture : {1, 2}) ASSERT_TRUE(enhancedPictureCreate(picture, 72, 36));
     redQuarter(0);
     int error = -1;
     YYClipboardPutMetafile(0, error);

@@ -24,7 +24,8 @@ protected:
         standInPrinter(true);
         YYMetafileTable(3, 0);
         int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
-        YYMetafileCreate(0, 72, 36, hp, vp, hm, vm, error);  // memory picture 1, enhanced
+        ASSERT_TRUE(enhancedPictureCreate(1, 72, 36));  // memory picture 1, enhanced
+        YYMetafileCreate(0, 72, 36, hp, vp, hm, vm, error);
         ASSERT_EQ(error, 0);
         ASSERT_TRUE(recordedPictureCreate(2, 100, 50, 4096));  // memory picture 2, CGM
         WBitmapCreate(bitmap, 10, 10, 0x0000FF);

@@ -725,6 +725,9 @@ std::vector<std::vector<std::vector<bool>>> decodeDotMatrix(const std::string& f
                 EXPECT_EQ(file.substr(at, header.size()), header);
                 at += header.size();
                 const int bytes = family == 4 ? count - 1 : pins == 24 ? 3 * count : count;
+                // The printer takes a 24-pin image three bytes a column: a count that ends inside
+                // a column would take the row's line end as that column's last bytes.
+                EXPECT_EQ(bytes % bytesPerColumn, 0) << "a row ending inside a column";
                 for (int i = 0; i < bytes; ++i) {
                     const int x = i / bytesPerColumn, j = i % bytesPerColumn;
                     const auto b = static_cast<unsigned char>(file[at + static_cast<std::size_t>(i)]);
@@ -742,6 +745,24 @@ std::vector<std::vector<std::vector<bool>>> decodeDotMatrix(const std::string& f
         }
     EXPECT_EQ(at, stop);
     return dots;
+}
+
+// A bracket-set row whose last dot lies in the top byte of a column: the count covers that
+// column whole and the decoder reads the row back dot for dot.
+TEST_F(RasterPrint, ABracketSetRowEndingInAColumnsTopByteReadsBackWhole) {
+    YYPrinterModelSelect(19);
+    RasterPrinterState = RasterPrinterStateType{};
+    RasterPrinterStateType& s = RasterPrinterState;
+    s.dotsAcross = 100, s.dotsDown = 24, s.resolution = 360;
+    const auto dot = [](int x, int y) { return (y == 0 && x < 10) || (y == 20 && x < 4); };
+    YYDriverFileOpenNamed(2, "bracket.prn");
+    YYRasterDump(2, dot);
+    YYDriverFileClose(2);
+    const auto dots = decodeDotMatrix(harness::fileBytes("bracket.prn"));
+    ASSERT_EQ(dots.size(), 1u);
+    for (int y = 0; y < s.dotsDown; ++y)
+        for (int x = 0; x < s.dotsAcross; ++x)
+            EXPECT_EQ(dots[0][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], dot(x, y)) << x << "," << y;
 }
 
 TEST_F(RasterPrint, TwoPassTwentyFourPinAndColourPlaneDumpsReadBack) {

@@ -168,6 +168,7 @@ plat::Brush YYGdiHalftoneBrush() {
     return b;
 }
 
+// The character set goes unused: the platform's fonts draw any character of the text.
 void YYGdiFont(int& width, int& height, int& ascent, int angle, int variant, int style, int, std::string_view face) {
     plat::CanvasFont f;
     switch (variant) {

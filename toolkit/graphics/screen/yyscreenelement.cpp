@@ -95,14 +95,10 @@ void deviceFont() {
     r.charset = t.charset;
     r.face = t.faceName.trimmed();
     YYGdiDeviceFont(r);
-    // Fixed pitch, and the desktop's own fonts (which keep their own size), count the cells of
-    // the font obtained: its mean character width is the sample's over 54.
-    const bool systemFont = t.deviceVariant >= 101 && t.deviceVariant <= 103;
-    if ((t.pitchState == 0 || systemFont) && GdiState.sampleWidth > 0)
+    // Fixed pitch counts the cells across of the font obtained: its mean character width is the
+    // sample's over 54. Lines stay the requested character height apart.
+    if (t.pitchState == 0 && GdiState.sampleWidth > 0)
         t.cellsX = 54.0f * a.textFrameWidth / static_cast<float>(GdiState.sampleWidth);
-    // Lines stay the requested character height apart, except in a desktop font, whose own
-    // height would overlap them.
-    if (systemFont && GdiState.fontHeight > 0) t.cellsY = a.textFrameHeight / static_cast<float>(GdiState.fontHeight);
     t.deviceCellWidth = static_cast<float>(GdiState.sampleWidth) / 54.0f;
     t.deviceCellHeight = static_cast<float>(GdiState.fontHeight);
 }

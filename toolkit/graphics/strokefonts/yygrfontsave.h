@@ -1,5 +1,6 @@
 #pragma once
 // Keeps one copy of the current stroke font with the chosen font kind (stroke or device): an
 // odd mode saves them, replacing an earlier save; an even mode makes the saved ones current
-// again. Callers bracket a borrowed font with the two; saves do not nest.
+// again, all but the installed weight, which stays. Callers bracket a borrowed font with the
+// two; saves do not nest.
 void YYGrFontSave(int mode);

@@ -4,6 +4,7 @@
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grsettings.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
@@ -71,7 +72,16 @@ void YYGrTextSize(std::optional<float> width, std::optional<float> height) {
     vl::computeTextSize();
     if (keepScreenCells) t.cellsX = cellsX, t.cellsY = cellsY;
     YYGrHardcopyElement(GraphicsElementCode::TextFont);
-    if (GraphicsState.outputCount > 0 && TextState.strokeOn == 0) YYGraphicsOutput(GraphicsElementCode::TextFont);
+    if (GraphicsState.outputCount > 0 && t.strokeOn == 0) {
+        YYGraphicsOutput(GraphicsElementCode::TextFont);
+        // The desktop's own fonts keep their size whatever was asked: the drawable holds as many
+        // of their characters and lines as their own cell allows.
+        const bool desktopFont = t.deviceVariant >= 101 && t.deviceVariant <= 103;
+        if (desktopFont && t.deviceCellWidth > 0 && t.deviceCellHeight > 0) {
+            t.cellsX = static_cast<float>(CurrentDrawable.width) / t.deviceCellWidth;
+            t.cellsY = static_cast<float>(CurrentDrawable.height) / t.deviceCellHeight;
+        }
+    }
 }
 
 void YYGrTextAngle(float angle) {

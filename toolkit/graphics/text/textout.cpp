@@ -410,9 +410,12 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
         vl::GlyphReader reader(vl::strokeGlyph(font, c));
         while (reader.next(line)) {
             for (int j = 0; j < line.count; ++j) {
-                const float ly = (static_cast<float>(line.y[static_cast<std::size_t>(j)]) - font.cellHeight / 2) * sy;
+                // Heights from the design box's bottom, half a cell below the reference line: an
+                // italic glyph leans about its foot.
+                const float above = static_cast<float>(line.y[static_cast<std::size_t>(j)]) * sy;
+                const float ly = above - font.cellHeight / 2 * sy;
                 const float lx =
-                    cx + (static_cast<float>(line.x[static_cast<std::size_t>(j)]) - font.designWidth / 2) * sx + shear * ly;
+                    cx + (static_cast<float>(line.x[static_cast<std::size_t>(j)]) - font.designWidth / 2) * sx + shear * above;
                 X[static_cast<std::size_t>(j)] = ox + lx * ux + ly * upx;
                 Y[static_cast<std::size_t>(j)] = oy + lx * uy + ly * upy;
             }

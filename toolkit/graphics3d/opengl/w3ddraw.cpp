@@ -238,7 +238,8 @@ Projection projectionFor(int width, int height, const DepthRange& depth, const M
         p.fovy = 19.0 / p.aspect;
         // With the view point inside the model a near plane at the least positive double would
         // leave the depth buffer no precision at all: it stays within a thousandth of the far one.
-        p.nearPlane = std::max({depth.nearPlane, depth.farPlane / 1000.0, DBL_MIN});
+        // In front of the model the near plane is its own, however close.
+        p.nearPlane = depth.nearPlane > DBL_MIN ? depth.nearPlane : std::max(depth.farPlane / 1000.0, DBL_MIN);
     } else {
         const double h = m.ProjectionHalfWidth;
         p.perspective = false;

@@ -23,9 +23,11 @@ void YYPlotterCoord(std::string_view mnemonic, float x, float y) {
     char* line = HardcopyState.PlotterLine.chars;
     line[0] = mnemonic.size() > 0 ? mnemonic[0] : ' ';
     line[1] = mnemonic.size() > 1 ? mnemonic[1] : ' ';
-    // INT of the scaled value, kept inside the integer range before the conversion.
+    // INT of the scaled value: the product of two single-precision values, rounded to single
+    // precision (0.7 x 10 is 7), kept inside the integer range before the conversion.
     auto device = [](float value, float scale) {
-        const double v = std::trunc(static_cast<double>(value) * static_cast<double>(scale));
+        const auto product = static_cast<float>(value * scale);
+        const double v = std::trunc(static_cast<double>(product));
         return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0));
     };
     IntegerToString(device(x, HardcopyState.DeviceScaleX), std::span<char>(line + 2, 6), "(I6)");

@@ -26,9 +26,10 @@ struct PrinterDocument {
 PrinterDocument Document;
 int DocumentError = 0;
 std::string DocumentFailure;
-
+// The printer of the confirmed page set-up, else the default printer as last looked up (none
+// before the first look-up): its name is the hardcopy device name.
 std::string chosenPrinter() {
-    return PrinterDriverSettings.device.empty() ? plat::defaultPrintTarget() : PrinterDriverSettings.device;
+    return PrinterDriverSettings.device.empty() ? HardcopyDefaults.printerName : PrinterDriverSettings.device;
 }
 
 bool stretchOntoPage(const plat::Surface& source, int width, int height) {
@@ -132,15 +133,24 @@ bool YYPrinterEndDocument() {
 }
 
 void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours, int& error) {
-    (void)requery;  // the default printer is looked up every time: the system keeps it
     shortSide = longSide = colours = 0;
+    error = 0;
+    if (requery == 1 || HardcopyDefaults.printerName.empty()) {
+        const std::string found = plat::defaultPrintTarget();
+        if (found.empty()) {
+            error = ENODEV;
+        } else {
+            // The name found is the hardcopy device name the option dialogs show for the system
+            // printer; a page set-up made for the printer before is forgotten.
+            HardcopyDefaults.printerName = found;
+            PrinterDriverSettings = PrinterDriverSettingsType{};
+        }
+    }
     const std::string printer = chosenPrinter();
     if (printer.empty()) {
-        error = ENODEV;
+        if (error == 0) error = ENODEV;
         return;
     }
-    // The name found is the hardcopy device name the option dialogs show for the system printer.
-    HardcopyDefaults.printerName = printer;
     const plat::PaperSize paper = PrinterDriverSettings.device == printer && PrinterDriverSettings.paperSize > 0
                                       ? plat::paperOfNumber(printer, PrinterDriverSettings.paperSize)
                                       : plat::defaultPaper(printer);
@@ -159,7 +169,6 @@ void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours,
     shortSide = std::min(a, b);
     longSide = std::max(a, b);
     colours = m.colours;
-    error = 0;
 }
 
 bool YYPrinterReference(int& dpi, int& width, int& height) {

@@ -14,7 +14,7 @@
 constexpr std::string_view DefaultPicturePdf = "dorvdump.pdf";
 
 // The settings of a document on the chosen printer (the page set-up's printer and paper, else
-// the default printer's), landscape for orientation 1; none when there is no printer.
+// the default printer's as looked up), landscape for orientation 1; none when there is no printer.
 std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int copies);
 // Opens the document; status 0, or 1 when it cannot be opened (YYPrinterDocumentError tells
 // why). Sizes and offsets in points. Without an output name the PDF printer asks for its file,
@@ -42,10 +42,11 @@ void YYPrinterPixelTransfer(std::span<const int> pixels, int width, int height, 
 // Ends the page and the document (the printing starts, the file is written); false when it could
 // not be finished (YYPrinterDocumentFailure tells why).
 bool YYPrinterEndDocument();
-// The page of the default printer in points (short and long side) and its colours; error 0 or
-// the reason it cannot be learned (no printer, or one that tells nothing about itself). requery:
-// look up the default printer again.
+// The page of the chosen printer in points (short and long side) and its colours; error 0 or
+// the reason it cannot be learned (no printer, or one that tells nothing about itself). The
+// default printer is looked up when requery is 1 or it never was; a look-up forgets the page
+// set-up made before.
 void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours, int& error);
 // The chosen (else the default) printer's resolution and page in printer pixels; false when it
-// tells nothing about itself.
+// tells nothing about itself or no printer was looked up or chosen.
 bool YYPrinterReference(int& dpi, int& width, int& height);

@@ -8,6 +8,7 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/output/drivers/cgmpicture.h"
 #include "toolkit/output/drivers/yydrivermetafile.h"
+#include "toolkit/output/metafiles/metafileslots.h"
 #include "toolkit/output/metafiles/yypictureelement.h"
 
 namespace {
@@ -55,7 +56,12 @@ bool enhancedPictureCreate(int slot, int width, int height) {
 }
 
 void memoryPicturesRelease() {
+    // Enhanced pictures live in the metafile slots, which go with the table.
+    for (int slot = 1; slot <= static_cast<int>(table.size()); ++slot)
+        if (table[static_cast<std::size_t>(slot - 1)].form == 3) YYMetafileDelete(slot - 1);
+    const int count = static_cast<int>(table.size());
     table.clear();
+    YYMetafileTable(0, count);
     GraphicsState.pictureCount = 0;
 }
 

@@ -30,7 +30,8 @@ bool recordedPictureCreate(int slot, int width, int height, int capacity);
 // points, whose picture lives in enhanced-metafile slot `slot` - 1. False for a slot below 1 or
 // sizes below 1.
 bool enhancedPictureCreate(int slot, int width, int height);
-// Frees every picture; the table is empty afterwards.
+// Frees every picture, the enhanced ones in their metafile slots, and drops the slots; the
+// table is empty afterwards.
 void memoryPicturesRelease();
 struct OutputHooks;
 // Fills the window core's memory-picture hooks: this table and the recorder.

@@ -51,15 +51,14 @@ void empty(int slot) {
     *s = EnhancedSlot{};
 }
 
-// The bytes become the slot's picture, and memory picture slot + 1 one of enhanced form of the
-// frame's size in points; false when the slot does not exist.
+// The bytes become the slot's picture, whose frame gives its size in points; false when the
+// slot does not exist. The memory picture of the slot is the window core's to make.
 bool keepPicture(int slot, std::vector<std::uint8_t> bytes, int& width, int& height) {
     width = height = 0;
     if (!slotAt(slot)) return false;
     empty(slot);
     enhancedMetafileFrame(bytes, width, height);
     slotAt(slot)->picture = std::move(bytes);
-    enhancedPictureCreate(slot + 1, std::max(1, width), std::max(1, height));
     return true;
 }
 
@@ -123,7 +122,6 @@ void YYMetafileCreate(int slot, int width, int height, int& horizontalPixels, in
     s.frameWidth = width * 2540 / 72, s.frameHeight = height * 2540 / 72;
     s.deviceWidth = ref.width, s.deviceHeight = ref.height, s.deviceDpi = ref.dpi;
     slotAt(slot)->recording = std::make_unique<MetafileWriter>(s);
-    enhancedPictureCreate(slot + 1, width, height);
     GdiState.metafileDpi = ref.dpi;  // the dashes drawn into it scale to this
     error = 0;
 }
@@ -147,10 +145,7 @@ void YYMetafileSelect(int slot, int, int, int& error) {
     error = 0;
 }
 
-void YYMetafileDelete(int slot) {
-    empty(slot);
-    if (MemoryMetafileRecord* r = memoryMetafile(slot + 1); r && r->form == 3) *r = MemoryMetafileRecord{};
-}
+void YYMetafileDelete(int slot) { empty(slot); }
 
 void YYMetafileLoadFile(int slot, int fileSize, int& error, int& secondary, std::string_view name) {
     error = secondary = 0;
