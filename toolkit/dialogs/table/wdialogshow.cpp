@@ -72,8 +72,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         // progress) is repainted now; input stays queued for the loop.
         plat::servePaintRequests();
         if (d->isChild()) {
-            d->host->activate();
+            // A child dialog takes the focus, on to the field it reported last.
+            if (!d->host->hasFocus() && !focusLastNotifyingField(*d)) d->host->setFocus();
             DialogTable.activeModeless = d->host.get();
+            drawChildDialogActive(*d);
         }
         return;
     }
