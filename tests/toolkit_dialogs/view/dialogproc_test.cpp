@@ -165,6 +165,32 @@ TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
     EXPECT_EQ(m.value2, 11);
 }
 
+// F1 with the focus on a control with id 9 (a help button) leaves the field pair as it is; with
+// the focus anywhere else the current field becomes the previous one, whatever the dialog
+// recorded as current last (a tree's selection, a spin step or a grid cell moves it alone).
+TEST_F(DialogProcedure, F1KeepsTheFieldLeftOnlyWhenTheFocusIsOnControlNine) {
+    struct Case {
+        int focus, current, reportedPrevious;
+    };
+    for (const Case c : {Case{9, 2, 5}, Case{2, 9, 9}, Case{2, 3, 3}}) {
+        WDialogLoad(165);
+        WDialogShow();
+        WDialogSetField(c.focus);
+        plat::processPendingEvents();
+        ASSERT_TRUE(field(c.focus).control->hasFocus()) << c.focus;
+        Dialog& d = *findDialogById(165);
+        d.record.currentField = c.current;
+        d.record.previousField = 5;
+        take();
+        key(c.focus, plat::key::F1);
+        const SlotRecord m = take();
+        EXPECT_EQ(m.type, PushButton) << c.focus;
+        EXPECT_EQ(m.value1, 9) << c.focus;
+        EXPECT_EQ(m.value2, c.reportedPrevious) << "focus " << c.focus << ", current " << c.current;
+        WDialogUnload();
+    }
+}
+
 // An owner-drawn button is no push button: its click is a field change, as a check box's is.
 TEST_F(DialogProcedure, AnOwnerDrawnButtonsClickIsAFieldChange) {
     WDialogLoad(100);

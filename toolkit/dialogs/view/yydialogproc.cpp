@@ -331,8 +331,8 @@ void YYDialogProc(const FieldEvent& e) {
                 fieldChanged(*d, f->id, 1);
             }
             return;
-        case FieldEventKind::Help:
-            if (d->record.currentField != 9) d->record.previousField = d->record.currentField;
+        case FieldEventKind::Help:  // the field that has the focus
+            if (e.field != 9) d->record.previousField = d->record.currentField;
             sendButton(*d, 9);
             return;
         case FieldEventKind::Edited:
