@@ -58,15 +58,14 @@
 
 namespace {
 
-// The program's dialogs, loaded hidden once and kept. The section input dialog (136) has no
-// template and nothing opens it: loading it would only put an error into the debug file.
-constexpr std::array<int, 17> programDialogs = {
-    singlepile::PileDialog,         soillayer::SoilLayerDialog,      loads::LoadsDialog,
-    projectdialogs::OptionsDialog,  pycurveoutput::PyCurvesDialog,   headcurves::DialogId,
-    IDD_ANALYZE,                    projectdialogs::TitleDialog,     loads::DistributedTable,
-    loads::PMultiplierTable,        section::BendingInputDialog,     loads::LoadCasePage,
-    pilelayout::PileLayoutDialog,   settlement::DialogId,            profile::Dialog,
-    pilecapresults::CapDialog,      pilecapresults::ContourDialog};
+// The program's dialogs, loaded hidden once and kept.
+constexpr std::array<int, 18> programDialogs = {
+    singlepile::PileDialog,        soillayer::SoilLayerDialog,    loads::LoadsDialog,
+    projectdialogs::OptionsDialog, pycurveoutput::PyCurvesDialog, headcurves::DialogId,
+    IDD_ANALYZE,                   projectdialogs::TitleDialog,   loads::DistributedTable,
+    loads::PMultiplierTable,       IDD_SECTIONINPUT,              section::BendingInputDialog,
+    loads::LoadCasePage,           pilelayout::PileLayoutDialog,  settlement::DialogId,
+    profile::Dialog,               pilecapresults::CapDialog,     pilecapresults::ContourDialog};
 
 // The commands greyed at every opening: on the root window, on the input pane, on the root window.
 constexpr std::array<int, 3> greyedOnRoot = {IDM_SAVE, IDM_SAVEAS, IDM_UNLOCK};
@@ -294,3 +293,5 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
         UNLOCKVELLISONTINPUT();
     return true;
 }
+
+bool projectInMainWindow() { return splitRecord(ROOTWINDOW) != nullptr; }

@@ -17,6 +17,10 @@
 // current on a successful return.
 bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME = {});
 
+// Whether a project is in the main window: the root window split into its panes. New takes the
+// window back to a plain one and keeps the project's name, which the start dialog's Open proposes.
+bool projectInMainWindow();
+
 // The absolute form of a project file's name (the working directory before a relative one);
 // empty, having told the user, when it is longer than the system takes.
 std::string absoluteProjectPath(std::string_view name);

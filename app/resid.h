@@ -35,6 +35,8 @@ constexpr int IDM_REPORTGENERATOR = 40148;  // toolbar only
 
 // The "Analyze" dialog of an analysis run.
 constexpr int IDD_ANALYZE = 105;
+// "Section Input": loaded with the program's dialogs, shown by no routine.
+constexpr int IDD_SECTIONINPUT = 136;
 constexpr int IDI_ANALYZE = 2034;
 constexpr int IDC_ANALYZESTEP = 1225;     // step text, then the outcome lines
 constexpr int IDC_ANALYZEBAR = 1223;

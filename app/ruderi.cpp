@@ -111,12 +111,9 @@ void runMessageLoop() {
         switch (ITYPE) {
             case KeyPressed: h.key(record); break;
             case MenuSelect: h.command(record); break;
-            case PushButton:
-                if (record.value1 == IDC_CLOSE)
-                    h.dialogClose(record);
-                else
-                    h.pushButton(record);
-                break;
+            // The close box and Escape of a dialog (control 2) too: the push-button dispatch
+            // hands them on to the close.
+            case PushButton: h.pushButton(record); break;
             case MouseButtonDown: h.mouseDown(record); break;
             case MouseButtonUp: h.mouseUp(record); break;
             case MouseMove: h.mouseMove(record); break;

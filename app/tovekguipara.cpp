@@ -1,6 +1,7 @@
 #include "app/tovekguipara.h"
 
 #include "input/inputstate.h"
+#include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
@@ -26,14 +27,13 @@ void resetShellState() {
     RESULTSFLAG = 0;
     RESULTSDISPLAY = 0;
     VIEW3DQUANTITY = 0;
-    INPUTFILENAME = "";
-    DISPLAYFILENAME = "";
+    zeroText(INPUTFILENAME);
+    zeroText(DISPLAYFILENAME);
 
     DisplayOptions3D& o = VIEW3DSTATE.options;
+    // The load symbols are off until a new project or dialog 161 turns them on.
     o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = 1;
-    // No opening sets the load symbols' flag, and dialog 161 shows it ticked from the start: at
-    // 0 an opened project would show no loads until the dialog had been used.
-    o.SHOWPILELOADS = 1;
+    o.SHOWPILELOADS = 0;
     o.CONTOUROPTION = 1;
     o.DISPCOLOR3D = IGrRGB(0, 0, 255);
     o.BMCOLOR3D = IGrRGB(255, 0, 0);

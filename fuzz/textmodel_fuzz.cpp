@@ -14,6 +14,7 @@
 #include "model/inputpara.h"
 #include "model/keeppyoutputnodesonthepile.h"
 #include "model/openinputtxtfile.h"
+#include "model/projectfile.h"
 #include "modelmutation.h"
 #include "modelroundtrip.h"
 #include "textmodellayout.h"
@@ -27,6 +28,20 @@ AcceptedInputs acceptedInputs;
 
 // A pile names its section in a field of one digit.
 constexpr int NAMEDSECTIONS = 9;
+
+// The layout takes codes and the number of cycles as they stand, while a project file carries
+// only codes of their sets and a cyclic loading of one cycle or more, and refuses to be written
+// with another: such a model has no round trip to make.
+bool projectFileCarriesIt() {
+    if (DEFAULTCYCLELOADING != 1 && CYCLELOADNUMBER < 1) return false;
+    for (int s = 1; s <= PILESECNUM; ++s)
+        if (PTSECTION(s) < DRIVENPILE || PTSECTION(s) > BOREDPILE || STSECTION(s) < 1 || STSECTION(s) > 8) return false;
+    for (int l = 1; l <= LAYERNO; ++l)
+        if (WATERTABLE(l) < 0 || WATERTABLE(l) > 1 || LAYERTYPE(l) < SOILNULL || LAYERTYPE(l) > ROCK ||
+            !projectfile::holdsPyModelCode(PYPARA(6, l)))
+            return false;
+    return true;
+}
 
 // Every input starts from a new project: the reader keeps what its layout does not hold.
 bool readModel(std::string_view bytes) {
@@ -134,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     share.count(accepted);
     if (!accepted) return 0;
     acceptedInputs.keep(data, size);
-    checkModelRoundTrip();
+    if (projectFileCarriesIt()) checkModelRoundTrip();
     return 0;
 }
 

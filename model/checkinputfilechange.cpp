@@ -61,7 +61,7 @@ public:
         if (!changed() && model.find_first_not_of(' ', static_cast<std::size_t>(length)) != std::string_view::npos)
             code = itemCode;
     }
-    // Lines passed over.
+    // Lines passed over by their place, whatever they hold: the version and keyword lines.
     void skipLine() { r.skipLine(""); }
 };
 
@@ -70,8 +70,8 @@ public:
 bool within(int count, int capacity) { return count >= 0 && count <= capacity; }
 
 void compareModel(Comparison& c) {
-    c.skipLine();
-    c.keyword("Title");
+    c.skipLine();  // the version line
+    c.skipLine();  // "Title"
     c.textLine(PROJECTTITLE.view(), 64, 11);
     c.textLine(JOBNUMBER.view(), 64, 12);
     c.textLine(DESIGNENGINEER.view(), 64, 13);
@@ -79,7 +79,7 @@ void compareModel(Comparison& c) {
     c.skipLine();  // the date
     c.textLine(PROJECTDESCRIPTION.view(), 64, 15);
 
-    c.keyword("Option");
+    c.skipLine();  // "Option"
     c.integerLine(3, NLOAD, 21);
     c.integerLine(3, NSTEP, 22);
     c.relativeLine(MAXDISP, 23);
@@ -88,7 +88,7 @@ void compareModel(Comparison& c) {
     c.integerLine(3, NE, 26);
     c.integerLine(1, UNITTYPE, 27);
 
-    c.keyword("Pile");
+    c.skipLine();  // "Pile"
     c.integerLine(1, PILETYPE, 31);
     c.integerLine(1, SECTIONTYPE, 32);
     // The section line holds the dimensions the section type needs; its first value is compared
@@ -134,7 +134,7 @@ void compareModel(Comparison& c) {
     c.integerLine(1, BOUNDARYOPTION, 3991);
     if (BOUNDARYOPTION == 3) c.relativeLine(PILEHEADSPRING, 3992);
 
-    c.keyword("Soil");
+    c.skipLine();  // "Soil"
     c.integerLine(2, LAYERNO, 41);
     if (!c.changed() && !within(LAYERNO, MAXLAYERS)) c.code = 41;
     for (int l = 1; l <= LAYERNO && !c.changed(); ++l) {
@@ -146,7 +146,7 @@ void compareModel(Comparison& c) {
             for (int k = 1; k <= PYPARAROWS; ++k) c.pyParameter(PYPARA(k, l), 46);
     }
 
-    c.keyword("Load");
+    c.skipLine();  // "Load"
     c.integerLine(1, DEFAULTCYCLELOADING, 51);
     if (DEFAULTCYCLELOADING != 1) c.integerLine(5, CYCLELOADNUMBER, 52);
     if (c.line(531)) {
@@ -172,7 +172,7 @@ void compareModel(Comparison& c) {
     if (DEFAULTGROUPEFFECTS != 1)
         for (int l = 1; l <= LAYERNO && !c.changed(); ++l) c.relativeLine(PMARRAY(l), 58);
 
-    c.keyword("GUI");
+    c.skipLine();  // "GUI"
     for (int l = 1; l <= LAYERNO && !c.changed(); ++l) {
         c.integerLine(10, LAYERCOLOR(l), 61);
         if (c.line(62)) {

@@ -10,5 +10,6 @@ constexpr int TEXTFILENOTOPENED = 111;
 // section, segments and head condition, 41-46 soil layers, 51-58 loads, distributed loads and
 // layer p-multipliers, 61-64 layer colours and default flags. An item the file cannot give (the
 // file ends, the field is not a number) counts as changed. When everything matches, the file's
-// p-y output nodes replace the model's (when they are valid nodes). Nothing else is changed.
+// p-y output nodes replace the model's (when they are valid nodes). Nothing else is changed. The
+// version and keyword lines are passed over by their place, whatever they hold.
 void CHECKINPUTFILECHANGE(std::string_view INPUTFILENAME, int& code);

@@ -17,14 +17,14 @@ void zero(A& a) {
     if constexpr (std::is_arithmetic_v<T>)
         vl::clearMemory(a.data, sizeof a.data);  // zero bytes are the number 0 of every such type
     else
-        a.fill({});
+        for (auto& text : a) zeroText(text);
 }
 
 }  // namespace
 
 void clearModel() {
-    PROJECTTITLE = ""; JOBNUMBER = ""; PROJECTDATE = ""; DESIGNENGINEER = "";
-    PROJECTDESCRIPTION = ""; CLIENTNAME = ""; PROJECTTIME = "";
+    zeroText(PROJECTTITLE); zeroText(JOBNUMBER); zeroText(PROJECTDATE); zeroText(DESIGNENGINEER);
+    zeroText(PROJECTDESCRIPTION); zeroText(CLIENTNAME); zeroText(PROJECTTIME);
 
     NLOAD = NSTEP = NE = UNITTYPE = 0;
     MAXDISP = TOL = STINC = 0.0;

@@ -85,8 +85,6 @@ void DEFAULTNEWINPUTFILE() {
     PILEESECTION(1) = PILEE;
     PILEIXXSECTION(1) = Ixx;
     PILEIZZSECTION(1) = Izz;
-    // The model's single inertia goes with its modulus: their product is the default EI.
-    PILEI = Ixx;
     PILELSSECTION(1) = PILELS;
     PILEASSECTION(1) = PILEAS;
 
@@ -108,11 +106,12 @@ void DEFAULTNEWINPUTFILE() {
     PILECAPTHICKNESS = 1.5;
 
     // The first segment carries the elastic bending stiffness of the new section, so that the
-    // bending-stiffness page shows a meaningful EI rather than 0.
+    // bending-stiffness page shows the section's EI rather than 0. PILEI, the single pile's
+    // inertia, is left as it is: the page's "Default" offers PILEE x PILEI.
     NONLINEARPILE = 0;
     PILESEGNUM = 1;
     PILESEGLENGTH(1) = 25.0;
-    SECTIONYIELDMOMENT(1) = PILEE * PILEI;
+    SECTIONYIELDMOMENT(1) = PILEE * Ixx;
 
     BOUNDARYOPTION = RIGID;
     PILEHEADSPRING = NEWPROJECTHEADSPRING;

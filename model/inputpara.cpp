@@ -99,5 +99,19 @@ Array2<double, PYCURVEPOINTS, MAXPYPLOTNODES> PYDISPG, PYPUG;
 
 Array1<int, MAXPILES> PILE3DSELECT;
 
+namespace {
+
+// Static data start as zero bytes; a text that pads itself with blanks is put back to them.
+[[maybe_unused]] const bool modelTextsStartZero = [] {
+    for (FixedText<64>* t : {&JOBNUMBER, &PROJECTDATE, &DESIGNENGINEER, &CLIENTNAME, &PROJECTTIME}) zeroText(*t);
+    zeroText(PROJECTTITLE);
+    zeroText(PROJECTDESCRIPTION);
+    for (auto* names : {&LAYERNAME, &MATERIAL, &LOADCASENAME})
+        for (FixedText<256>& t : *names) zeroText(t);
+    return true;
+}();
+
+}  // namespace
+
 double batterAngle(double batter) { return -std::atan(batter) * 180.0 / std::numbers::pi; }
 double batterOfAngle(double angle) { return std::tan(-angle * std::numbers::pi / 180.0); }

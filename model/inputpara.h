@@ -1,6 +1,9 @@
 #pragma once
 // The model the engineer describes: one instance of every member, shared by the whole program.
-// Arrays are 1-based with the first index fastest; texts are fixed-length and blank-padded.
+// Arrays are 1-based with the first index fastest; texts are fixed-length and blank-padded once
+// set, and zero bytes from program start until a new or opened project sets them.
+#include <cstring>
+
 #include "model/capacities.h"
 #include "model/codesets.h"
 #include "toolkit/base/fixedarray.h"
@@ -9,6 +12,12 @@
 using vl::Array1;
 using vl::Array2;
 using vl::FixedText;
+
+// Every byte of the text zero: a model text as the program starts, before any project sets it.
+template <int N>
+void zeroText(FixedText<N>& text) {
+    std::memset(text.chars, 0, sizeof text.chars);
+}
 
 // TITLEBLOCK
 extern FixedText<256> PROJECTTITLE;

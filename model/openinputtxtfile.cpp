@@ -13,7 +13,6 @@
 #include "model/textmodelfile.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/numberformat.h"
 
 using textmodel::TextReader;
 
@@ -52,11 +51,6 @@ enum SectionReal { WIDTHX, WIDTHZ, IXX, IZZ, YOUNG, P1, P2, P3, P4, P5 };
 static_assert(SECTIONREALS[WIDTHZ] == &PILEDZSECTION && SECTIONREALS[YOUNG] == &PILEESECTION &&
               SECTIONREALS[P5] == &P5SECTION);
 
-int codeLine(TextReader& r, int width, const char* item, int low, int high, const char* set) {
-    const int value = r.integerLine(width, item);
-    if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
-    return value;
-}
 
 // A batter angle on its line, refused there (the message names its line) when the pile would lie
 // flat: its batter would be infinite.
@@ -67,9 +61,10 @@ double batterAngleLine(TextReader& r, const char* item) {
 }
 
 void readModel(TextReader& r, TextModel& m) {
+    // The keyword lines are passed over by their place alone, whatever they hold.
     r.at("title block");
     r.skipLine("version line");
-    r.keyword("Title");
+    r.skipLine("keyword");
     r.text(m.title.chars, 256, "project title");
     r.text(m.jobNumber.chars, 64, "job number");
     r.text(m.designEngineer.chars, 64, "design engineer");
@@ -78,7 +73,7 @@ void readModel(TextReader& r, TextModel& m) {
     r.text(m.description.chars, 1280, "description");
 
     r.at("analysis options");
-    r.keyword("Option");
+    r.skipLine("keyword");
     m.options.nload = r.integerLine(3, "maximum number of load steps");
     m.options.nstep = r.integerLine(3, "maximum number of iterations");
     m.options.maxDisp = r.realLine("maximum displacement at the pile head");
@@ -88,15 +83,16 @@ void readModel(TextReader& r, TextModel& m) {
     m.options.unitType = r.integerLine(1, "unit system");
 
     r.at("pile block");
-    r.keyword("Pile");
+    r.skipLine("keyword");
     const int piles = r.countLine(3, "number of piles", 0, MAXPILES);
     const int sections = r.countLine(3, "number of sections", 0, MAXSECTIONS);
     m.sections.resize(static_cast<std::size_t>(sections));
     for (int s = 1; s <= sections && r.ok(); ++s) {
         SectionBlock& c = m.sections[s - 1];
         r.at("section", s);
-        c.installation = codeLine(r, 2, "installation type", DRIVENPILE, BOREDPILE, "1 (driven) or 2 (bored)");
-        c.shape = codeLine(r, 2, "shape", 1, 8, "a section shape 1 to 8");
+        // Codes are taken as they stand: every reader of a code says what one outside its set does.
+        c.installation = r.integerLine(2, "installation type");
+        c.shape = r.integerLine(2, "shape");
         c.reals[WIDTHX] = r.realLine("width");
         c.reals[IXX] = r.realLine("second moment of area");
         c.reals[YOUNG] = r.realLine("Young's modulus");
@@ -120,29 +116,26 @@ void readModel(TextReader& r, TextModel& m) {
     m.pileTopLevel = r.realLine("pile-top level");
 
     r.at("soil block");
-    r.keyword("Soil");
+    r.skipLine("keyword");
     const int layers = r.countLine(2, "number of layers", 0, MAXLAYERS);
     m.layers.resize(static_cast<std::size_t>(layers));
     for (int l = 1; l <= layers && r.ok(); ++l) {
         TextModel::Layer& y = m.layers[l - 1];
         r.at("layer", l);
         r.text(y.name.chars, 256, "name");
-        y.water = codeLine(r, 2, "water state", 0, 1, "0 (above the water table) or 1 (below)");
+        y.water = r.integerLine(2, "water state");
         y.thickness = r.realLine("thickness");
-        y.soilClass = codeLine(r, 2, "soil class", SOILNULL, ROCK, "a soil class 1 to 4");
+        y.soilClass = r.integerLine(2, "soil class");
         r.nextLine("p-y parameters");
         for (double& v : y.pypara) v = r.real("p-y parameters");
-        if (r.ok() && !projectfile::holdsPyModelCode(y.pypara[5]))
-            r.fail(vl::shortestText(y.pypara[5]) + " is not a p-y model code");
     }
 
     r.at("load block");
-    r.keyword("Load");
+    r.skipLine("keyword");
     m.cycleLoading = r.integerLine(1, "static or cyclic loading");
     m.hasCycles = r.ok() && m.cycleLoading != 1;
     // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
-    if (m.hasCycles)
-        m.cycles = codeLine(r, 5, "number of load cycles", 1, 99999, "a number of load cycles (at least 1)");
+    if (m.hasCycles) m.cycles = r.integerLine(5, "number of load cycles");
     r.nextLine("single-pile loads");
     m.loadVer = r.real("vertical load");
     m.loadHor = r.real("horizontal load");
@@ -170,7 +163,7 @@ void readModel(TextReader& r, TextModel& m) {
         }
 
     r.at("display block");
-    r.keyword("GUI");
+    r.skipLine("keyword");
     for (int l = 1; l <= layers && r.ok(); ++l) {
         TextModel::Layer& y = m.layers[l - 1];
         r.at("layer", l);
@@ -187,12 +180,8 @@ void readModel(TextReader& r, TextModel& m) {
         r.at("p-y output node", n);
         m.pyPlotNodes[n - 1] = r.indexLine(3, "node number", m.options.ne + 1, PILENODES);
     }
+    // The layout ends here: whatever follows is not read.
     r.checkLineEnd();
-    if (r.ok() && !r.atEnd()) {
-        r.at("end of the model");
-        r.nextLine("");
-        r.fail("the file goes on after the end of the model");
-    }
 }
 
 void applyModel(const TextModel& m) {

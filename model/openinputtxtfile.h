@@ -1,8 +1,10 @@
 #pragma once
 // Reads a text model file of the earlier companion layout into the model. The file is checked
-// whole first (every line there, every field a number, every count, index and code within its
-// range); a file that fails is refused with a message naming the line and the item, and the model
-// keeps every value it had. A file that passes overwrites the members the layout holds.
+// whole first (every line there, every field a number, every count and index within its range;
+// codes are taken as they stand, keyword lines passed over by their place, and what follows the
+// layout is not read); a file that fails is refused with a message naming the line and the item,
+// and the model keeps every value it had. A file that passes overwrites the members the layout
+// holds.
 #include <string_view>
 
 #include "toolkit/base/filestatus.h"

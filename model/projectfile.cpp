@@ -170,18 +170,14 @@ void ByteReader::failHere(const char* item, const std::string& problem) {
     fail(problem);
 }
 
+namespace {
+// Why a file could not be opened, as a sentence, from the system's error of the open.
 std::string openFailureReason(int systemError) {
     if (systemError == NOTAREGULARFILE) return "It is not a file but a pipe, a device or a socket.";
     if (systemError != 0) return std::string(std::strerror(systemError)) + ".";
     return "The name is empty.";
 }
 
-std::string openFailureText(const FileStatus& failed) {
-    if (failed.systemError == NOTAREGULARFILE) return failed.message;  // says why already
-    return failed.message + "\r\n" + openFailureReason(failed.systemError);
-}
-
-namespace {
 FileStatus tooLarge(const std::string& shown) {
     return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
 }
@@ -195,11 +191,12 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     opened = handle != -1;
     if (!opened) {
         WInfoError(InfoError::LastError);  // the open's error, reported to the debug file already
-        FileStatus failed = FileStatus::failure("Could not open file:\r\n" + shown);
-        failed.systemError = WInfoError(InfoError::SecondaryValue1);
-        // A pipe, device or socket is refused by us, not by the system (whose open of a pipe
-        // would wait for ever): only the words here tell the engineer why.
-        if (failed.systemError == NOTAREGULARFILE) failed.message += "\r\n" + openFailureReason(failed.systemError);
+        // The name alone leaves the engineer guessing between a missing file, a folder and one
+        // they may not read: the system's reason goes with it.
+        const int systemError = WInfoError(InfoError::SecondaryValue1);
+        FileStatus failed =
+            FileStatus::failure("Could not open file:\r\n" + shown + "\r\n" + openFailureReason(systemError));
+        failed.systemError = systemError;
         return failed;
     }
 

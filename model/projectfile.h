@@ -141,14 +141,9 @@ private:
 
 // Reads a whole file through the toolkit's file routines. A file that cannot be opened or read, or
 // that is too large to be a project file, gives a failure that names it; one that cannot be
-// opened says "Could not open file:" and its name, with the system's error in systemError, and
-// why when it is no file but a pipe, a device or a socket (openFailureText gives why for every
-// error). `opened` tells a file that could not be opened at all from one that could not be read.
+// opened says "Could not open file:", its name and why, with the system's error in systemError.
+// `opened` tells a file that could not be opened at all from one that could not be read.
 FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened);
-// Why a file could not be opened, as a sentence, from the system's error of the open.
-std::string openFailureReason(int systemError);
-// The message of a readWholeFile that could not open its file, with why whatever the error.
-std::string openFailureText(const FileStatus& failed);
 // Reads at most `limit` bytes from a file's start; true when they are the whole file. `bytes` is
 // left empty where the file is larger than a project file may be, or a read fails: the caller
 // that needs more reads the whole file.

@@ -228,8 +228,7 @@ CompanionReading readCompanion(std::string_view projectPath, const ProjectIdenti
     bool opened = false;
     const FileStatus read = projectfile::readWholeFile(name, bytes, opened);
     if (!read.ok) {
-        const std::string why = opened ? read.message : projectfile::openFailureText(read);
-        reading.message = notRead(name, "it cannot be opened.\r\n" + why);
+        reading.message = notRead(name, "it cannot be opened.\r\n" + read.message);
         return reading;
     }
     CompanionFileData data;

@@ -1,5 +1,7 @@
 #include "model/vellisontunit.h"
 
+#include "model/inputpara.h"
+
 Array1<double, 6> DISPTPILECAPGC;
 Array2<double, MAXPILES, 6> DISPPILEGC;
 Array2<double, MAXPILES, 6> FORCEPILEGC;
@@ -21,6 +23,14 @@ int RESULTSFLAG;
 int RESULTSDISPLAY;
 PathText INPUTFILENAME;
 PathText DISPLAYFILENAME;
+namespace {
+// No project file is named at program start: both names hold zero bytes, as static data start.
+[[maybe_unused]] const bool fileNamesStartZero = [] {
+    zeroText(INPUTFILENAME);
+    zeroText(DISPLAYFILENAME);
+    return true;
+}();
+}  // namespace
 int CURRENTINPUTITEM = 1;  // the main program's start value
 int CAPRESULTPILESELECTED;
 int FLAGGRP;

@@ -126,7 +126,9 @@ struct Dialog {
 // Menus. A popup of the template carries no command id: the companion records give popups
 // (and, by position, any item) their ids, as the menu loader applies them.
 enum class MenuItemKind : std::uint8_t { Item, Separator, Popup };
-enum MenuItemFlags : unsigned { MenuChecked = 1, MenuGrayed = 2, MenuDisabled = 4 };
+// MenuOwnText: in a floating menu the item keeps its own text where it would take the text of the
+// owner menu's item with its command id.
+enum MenuItemFlags : unsigned { MenuChecked = 1, MenuGrayed = 2, MenuDisabled = 4, MenuOwnText = 8 };
 
 struct MenuItem {
     MenuItemKind kind;

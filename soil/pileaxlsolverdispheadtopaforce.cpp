@@ -72,7 +72,8 @@ AxialStatus PILEAXLSOLVERDISPHEADTOPAFORCE(
         }
         const double DEF = (-25.0 * YY[0] + 48.0 * YY[1] - 36.0 * YY[2] + 16.0 * YY[3] - 3.0 * YY[4]) /
                            (12.0 * XX0INCREM);
-        if (!isPositiveFinite(DEF)) break;
+        // No step from a slope of zero or one that is no number: the bracket takes over.
+        if (DEF == 0.0 || !std::isfinite(DEF)) break;
         XX0 = XX0 - EPS / DEF;
         if ((s = tryToe(XX0, YY0, PAFORCE)) != AxialStatus::Ok) return s;
         EPS = YY0 - H;

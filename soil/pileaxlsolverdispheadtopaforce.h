@@ -2,9 +2,10 @@
 // Axial force along one pile for a given axial head displacement: the search for the toe
 // displacement whose load transfer from the toe reproduces the head displacement (in
 // magnitude), and the node forces of that load transfer. The search is a Newton iteration
-// with a five-point slope; where that stalls or meets a slope that is not positive, it goes on
-// by halving the bracket of toe displacements found so far. Forces are magnitudes in the
-// loading direction; in tension the toe carries nothing. Self weight does not enter.
+// with a five-point slope; where that stalls, meets a slope of zero or one that is no number,
+// or ends at a toe moving against the load, it goes on by halving the bracket of toe
+// displacements found so far. Forces are magnitudes in the loading direction; in tension the
+// toe carries nothing. Self weight does not enter.
 #include "soil/axialstatus.h"
 
 // Arguments 1 to 18 as for PILEAXLSOLVERGRP (the second and third are not read), then

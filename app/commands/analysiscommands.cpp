@@ -29,11 +29,13 @@ void finishAnalysisRun(int flag) {
 void runAnalysisCommand() {
     WDialogSelect(IDD_ANALYZE);
     WDialogPutString(IDC_ANALYZESUMMARY, "");
-    const AnalysisOutcome outcome = RUNTARNWIK();
-    // The run's own words (the pile of a failed solve, the model's fault) replace the general
-    // reason.
-    if (!outcome.message.empty()) showAnalysisOutcome(NOINPUTCHECK, outcome.flag, outcome.message);
-    finishAnalysisRun(outcome.flag);
+    // The outcome shown and the commands switched before the run writes the project file.
+    const AnalysisOutcome outcome = RUNTARNWIK([](const AnalysisOutcome& ended) {
+        // The run's own words (the pile of a failed solve, the model's fault) replace the general
+        // reason.
+        if (!ended.message.empty()) showAnalysisOutcome(NOINPUTCHECK, ended.flag, ended.message);
+        finishAnalysisRun(ended.flag);
+    });
     // A project file that was not written would leave the results on screen unsaved without a word.
     if (!outcome.save.project.ok)
         WMessageBox(0, 1, 1,
@@ -46,10 +48,11 @@ void runAnalysisCommand() {
 void analyzeDialogOk() {
     WDialogSelect(IDD_ANALYZE);
     WDialogHide();
-    VIEW3DQUANTITY = 10;
-    // The deformed shape after a success, the model after a failure.
-    markShownView();
+    // "Deformed Shape" marked whatever the outcome; the view then shows the deformed shape after
+    // a success, the model after a failure.
+    markViewEntry(IDM_DEFORMEDSHAPE);
     WindowRaise(VIEW3DPANE);
+    VIEW3DQUANTITY = 10;
     VIEW3DSTATE.options.SHOWLOCALAXES = 0;
     VIEW3DSTATE.options.SHOWPILECAP = 1;
     ShellHooks& h = shellHooks();
@@ -61,9 +64,8 @@ void analyzeDialogOk() {
 }
 
 void unlockCommand() {
-    // Its two sentences parted by a blank, as the message is read.
     WMessageBox(1, 4, 1,
-                "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' "
+                "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' "
                 "Button to continue or 'Cancel' button to ignore.",
                 "Vellisont");
     if (WInfoDialog(InfoDialog::RawAnswer) != 1) return;

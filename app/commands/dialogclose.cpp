@@ -41,7 +41,8 @@ namespace {
 constexpr int CloseRequest = 2;
 
 // One input step: the dialogs whose close runs its action, the action, the code the close
-// leaves, and whether a close that leaves this code compares the model with its file.
+// leaves (0: the one the action leaves), and whether a close that leaves this code compares the
+// model with its file.
 struct InputStep {
     int code;
     Senders dialogs;
@@ -51,6 +52,17 @@ struct InputStep {
 };
 
 const ShellStep hideClosed{"hide the closed dialog", hideSender};
+
+// A refused distributed load table keeps the closed dialog up with what was typed; the table
+// keeps its code, so that its next close stores again.
+void storeDistributedPage(int closed) {
+    if (SAVEDISTRIBUTEDLOADPARA()) hideDialog(closed);
+}
+void storeDistributedTable(int) {
+    if (!SAVEDISTRIBUTEDLOADPARA()) return;
+    hideDialog(loads::DistributedTable);
+    INPUTSTEP = 43;
+}
 
 const std::vector<InputStep> inputSteps = {
     // Closed without a choice, the start dialog leaves the bare main window, whose close box ends
@@ -121,9 +133,7 @@ const std::vector<InputStep> inputSteps = {
      true},
     {43,
      {loads::DistributedPage, loads::LoadsDialog},
-     {{"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, loads::DistributedPage},
-      pane3DStep,
-      hideClosed},
+     {{"SAVEDISTRIBUTEDLOADPARA; hide the closed dialog", storeDistributedPage}, pane3DStep},
      43,
      true},
     // The group factors dialog and the group-effect page share their code. Each close stores
@@ -139,13 +149,7 @@ const std::vector<InputStep> inputSteps = {
      {hideClosed, {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, loads::GroupEffectPage}},
      44,
      true},
-    {45,
-     {loads::DistributedTable},
-     {{"hide 131", hideStep<loads::DistributedTable>},
-      pane3DStep,
-      {"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, loads::DistributedPage}},
-     43,
-     true},
+    {45, {loads::DistributedTable}, {{"SAVEDISTRIBUTEDLOADPARA; hide 131", storeDistributedTable}, pane3DStep}, 0, true},
     {46,
      {loads::PMultiplierTable},
      {{"hide 127", hideStep<loads::PMultiplierTable>},
@@ -277,7 +281,7 @@ void dialogCloseDispatch(MessageRecordType& record) {
     // (the action would store or hide another dialog than the one the user closed).
     if (const InputStep* s = inputStepClosing(INPUTSTEP, closed)) {
         runShellSteps(s->action, closed);
-        INPUTSTEP = s->codeAfter;
+        if (s->codeAfter != 0) INPUTSTEP = s->codeAfter;
     } else if (!hidesItself(closed)) {
         runShellSteps(std::span(&hideClosed, 1), closed);
     }

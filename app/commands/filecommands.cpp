@@ -74,7 +74,8 @@ bool openProjectFile(std::string_view name, bool listFirst) {
 
 bool projectDiffersFromFile() {
     const std::string name = INPUTFILENAME.trimmed();
-    if (name.empty()) return false;  // no project open: nothing to lose
+    // No project open (at start, or left by New): nothing to lose.
+    if (!projectInMainWindow() || name.empty()) return false;
     if (!IOsFileExists(name)) return true;
     // The comparison drops RESULTSFLAG on a difference; the caller may still go on working.
     const int kept = RESULTSFLAG;
@@ -107,9 +108,7 @@ void newProjectCommand() {
     WMenuToolbar(0, ROOTWINDOW);
     WindowSelect(ROOTWINDOW);
     WindowTitle("Vellisont 2");
-    // No project is open until the start dialog opens or creates one.
-    INPUTFILENAME = "";
-    DISPLAYFILENAME = "";
+    // The project's name stays: the start dialog's Open proposes it.
     showStartDialog();
 }
 

@@ -329,11 +329,14 @@ const std::vector<InputButton> inputButtons = {
      {{"show 131", showStep<loads::DistributedTable>},
       {"LOADDISTRIBUTEDLOADSTABLE", routineStep<LOADDISTRIBUTEDLOADSTABLE>},
       {"DRAWDISTRIBUTEDLOADS", routineStep<DRAWDISTRIBUTEDLOADS>}}},
+    // A refused table keeps the dialog up with what was typed.
     {loads::OkDistributed,
      {loads::DistributedPage},
      0,
-     {{"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, loads::DistributedPage},
-      {"hide 110", hideStep<loads::LoadsDialog>},
+     {{"SAVEDISTRIBUTEDLOADPARA; hide 110",
+       [](int) {
+           if (SAVEDISTRIBUTEDLOADPARA()) hideDialog(loads::LoadsDialog);
+       }},
       changeCheckStep}},
     {loads::AddLoad,
      {loads::DistributedTable},

@@ -4,6 +4,7 @@
 
 #include "app/inputlock.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
+#include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/inputstate.h"
@@ -66,9 +67,10 @@ void checkInputChange() {
 }
 
 void withdrawStaleResults() {
-    // No project named (between New and the start dialog's choice): nothing to compare with.
+    // No project open (at start, or between New and the start dialog's choice): nothing to
+    // compare with.
     const std::string name = INPUTFILENAME.trimmed();
-    if (RESULTSFLAG != 1 || name.empty()) return;
+    if (RESULTSFLAG != 1 || !projectInMainWindow() || name.empty()) return;
     int code = FILEUNCHANGED;
     CHECKINPUTBINARYFILECHANGE(name, code);
     if (isInputChange(code)) RESETRESULTSTOOLBAR(code);

@@ -11,6 +11,7 @@
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
+#include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "legacy/calcproperty.h"
 #include "legacy/legacyids.h"
@@ -38,12 +39,12 @@ void startOpenProject() {
 }
 
 void pushButtonDispatch(MessageRecordType& record) {
-    // Closing the navigation tree opens nothing: only its other buttons activate an item.
+    // Every button of the navigation tree, its close too, activates the current item first.
+    if (record.win == IDD_NAVIGATIONTREE) SHOWANALYSISDIALOG();
     if (record.value1 == IDC_CLOSE) {
-        dialogCloseDispatch(record);
+        shellHooks().dialogClose(record);
         return;
     }
-    if (record.win == IDD_NAVIGATIONTREE) SHOWANALYSISDIALOG();
     if (resultDialogButton(record.win, record.value1)) return;
     if (inputDialogButton(record)) return;
     // The single-pile run answers its "Start Analysis" identifier from whichever dialog sends it.

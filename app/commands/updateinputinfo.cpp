@@ -32,6 +32,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -150,6 +151,27 @@ void capContour(const MessageRecordType&, int kind) {
     shellHooks().DRAWPILECAPDISPCONTOURPLOT(kind);
 }
 
+// A count of the older wizard: two rows or more give its spacing grid count - 1 rows, each its
+// number and a spacing of 2.0 m; fewer hide the grid.
+void olderWizardCount(const MessageRecordType& r, int grid) {
+    using namespace pilelayout;
+    WDialogSelect(OlderWizardDialog);
+    int count = 0;
+    WDialogGetInteger(r.value2, count);
+    if (count < 2) {
+        WDialogFieldState(grid, Hidden);
+        return;
+    }
+    WGridRows(grid, count - 1);
+    WDialogFieldState(grid, Enabled);
+    // As many rows as the grid took: the count may ask for more than it holds.
+    const int rows = std::min(count - 1, WInfoGrid(grid, 3));
+    for (int i = 1; i <= rows; ++i) {
+        WGridPutCellInteger(grid, 1, i, i);
+        WGridPutCellDouble(grid, 2, i, 2.0);
+    }
+}
+
 struct FieldReaction {
     int field;
     Senders from;
@@ -185,6 +207,8 @@ const std::vector<FieldReaction>& reactions() {
             {pilelayout::RestrainedRadio, {pilelayout::ConnectionDialog}, headCondition},
             {pilelayout::ConnectionGrid, {pilelayout::ConnectionDialog}, connectionCell},
             {pilelayout::LayoutTypeMenu, {pilelayout::LayoutWizardDialog}, layoutKindMenu},
+            {pilelayout::OlderXCount, {pilelayout::OlderWizardDialog}, olderWizardCount, pilelayout::OlderXSpacingGrid},
+            {pilelayout::OlderZCount, {pilelayout::OlderWizardDialog}, olderWizardCount, pilelayout::OlderZSpacingGrid},
             // Loads and group effects.
             {loads::CaseList, {loads::LoadCasePage}, loadCaseList},
             {loads::StaticRadio, {loads::CyclicPage}, loadOption},

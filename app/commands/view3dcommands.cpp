@@ -119,11 +119,18 @@ void chooseTool(int command) {
 
 void markShownView() {
     const bool deformed = RESULTSDISPLAY == 1;
-    WindowSelect(ROOTWINDOW);
+    int shown = 0;
     for (const auto& [id, quantity] : deformedQuantities)
-        WMenuSetState(id, 2, deformed && quantity == VIEW3DQUANTITY ? 1 : 0);
+        if (deformed && quantity == VIEW3DQUANTITY) shown = id;
     for (const auto& [id, contour] : modelDisplays)
-        WMenuSetState(id, 2, !deformed && contour == VIEW3DSTATE.options.CONTOUROPTION ? 1 : 0);
+        if (!deformed && contour == VIEW3DSTATE.options.CONTOUROPTION) shown = id;
+    markViewEntry(shown);
+}
+
+void markViewEntry(int command) {
+    WindowSelect(ROOTWINDOW);
+    for (const auto& [id, quantity] : deformedQuantities) WMenuSetState(id, 2, id == command ? 1 : 0);
+    for (const auto& [id, contour] : modelDisplays) WMenuSetState(id, 2, id == command ? 1 : 0);
 }
 
 void showUndeformedModel() {

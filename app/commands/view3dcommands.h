@@ -12,9 +12,13 @@ bool view3dCommand(int command, int window);
 bool view3dChoiceCommand(int command);
 // The view check mark on the entry of the main menu that names what the pane shows: the
 // deformed group's quantity while results are shown (RESULTSDISPLAY 1), else the model's display
-// option; none on the others of the group. Whatever changes what is shown marks it here, so the
-// mark cannot stay on a view that is gone. The root window is current afterwards.
+// option; none on the others of the group. The commands that change what is shown mark it here;
+// only the OK of the "Analyze" dialog marks "Deformed Shape" whatever the run gave. The root
+// window is current afterwards.
 void markShownView();
+// The view check mark on `command`, an entry of the group, and off the other thirteen. The root
+// window is current afterwards.
+void markViewEntry(int command);
 // The undeformed model built and shown in the 3D pane, its entry marked, when the results go:
 // withdrawn, unlocked or failed. The 3D pane is current while it is built.
 void showUndeformedModel();

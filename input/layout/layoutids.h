@@ -32,6 +32,9 @@ inline constexpr int LayoutTypeMenu = 1526, FirstCountLabel = 1529, SecondCountL
 inline constexpr int ConnectionGrid = 1510, ConnectionApplyButton = 1355, ConnectionOkButton = 1253,
                      PinnedRadio = 1142, RigidRadio = 1143, RestrainedRadio = 1144, SpringLabel = 1054,
                      SpringField = 1050, ConnectionIcon = 2036;
+// The older wizard (168), which no routine shows: its two grid counts and their spacing grids.
+inline constexpr int OlderWizardDialog = 168, OlderXCount = 1498, OlderZCount = 1499, OlderXSpacingGrid = 1359,
+                     OlderZSpacingGrid = 1500;
 // Grid lines are light grey: red = green = blue = 192.
 inline constexpr int GridLineGrey = 192 + 256 * 192 + 65536 * 192;
 

@@ -112,6 +112,9 @@ void openLayoutTable() {
 }
 
 void openLayoutWizard() {
+    // The older wizard is loaded and made current first, and stays hidden.
+    WDialogLoad(OlderWizardDialog);
+    WDialogSelect(OlderWizardDialog);
     LOADWIZARDPILELAYOUTINPUT();
     show(LayoutWizardDialog);
 }

@@ -12,6 +12,7 @@
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -80,6 +81,43 @@ int rowNode(int r) {
     return option;
 }
 
+// The model holds one load per node, so two rows that name one node and show it different loads
+// cannot both be stored: the later row's would go over the other's without a word. Rows compare
+// by the columns a store reads (the displacement only when asked).
+bool sameLoads(int r, int m, bool displacements) {
+    for (const int column : {ShearColumn, MomentColumn, DisplacementColumn})
+        if ((column != DisplacementColumn || displacements) &&
+            gridNumber(DistributedGrid, column, r) != gridNumber(DistributedGrid, column, m))
+            return false;
+    return true;
+}
+
+// The node each row names in the grid, by row (entry 0 unused).
+std::vector<int> rowNodes() {
+    std::vector<int> nodes(static_cast<std::size_t>(d::rowCount()) + 1, 0);
+    for (std::size_t r = 1; r < nodes.size(); ++r) nodes[r] = rowNode(static_cast<int>(r));
+    return nodes;
+}
+
+// A row other than r that names r's node with other loads; 0 when none does.
+int rowAtOddsWith(int r, const std::vector<int>& nodes, bool displacements) {
+    const int n = nodes[static_cast<std::size_t>(r)];
+    if (!d::isNode(n)) return 0;
+    for (int m = 1; m < static_cast<int>(nodes.size()); ++m)
+        if (m != r && nodes[static_cast<std::size_t>(m)] == n && !sameLoads(r, m, displacements)) return m;
+    return 0;
+}
+
+// Told by the stores the engineer asks for, with the rows as they are labelled.
+void refuseRowsAtOdds(int first, int second, int node) {
+    WMessageBox(0, 3, 1,
+                "Rows " + std::to_string(first) + " and " + std::to_string(second) +
+                    " of the distributed load table both name node " + std::to_string(node) +
+                    " and give it different loads, but a node holds one load. Give one of the rows another "
+                    "node, or both the same loads: nothing is stored until then.",
+                "Distributed Load Table");
+}
+
 // Row r of the grid into the model: its node, and the shear and moment (and displacement, when
 // asked) at that node. The node that row names, 0 when it names none and nothing was read.
 int readRow(int r, bool displacement) {
@@ -114,8 +152,17 @@ void ADDDISTRIBUTEDLOADS() {
     if (rows >= rowLimit()) return;
     // The new row repeats the last row as it shows: a value just typed there, which no Return
     // has stored yet, is taken first. Copied from the model instead, at the last node the new
-    // row would name the same node and, read back after the typed row, undo what was typed.
-    if (rows >= 1) readRow(rows, true);
+    // row would name the same node and, read back after the typed row, undo what was typed. A
+    // last row that gives its node other loads than another row does is refused as Apply
+    // refuses it.
+    if (rows >= 1) {
+        const std::vector<int> nodes = rowNodes();
+        if (const int m = rowAtOddsWith(rows, nodes, true)) {
+            refuseRowsAtOdds(std::min(m, rows), std::max(m, rows), nodes[static_cast<std::size_t>(rows)]);
+            return;
+        }
+        readRow(rows, true);
+    }
     const int last = d::nodeOfRow(rows);
     DISTRILOADNUM = rows + 1;
     WGridRows(DistributedGrid, DISTRILOADNUM);
@@ -134,8 +181,10 @@ void ADDDISTRIBUTEDLOADS() {
 void DELETEDISTRIBUTEDLOADS() {
     WDialogSelect(DistributedTable);
     const int rows = d::rowCount();
+    // The last row goes too (its button is greyed then). A current row outside the table (a
+    // grid that shows a row the model does not hold, as at the session's start) removes nothing.
     const int r = WInfoGrid(DistributedGrid, 5);
-    if (rows < 2 || r < 1 || r > rows) return;
+    if (r < 1 || r > rows) return;
     DISTRILOADNUM = rows - 1;
     WGridDeleteRows(DistributedGrid, r, 1, 1);
     for (int k = r; k <= DISTRILOADNUM; ++k) d::setNodeOfRow(k, DISTRILOADNODEARRAY(k + 1));
@@ -144,12 +193,18 @@ void DELETEDISTRIBUTEDLOADS() {
     DRAWDISTRIBUTEDLOADS();
 }
 
-void readDistributedLoadRows(bool displacements) {
+bool readDistributedLoadRows(bool displacements, bool tell) {
     WDialogSelect(DistributedTable);
+    const int rows = d::rowCount();
+    const std::vector<int> nodes = rowNodes();
+    for (int r = 1; r <= rows; ++r)
+        if (const int m = rowAtOddsWith(r, nodes, displacements)) {
+            if (tell) refuseRowsAtOdds(r, m, nodes[static_cast<std::size_t>(r)]);
+            return false;
+        }
     // A row naming a node beyond the pile (kept from a project of more elements) has no choice in
     // the node menu, and the sort moves such rows together in no order of their own: they keep
     // their nodes, in node order, instead of taking the node of the row they land on.
-    const int rows = d::rowCount();
     std::vector<int> beyond;
     for (int r = 1; r <= rows; ++r)
         if (rowNode(r) == 0) beyond.push_back(d::nodeOfRow(r));
@@ -161,23 +216,25 @@ void readDistributedLoadRows(bool displacements) {
         d::setNodeOfRow(r, beyond[next++]);
         putRow(r);
     }
+    return true;
 }
 
 void UPDATEDISTRILOADS() {
-    readDistributedLoadRows(true);
-    DRAWDISTRIBUTEDLOADS();
+    if (readDistributedLoadRows(true, true)) DRAWDISTRIBUTEDLOADS();
 }
 
-void SAVEDISTRIBUTEDLOADPARA() {
-    if (!findDialogById(DistributedPage)) return;
+bool SAVEDISTRIBUTEDLOADPARA() {
+    // Without the page no choice can be read, and no choice is no manual table.
+    if (!findDialogById(DistributedPage)) return true;
     if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
         DEFAULTDISTRIBUTEDLOAD = 1;
         resetDistributedLoads();
-        return;
+        return true;
     }
-    DEFAULTDISTRIBUTEDLOAD = 0;
     WDialogLoad(DistributedTable);
-    readDistributedLoadRows(true);
+    if (!readDistributedLoadRows(true, true)) return false;
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    return true;
 }
 
 void OPENDISTRIBUTEDLOADDIALOG() {
@@ -188,6 +245,6 @@ void OPENDISTRIBUTEDLOADDIALOG() {
 
 void distributedLoadRowChanged(int r) {
     WDialogSelect(DistributedTable);
-    if (r < 1 || r > d::rowCount()) return;
+    if (r < 1 || r > d::rowCount() || rowAtOddsWith(r, rowNodes(), false)) return;
     if (const int n = readRow(r, false)) showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
 }

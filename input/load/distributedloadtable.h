@@ -5,22 +5,27 @@
 // Loads (or selects) dialog 131 and fills its grid from the model.
 void LOADDISTRIBUTEDLOADSTABLE();
 // Appends a row one node below the last with that node's values (row 1 at node 1 with zeros on
-// an empty table); refused once the rows reach the nodes.
+// an empty table); refused once the rows reach the nodes, and, with a message, while the last
+// row gives its node other loads than another row does.
 void ADDDISTRIBUTEDLOADS();
-// Removes the current row; the values stay with their node. Refused at one row.
+// Removes the current row, the last one too; the values stay with their node.
 void DELETEDISTRIBUTEDLOADS();
-// Sorts the rows by node, reads them back and redraws the picture.
+// Sorts the rows by node, reads them back and redraws the picture. Two rows giving one node
+// different loads are refused, with a message naming them: nothing is sorted or stored.
 void UPDATEDISTRILOADS();
-// Stores the option of page 112: none resets the table; a manual table is read back sorted.
-void SAVEDISTRIBUTEDLOADPARA();
-// Opens the "Loads" dialog on page 112, the table reset first when the option is none: the
-// page is shown only within that dialog, and the shell that calls it sets the input step.
+// Stores the option of page 112: none resets the table; a manual table is read back sorted. False
+// when the table is refused as by Apply: nothing is stored.
+bool SAVEDISTRIBUTEDLOADPARA();
+// Sets the input step 43 and opens the "Loads" dialog on page 112, the table reset first when
+// the option is none: the page is shown only within that dialog.
 void OPENDISTRIBUTEDLOADDIALOG();
 
 // The shell's reaction to a new value in a cell of row r: the row's node, its depth shown, and
-// the row's shear and moment stored at that node. A row out of the table or without a node
-// changes nothing.
+// the row's shear and moment stored at that node. A row out of the table or without a node, or
+// one giving its node other loads than another row does, changes nothing.
 void distributedLoadRowChanged(int r);
 // Reads rows 1 to DISTRILOADNUM of the sorted grid (node, shear, moment and, when asked, the
-// displacement); a row without a node is skipped.
-void readDistributedLoadRows(bool displacements);
+// displacement); a row without a node is skipped. Two rows giving one node different loads in
+// those columns leave the grid and the model as they are: false, and when `tell`, a message
+// names them.
+bool readDistributedLoadRows(bool displacements, bool tell);

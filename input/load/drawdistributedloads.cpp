@@ -147,8 +147,10 @@ void displacementLine(const Frame& f, double DEF3) {
 }  // namespace
 
 void DRAWDISTRIBUTEDLOADS() {
-    if (!findDialogById(loads::DistributedTable)) return;
     WDialogSelect(loads::DistributedTable);
+    // Not loaded: the selection has reported it, and drawing on would draw over whatever picture
+    // is current.
+    if (!findDialogById(loads::DistributedTable)) return;
     IGrSelect(DrawableField, loads::DistributedPicture);
     if (NE < 1) return;
     Frame f{};

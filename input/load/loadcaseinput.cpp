@@ -126,7 +126,8 @@ void ADDVELLISONTLOADCASE() {
 
 void DELETEVELLISONTLOADCASE() {
     const int n = chosenCase();
-    if (LOADNUM < 2 || !isCase(n)) return;
+    // An empty list chooses nothing to remove.
+    if (!isCase(n)) return;
     --LOADNUM;
     if (n == LOADNUM + 1) {
         for (int c = 1; c <= 8; ++c) loadCaseValue(c, n) = 0.0;

@@ -9,7 +9,7 @@ void OPENPILELOADINFO();
 void DISPLAYVELLISONTLOADCASE();
 // Appends a case, named "New Load Case", made of the eight input fields; refused at 50 cases.
 void ADDVELLISONTLOADCASE();
-// Removes the chosen case, its name going with it; refused at one case.
+// Removes the chosen case, its name going with it; the last case too, which leaves none.
 void DELETEVELLISONTLOADCASE();
 // Writes the eight input fields into the chosen case.
 void SAVEVELLISONTLOADCASE();

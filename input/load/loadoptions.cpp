@@ -87,6 +87,9 @@ void showGroupEffectOption(bool manual) {
     WDialogFieldState(DefineGroup, manual ? Enabled : Hidden);
 }
 
+// Any option but 1 is a manual table, as the text companion file reads and writes it: a page set
+// for 0 alone would keep an earlier showing's choice, and "No ..." stored from it would drop
+// the table the companion gave.
 void setDistributedPage() { showDistributedOption(DEFAULTDISTRIBUTEDLOAD != 1); }
 
 void setGroupEffectPage() { showGroupEffectOption(DEFAULTGROUPEFFECTS != 1); }
@@ -96,6 +99,7 @@ void setGroupEffectPage() { showGroupEffectOption(DEFAULTGROUPEFFECTS != 1); }
 // hidden and unloaded only with its dialog, and the template has no frame of its own: the
 // command opens the Loads dialog on that page, with the option's icon.
 void OPENCYCLICLOADDIALOG() {
+    INPUTSTEP = 42;
     openLoadsDialog(CyclicPage);
     WDialogSelect(LoadsDialog);
     WDialogTitle(std::nullopt, CyclicIcon);
@@ -111,7 +115,9 @@ void LOADPMULTIPLIERTABLE() {
     setTableRows(PMultiplierGrid, layers, 2, 2);
     for (int i = 1; i <= layers; ++i) {
         WGridPutCellInteger(PMultiplierGrid, 1, i, i);
-        WGridPutCellDouble(PMultiplierGrid, 2, i, PMARRAY(i));
+        // An emptied cell's 0 lies outside the column's range: refused, the cell would keep what
+        // an earlier showing left there, and the store would take that.
+        showGridNumber(PMultiplierGrid, 2, i, PMARRAY(i));
         WGridColourCell(PMultiplierGrid, 1, i, -1, LAYERCOLOR(i));
     }
 }
@@ -127,7 +133,8 @@ void LOADPARA() {
             DEFAULTDISTRIBUTEDLOAD = 1;
         } else {
             DEFAULTDISTRIBUTEDLOAD = 0;
-            if (loaded(DistributedTable)) readDistributedLoadRows(false);
+            // A page switch asks for no store: rows at odds keep the table as typed, unsaid.
+            if (loaded(DistributedTable)) readDistributedLoadRows(false, false);
         }
     }
     if (loaded(GroupEffectPage)) storeGroupEffectPage();

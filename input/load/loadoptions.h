@@ -2,7 +2,7 @@
 // The load options: static or cyclic loading (page 125), the group effects with the p-multiplier
 // of each soil layer (page 123 and dialog 127), and all option pages read at once.
 
-// Opens the "Loads" dialog on page 125, set from the model.
+// Sets the input step 42 and opens the "Loads" dialog on page 125, set from the model.
 void OPENCYCLICLOADDIALOG();
 // Stores page 125: static loading with no cycles, or cyclic loading with its cycle count.
 void SAVECYCLELOADPARA();
@@ -13,8 +13,8 @@ void SAVEPMGROUPPARA();
 // Stores the options of the loaded pages 125, 112 and 123 with the tables of 131 and 127; with
 // no distributed loads the table is kept, and the displacements are not read.
 void LOADPARA();
-// Opens the "Loads" dialog on page 123: the page is shown only within that dialog, and the
-// shell that calls it sets the input step.
+// Sets the input step 44 and opens the "Loads" dialog on page 123: the page is shown only
+// within that dialog.
 void OPENPMGROUPDIALOG();
 
 // The p-multiplier of a soil layer position (1 to 50) stored, and every one set to 1.0.

@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 #include "platform/drawing/glcontext.h"
 #include "platform/qt/qteventloop.h"
@@ -43,6 +46,19 @@ QString writeOffscreenConfig(const StartOptions& o) {
                 .toUtf8());
     return path;
 }
+
+// An exit while the application stands (the X connection lost: Qt's handler calls exit(1); the
+// toolkit's abnormal exit) would destroy the toolkit's tables after Qt's own globals have gone,
+// and every window they hold would reach into them. Nothing more is torn down then: the output
+// written so far is flushed and the process ends with the status it was given. The normal end
+// stops the application first and runs the destructors as usual.
+void endWithoutTeardown(int status, void*) {
+    if (!app) return;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 }  // namespace
 
 void startApplication(int& argc, char** argv, const StartOptions& options) {
@@ -61,6 +77,9 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
     // thread runs, as the environment is no place to write to later.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     app = new QApplication(argc, argv);
+    // Registered after Qt's start-up, so that it runs before the destructors of everything made
+    // before it, the toolkit's static tables among them.
+    ::on_exit(endWithoutTeardown, nullptr);
     // Qt hands the user's locale to the C library. Our own conversions ignore it; pinning the
     // decimal point keeps any library that does not from writing a decimal comma.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,8 @@
 #include "platform/windows/toolbar.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -40,7 +42,7 @@ ToolBarPrivate& tp(const Widget& w) { return static_cast<ToolBarPrivate&>(w.priv
 class ToolBarHost : public HostWidget {
 public:
     ToolBarHost(ToolBarPrivate* d, QWidget* parent) : HostWidget(d, parent), td_(d) {
-        setContextMenuPolicy(Qt::PreventContextMenu);  // right clicks come as mouse presses
+        setContextMenuPolicy(Qt::PreventContextMenu);  // right clicks come as mouse presses, the key in event()
         setAutoFillBackground(true);
     }
     void detach() override {
@@ -82,19 +84,32 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::RightButton || !td_) return HostWidget::mousePressEvent(e);
-        const QPoint global = e->globalPosition().toPoint();
+        askContextMenu(e->globalPosition().toPoint(), e->modifiers());
+    }
+
+    // The context-menu key asks as a right click does, for the button under the pointer.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu && td_ &&
+            static_cast<QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Mouse) {
+            askContextMenu(QCursor::pos(), static_cast<QContextMenuEvent*>(e)->modifiers());
+            return true;
+        }
+        return HostWidget::event(e);
+    }
+
+private:
+    void askContextMenu(const QPoint& global, Qt::KeyboardModifiers modifiers) {
         Event c;
         c.kind = EventKind::ContextMenu;
         c.globalX = global.x();
         c.globalY = global.y();
-        c.modifiers = modifiersFromQt(e->modifiers());
-        const QPoint local = e->position().toPoint();
+        c.modifiers = modifiersFromQt(modifiers);
+        const QPoint local = mapFromGlobal(global);
         for (const Button& b : td_->buttons)
             if (b.widget && b.rect.contains(local)) c.id = b.spec.id;
         send(c);
     }
 
-private:
     ToolBarPrivate* td_;
 };
 

@@ -2,8 +2,8 @@
 // Toolbars: a row (or, stacked, a column) of image buttons with separators between groups,
 // placed by the toolkit at an edge of a frame's content. Each button shows one cell of an image
 // strip and carries a command id. Events to its handler: Command (id) when a button is clicked;
-// ContextMenu (id of the button under the pointer, 0 between buttons; globalX, globalY;
-// modifiers) for a right click.
+// ContextMenu (id of the button under the pointer, 0 between buttons; globalX, globalY of the
+// pointer; modifiers) for a right click or the context-menu key.
 #include <functional>
 #include <memory>
 #include <string>

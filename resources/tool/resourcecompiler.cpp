@@ -494,6 +494,7 @@ private:
                 if (w == "checked") item.flags |= res::MenuChecked;
                 else if (w == "grayed") item.flags |= res::MenuGrayed;
                 else if (w == "disabled") item.flags |= res::MenuDisabled;
+                else if (w == "owntext") item.flags |= res::MenuOwnText;
                 else if (w == "prompt") {
                     if (item.id == 0) r_.fail("a prompt needs the item's command id");
                     item.prompt = textAt(t, ++i, "the prompt");

@@ -143,7 +143,7 @@ void setRunState(int flag) {
 
 }  // namespace
 
-AnalysisOutcome runAnalysis(GroupEngine& engine) {
+AnalysisOutcome runAnalysis(GroupEngine& engine, const RunEndSteps& beforeSave) {
     AnalysisOutcome outcome;
     updateLoadResultant();
 
@@ -169,8 +169,9 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
             outcome.message = pileSolveFailureText(run.FAILEDSOLVES.list(1));
     }
     FLAGGRP = outcome.flag;
-    setRunState(outcome.flag);
     DISPLAYSUMMARYINFOGRP(NOINPUTCHECK, outcome.flag);
+    setRunState(outcome.flag);
+    if (beforeSave) beforeSave(outcome);
 
     // Every run ends by writing the project, the results only after a success: the project file
     // with the input as it stands and, after it, the companion that keeps what the file cannot.
@@ -178,7 +179,7 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     return outcome;
 }
 
-AnalysisOutcome RUNTARNWIK() {
+AnalysisOutcome RUNTARNWIK(const RunEndSteps& beforeSave) {
     PileGroupEngine engine;
-    return runAnalysis(engine);
+    return runAnalysis(engine, beforeSave);
 }

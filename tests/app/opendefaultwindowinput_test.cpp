@@ -26,6 +26,8 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/windows/winfowindow.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
 #include "toolkit/graphics3d/model/w3dvertices.h"
@@ -73,6 +75,13 @@ TEST_F(OpenProject, ANewProjectWritesBothFilesAndTakesTheFullPath) {
     EXPECT_EQ(enabledOn(0, 40040), 1);
     // Every dialog the opening loads has its template: no load error reaches the debug file.
     for (const std::string& line : debugLines()) EXPECT_EQ(line.find("WDialogLoad"), std::string::npos) << line;
+    // The program's 18 dialogs are loaded and hidden, "Section Input" among them.
+    for (int id : {119, 120, 110, 104, 103, 143, 105, 101, 131, 127, 136, 137, 126, 133, 144, 130, 156, 158}) {
+        const Dialog* d = findDialogById(id);
+        ASSERT_NE(d, nullptr) << id;
+        EXPECT_FALSE(d->record.shown) << id;
+    }
+    EXPECT_STREQ(findDialogById(136)->templ->caption, "Section Input");
 }
 
 // Part 1 tells what a run found (its warnings): of the project left, it would stand under the next.

@@ -14,6 +14,7 @@
 #include "model/inputpara.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
+#include "model/view3dstate.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/statusbar.h"
 #include "platform/windows/userinput.h"
@@ -53,6 +54,12 @@ TEST_F(Ruderi, WithoutAProjectTheStartDialogIsShownOverAPlainRootWindow) {
         WindowSelect(0);
         EXPECT_EQ(WInfoWindow(10), KindPlain);
         EXPECT_EQ(WindowTable.frame(0)->title(), "Zozuvovi ver Oruv Arevo ruruz Erodidu Divuved");
+        // The 3D display settings' start values: the load symbols are not among them.
+        const DisplayOptions3D& o = VIEW3DSTATE.options;
+        EXPECT_EQ(o.SHOWGLOBALAXES + o.SHOWLOCALAXES + o.SHOWPILECAP + o.SHOWPILENUMBERS, 4);
+        EXPECT_EQ(o.SHOWPILELOADS, 0);
+        EXPECT_EQ(o.CONTOUROPTION, 1);
+        EXPECT_EQ(o.PILETHICKNESS, 4);
         // The kinds the shell handles beyond the toolkit's defaults.
         for (int type : {MouseDoubleClick, FieldChanged, TabChanged, MouseButtonUp}) {
             int on = 0;

@@ -1,5 +1,6 @@
 // The "Analyze" dialog's outcome read whole: where an outcome takes more lines than its field
 // shows, the field has a scroll bar, and the wheel brings the last line into view.
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -10,7 +11,9 @@
 #include "app/resid.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/drawing/fonts.h"
 #include "platform/qt/qtwidget.h"
+#include "resources/resourcedata.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
@@ -29,13 +32,18 @@ struct Shown {
     std::string foot, last;
 };
 
+// The step field's edit on the screen.
+QPlainTextEdit* outcomeEdit() {
+    Dialog* d = findDialogById(IDD_ANALYZE);
+    const Field* f = d ? d->field(IDC_ANALYZESTEP) : nullptr;
+    QWidget* box = f && f->control ? plat::qtWidget(*f->control) : nullptr;
+    return box ? box->findChild<QPlainTextEdit*>() : nullptr;
+}
+
 Shown shownOutcome(flows::Program& p) {
     return p.read([] {
         Shown s;
-        Dialog* d = findDialogById(IDD_ANALYZE);
-        const Field* f = d ? d->field(IDC_ANALYZESTEP) : nullptr;
-        QWidget* box = f && f->control ? plat::qtWidget(*f->control) : nullptr;
-        auto* edit = box ? box->findChild<QPlainTextEdit*>() : nullptr;
+        auto* edit = outcomeEdit();
         if (!edit) return s;
         s.text = edit->toPlainText().toStdString();
         s.bar = edit->verticalScrollBar()->isVisible();
@@ -116,5 +124,76 @@ FLOW(AnalyzeOutcome, EveryOutcomeAndFindingIsReadWhole) {
             p.read([&] { showAnalysisOutcome(check, flag, flag == FLAGPILESOLVEFAILED ? longDetail : ""); });
             expectReadWhole(p);
         }
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+}
+
+namespace {
+
+// A multi-line field's text, shown in the field made `units` dialog units high: whether it is
+// read whole, without a scroll bar. The field keeps its height afterwards.
+bool wholeAtHeight(int field, int units) {
+    Dialog* d = findDialogById(IDD_ANALYZE);
+    auto* edit = plat::qtWidget(*d->field(field)->control)->findChild<QPlainTextEdit*>();
+    QWidget* box = edit->parentWidget();
+    const int kept = box->height();
+    const int pixels = plat::dialogUnitsToPixels(plat::dialogBaseUnits(plat::FontSpec{}), 0, 0, 0, units).height;
+    box->resize(box->width(), pixels);
+    edit->resize(edit->width(), pixels);
+    QApplication::processEvents();
+    const bool whole = edit->verticalScrollBar()->maximum() == 0;
+    box->resize(box->width(), kept);
+    edit->resize(edit->width(), kept);
+    QApplication::processEvents();
+    return whole;
+}
+
+// The height the dialog's template gives a field, in dialog units.
+int templateHeight(int field) {
+    for (const res::Control& c : findDialogById(IDD_ANALYZE)->templ->items())
+        if (c.id == field) return c.height;
+    return 0;
+}
+
+}  // namespace
+
+// The step field is as high as the longest outcome of the dialog's own tables (each outcome of a
+// run, each input-check finding) needs on this platform, and no higher: each is read whole
+// without a scroll bar, and one dialog unit less would hide the last line of the longest. So is
+// the summary field for its two lines. The program's longer texts (a failed pile named at
+// length) scroll, as above.
+FLOW(AnalyzeOutcome, TheFieldsHoldTheDialogsOwnTextsWholeAndNoMore) {
+    flows::newProject(p);
+    int mostLines = 0, tallestCheck = 20, tallestFlag = FLAGCONVERGED;
+    const int step = p.read([] { return templateHeight(IDC_ANALYZESTEP); });
+    for (int check = 20; check <= 28; ++check)
+        for (int flag = FLAGCONVERGED; flag <= (check == 20 ? FLAGSINGULARTANGENT : FLAGCONVERGED); ++flag) {
+            SCOPED_TRACE(std::to_string(check) + " " + std::to_string(flag));
+            const int lines = p.read([&] {
+                showAnalysisOutcome(check, flag);
+                int n = 0;
+                for (QTextBlock b = outcomeEdit()->document()->firstBlock(); b.isValid(); b = b.next())
+                    n += b.layout()->lineCount();
+                return n;
+            });
+            const Shown s = shownOutcome(p);
+            EXPECT_FALSE(s.bar) << s.text;
+            EXPECT_EQ(s.foot, s.last) << s.text;
+            if (lines > mostLines) {
+                mostLines = lines;
+                tallestCheck = check;
+                tallestFlag = flag;
+            }
+        }
+    EXPECT_EQ(mostLines, 4);
+    EXPECT_TRUE(p.read([&] {
+        showAnalysisOutcome(tallestCheck, tallestFlag);
+        return wholeAtHeight(IDC_ANALYZESTEP, step) && !wholeAtHeight(IDC_ANALYZESTEP, step - 1);
+    })) << "step field " << step << " units high";
+
+    const int summary = p.read([] { return templateHeight(IDC_ANALYZESUMMARY); });
+    EXPECT_TRUE(p.read([&] {
+        showRunningSummary(0.12345, -1.234E-05);
+        return wholeAtHeight(IDC_ANALYZESUMMARY, summary) && !wholeAtHeight(IDC_ANALYZESUMMARY, summary - 1);
+    })) << "summary field " << summary << " units high";
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 }

@@ -143,3 +143,54 @@ FLOW(LoadInput, AddRepeatsTheValuesJustTypedIntoTheLastRow) {
         EXPECT_EQ(p.read([&] { return t.held(last + 1); }), value) << "column " << t.column << ", node " << last + 1;
     }
 }
+
+// Loads > Distributed Loads > Manual > Define: row 1 at node 1 with shear 5 and moment 3, Add,
+// row 2 moved to node 1 with shear 7. The model holds one load per node, so Apply and the close
+// box refuse the two rows, naming both and the node, and keep the table as typed; nothing is
+// stored until row 2 names a node of its own, and then both rows come back as typed.
+FLOW(LoadInput, TwoRowsGivingOneNodeDifferentLoadsAreRefusedAndKeptAsTyped) {
+    constexpr int kNode = 1, kShear = 3, kMoment = 4;
+    const auto cell = [&p](int row, int column) {
+        return std::stod(p.cellText(DistributedTable, DistributedGrid, row, column));
+    };
+    flows::newProject(p);
+    flows::openDistributedLoadTable(p);
+    p.typeCell(DistributedTable, DistributedGrid, 1, kShear, "5");
+    p.typeCell(DistributedTable, DistributedGrid, 1, kMoment, "3");
+    p.click(DistributedTable, AddLoad);
+    p.chooseCell(DistributedTable, DistributedGrid, 2, kNode, "  1");
+    p.typeCell(DistributedTable, DistributedGrid, 2, kShear, "7");
+
+    const std::string refusal = "Rows 1 and 2 of the distributed load table both name node 1 and give it different loads";
+    for (const char* store : {"Apply", "the close box"}) {
+        SCOPED_TRACE(store);
+        const std::size_t said = p.messages().size();
+        p.answers().answerMessageBox(1);
+        if (store == std::string("Apply")) p.click(DistributedTable, ApplyLoads);
+        else p.closeDialog(DistributedTable);
+        ASSERT_EQ(p.messages().size(), said + 1);
+        EXPECT_EQ(p.messages().back().rfind(refusal, 0), 0u) << p.messages().back();
+        EXPECT_TRUE(p.dialogShown(DistributedTable));
+        EXPECT_EQ(p.cellText(DistributedTable, DistributedGrid, 2, kNode), "  1");
+        EXPECT_EQ(cell(1, kShear), 5);
+        EXPECT_EQ(cell(2, kShear), 7);
+        EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1); }), 5.0);
+        EXPECT_EQ(p.read([] { return DISTRIBMARRAY(1); }), 3.0);
+    }
+
+    p.chooseCell(DistributedTable, DistributedGrid, 2, kNode, "  3");
+    p.click(DistributedTable, ApplyLoads);
+    p.closeDialog(DistributedTable);
+    ASSERT_FALSE(p.dialogShown(DistributedTable));
+    EXPECT_EQ(p.messages().size(), 2u);
+    p.click(DistributedPage, DefineDistributed);
+    EXPECT_EQ(p.cellText(DistributedTable, DistributedGrid, 2, kNode), "  3");
+    EXPECT_EQ(cell(1, kShear), 5);
+    EXPECT_EQ(cell(1, kMoment), 3);
+    EXPECT_EQ(cell(2, kShear), 7);
+    EXPECT_EQ(cell(2, kMoment), 3);
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, OkDistributed);
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.messages().size(), 2u);
+}

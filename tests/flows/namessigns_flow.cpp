@@ -98,12 +98,12 @@ FLOW_ARGS(NamesSigns, RecentFilesCheckTheFirstEntryOnly,
     EXPECT_EQ(checkedRecentFiles(p), std::vector<std::string>{"1 " + first});
 }
 
-// The 3D pane's context menu names its commands as the main menu's entries for the same commands
-// do, in their state (greyed while the input is locked); its own commands keep their names.
-FLOW(NamesSigns, TheContextMenuNamesTheMainMenusCommandsAsTheMainMenuDoes) {
+// The 3D pane's context menu names its commands in its own words, in the state of the main
+// menu's entries for the same commands (greyed while the input is locked).
+FLOW(NamesSigns, TheContextMenuShowsItsOwnNames) {
     flows::newProject(p);
     using Item = plat::ScriptedAnswers::MenuItemSeen;
-    const std::vector<std::string> names = {"Pile Length and Layout", "Soil Layers and Properties", "Loading on Pile Cap",
+    const std::vector<std::string> names = {"Define Pile Layout", "Create Soil Layers", "Define Loads",
                                             "3D View Control", "Display Soil Layer", "Display Pile Layout",
                                             "Reset View", "Copy Screen to Clipboard",
                                             "Tabulated Results along Pile Length", "Tabulated Results at Pile Head"};

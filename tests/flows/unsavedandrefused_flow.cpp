@@ -19,6 +19,7 @@
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/colour.h"
 
 namespace fs = std::filesystem;
@@ -176,6 +177,63 @@ FLOW(UnreadableNames, OpenOfANameOfNoFileDoesNothingAndOfAPipeIsRefused) {
         EXPECT_TRUE(p.dialogShown(IDD_START));
     });
     EXPECT_EQ(p.windowTitle(), "Vellisont 2");
+}
+
+// A project file nobody may read, opened from File > Open, is refused saying why; the project
+// shown stays.
+FLOW(UnreadableNames, OpenOfAFileNobodyMayReadSaysWhy) {
+    flows::newProject(p);
+    const std::string title = p.windowTitle();
+    harness::writeFileBytes(p.path("locked.grp"), "");
+    ASSERT_EQ(::chmod(p.path("locked.grp").c_str(), 0), 0);
+    p.answers().answerFile(p.path("locked.grp"));
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.read([] { harness::setPermissionOverride(false); });
+    p.menu({"File", "Open"});
+    p.read([] { harness::setPermissionOverride(true); });
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path("locked.grp") + "\r\nPermission denied.");
+    EXPECT_EQ(p.windowTitle(), title);
+}
+
+namespace {
+
+// Files that cannot be opened, made in the flow's folder before the program starts; their paths,
+// for the command line. The file nobody may read is so for the program's thread (this one) until
+// the flow gives the thread its rights back.
+std::string folderBeforeStart(const std::string& name) {
+    fs::create_directory(harness::testPath(name));
+    return harness::testPath(name);
+}
+std::string unreadableBeforeStart(const std::string& name) {
+    harness::writeFileBytes(harness::testPath(name), "");
+    ::chmod(harness::testPath(name).c_str(), 0);
+    harness::setPermissionOverride(false);
+    return harness::testPath(name);
+}
+
+// Named on the command line, a file that cannot be opened is refused saying why, and the start
+// dialog follows.
+void refusedAtStart(flows::Program& p, const std::string& name, const std::string& why) {
+    p.read([] { harness::setPermissionOverride(true); });
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages().front(), "Could not open file:\r\n" + p.path(name) + "\r\n" + why);
+    EXPECT_TRUE(p.dialogShown(IDD_START));
+}
+
+}  // namespace
+
+FLOW_ARGS(UnreadableNames, ACommandLineNameOfNoFileSaysSo,
+          (harness::answers().answerMessageBox(plat::ButtonOk), harness::testPath("gone.grp"))) {
+    refusedAtStart(p, "gone.grp", "No such file or directory.");
+}
+FLOW_ARGS(UnreadableNames, ACommandLineFolderSaysSo,
+          (harness::answers().answerMessageBox(plat::ButtonOk), folderBeforeStart("folder.grp"))) {
+    refusedAtStart(p, "folder.grp", "Is a directory.");
+}
+FLOW_ARGS(UnreadableNames, ACommandLineFileNobodyMayReadSaysWhy,
+          (harness::answers().answerMessageBox(plat::ButtonOk), unreadableBeforeStart("locked.grp"))) {
+    refusedAtStart(p, "locked.grp", "Permission denied.");
 }
 
 // Save As onto a folder's name says that a folder has that name and offers the dialog again;

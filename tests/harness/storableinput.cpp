@@ -24,6 +24,19 @@ void copyLoads(int from, int to) {
     DISTRIDISPARRAY(to) = DISTRIDISPARRAY(from);
 }
 
+bool sameLoads(int a, int b) {
+    return DISTRIHORLOADARRAY(a) == DISTRIHORLOADARRAY(b) && DISTRIBMARRAY(a) == DISTRIBMARRAY(b) &&
+           DISTRIDISPARRAY(a) == DISTRIDISPARRAY(b);
+}
+
+// Does a row other than `row` name the node? The table refuses to give such a node other loads
+// in one row than in another.
+bool namedByAnotherRow(int node, int row) {
+    for (int r = 1; r <= DISTRILOADNUM; ++r)
+        if (r != row && DISTRILOADNODEARRAY(r) == node) return true;
+    return false;
+}
+
 }  // namespace
 
 void StorableInput::storeSome(int most) {
@@ -113,21 +126,25 @@ void StorableInput::deleteRow() {
 
 void StorableInput::chooseNodeOfRow() {
     if (DISTRILOADNUM < 1) return;
-    const int row = index(DISTRILOADNUM), node = index(rowLimit());
-    // The row's cells, which showed its old node's loads, are read into the node chosen.
-    if (isNode(DISTRILOADNODEARRAY(row))) copyLoads(DISTRILOADNODEARRAY(row), node);
+    const int row = index(DISTRILOADNUM), node = index(rowLimit()), old = DISTRILOADNODEARRAY(row);
+    // The row's cells, which showed its old node's loads, are read into the node chosen, unless
+    // another row shows that node other loads.
+    if (isNode(old) && namedByAnotherRow(node, row) && !sameLoads(old, node)) return;
+    if (isNode(old)) copyLoads(old, node);
     DISTRILOADNODEARRAY(row) = node;
 }
 
 void StorableInput::typeLoad() {
     if (DISTRILOADNUM < 1) return;
-    const int node = DISTRILOADNODEARRAY(index(DISTRILOADNUM));
+    const int row = index(DISTRILOADNUM), node = DISTRILOADNODEARRAY(row);
     if (!isNode(node)) return;
-    switch (below(3)) {
-        case 0: DISTRIHORLOADARRAY(node) = cellNumber(-SHEARLIMIT, SHEARLIMIT); break;
-        case 1: DISTRIBMARRAY(node) = cellNumber(-MOMENTLIMIT, MOMENTLIMIT); break;
-        default: DISTRIDISPARRAY(node) = cellNumber(-DISPLACEMENTLIMIT, DISPLACEMENTLIMIT);
-    }
+    double* const held[] = {&DISTRIHORLOADARRAY(node), &DISTRIBMARRAY(node), &DISTRIDISPARRAY(node)};
+    const double limits[] = {SHEARLIMIT, MOMENTLIMIT, DISPLACEMENTLIMIT};
+    const int column = below(3);
+    const double typed = cellNumber(-limits[column], limits[column]);
+    // Typed into one of two rows of a node, another number than the other row shows is refused.
+    if (namedByAnotherRow(node, row) && typed != *held[column]) return;
+    *held[column] = typed;
 }
 
 void StorableInput::chooseGroupEffects() {

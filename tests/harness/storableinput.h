@@ -26,7 +26,9 @@ public:
     void deleteLoadCase();
     // "Distributed Loads": the option stored (none resets the table; the Loads dialog's page
     // switch stores none and keeps it), a row added, deleted or moved to another node, a number
-    // typed or emptied. Two rows may name one node; they show and store its loads.
+    // typed or emptied. Two rows may name one node while they show it the same loads (Add at the
+    // pile's last node, a row moved to a node whose row shows the loads it shows); a row that
+    // would give a node other loads than another row shows it is refused, storing nothing.
     void chooseDistributedLoads();
     void addRow();
     void deleteRow();

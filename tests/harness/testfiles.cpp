@@ -1,11 +1,26 @@
 #include "tests/harness/testfiles.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
 
 namespace harness {
+
+void setPermissionOverride(bool on) {
+    // The capabilities of the calling thread alone; one it was never given is not taken.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return;
+    const unsigned override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (on) data[0].effective |= override & data[0].permitted;
+    else data[0].effective &= ~override;
+    if (::syscall(SYS_capset, &header, data) != 0) ADD_FAILURE() << "the thread's capabilities cannot be set";
+}
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -18,6 +18,17 @@ void writeFileBytes(const std::string& path, const std::vector<unsigned char>& b
 // as a transfer cut short leaves it; false (and nothing written) when the file has no such data.
 bool writeJpegCutInItsScan(const std::string& whole, const std::string& cut);
 
+// An administrator opens files whatever their permissions say. A test of a file that cannot be
+// opened takes that right from the calling thread, as an ordinary user is without it, and gives
+// it back; for an ordinary user nothing changes. The scope does both.
+void setPermissionOverride(bool on);
+struct WithoutPermissionOverride {
+    WithoutPermissionOverride() { setPermissionOverride(false); }
+    ~WithoutPermissionOverride() { setPermissionOverride(true); }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+};
+
 // What becomes of text after the last CR LF: a line of its own, nothing, or a failure of the
 // running test (and nothing) when the text must end with a line end.
 enum class LastLine { Kept, Dropped, MustEnd };

@@ -119,32 +119,48 @@ bool runXdotool(const std::vector<std::string>& args) {
 
 }  // namespace
 
-bool start(const std::string& manager, std::string& why) {
-    const auto fail = [&why](const std::string& reason) {
-        stop();
-        why = reason;
-        return false;
-    };
+Server startServer(std::string& why) {
     int fds[2];
-    if (::pipe(fds) != 0) return fail("no pipe");
+    if (::pipe(fds) != 0) {
+        why = "no pipe";
+        return {};
+    }
     // The server writes its display number on the pipe once it takes connections. Its screen is an
     // ordinary desktop's, where the main window (1366 x 768 inside) has room for its title bar.
-    server = harness::startTied(
+    Server started;
+    started.pid = harness::startTied(
         {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"},
         fds[1]);
     ::close(fds[1]);
     std::string number;
     char c = 0;
     const auto given = Clock::now() + std::chrono::seconds(30);
-    for (pollfd p{fds[0], POLLIN, 0}; server && Clock::now() < given && ::poll(&p, 1, 100) >= 0;) {
+    for (pollfd p{fds[0], POLLIN, 0}; started.pid && Clock::now() < given && ::poll(&p, 1, 100) >= 0;) {
         if (!(p.revents & (POLLIN | POLLHUP))) continue;
         if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
         number += c;
     }
     ::close(fds[0]);
-    if (number.empty() || c != '\n')
-        return fail("cannot start Xvfb within 30 s (scripts/deps.sh installs it)");
-    const std::string display = ":" + number;
+    if (number.empty() || c != '\n') {
+        if (started.pid) harness::endChild(started.pid);
+        why = "cannot start Xvfb within 30 s (scripts/deps.sh installs it)";
+        return {};
+    }
+    started.display = ":" + number;
+    return started;
+}
+
+bool start(const std::string& manager, std::string& why) {
+    const auto fail = [&why](const std::string& reason) {
+        stop();
+        why = reason;
+        return false;
+    };
+    std::string noServer;
+    const Server started = startServer(noServer);
+    if (!started.pid) return fail(noServer);
+    server = started.pid;
+    const std::string display = started.display;
     ::setenv("DISPLAY", display.c_str(), 1);
     x = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(x)) return fail("cannot connect to the X server on " + display);

@@ -10,6 +10,15 @@
 
 namespace xdesktop {
 
+// An X server alone, as start() starts the desktop's, for a test that ends it under a program:
+// its process id (a child of the test process) and display name (":N"); pid 0, with the reason,
+// when it cannot be started. The caller ends it (harness::endChild).
+struct Server {
+    int pid = 0;
+    std::string display;
+};
+Server startServer(std::string& why);
+
 // Starts the server and the window manager (none for "none") and points DISPLAY at the server;
 // false, with the reason, when either cannot be started.
 bool start(const std::string& windowManager, std::string& why);

@@ -15,6 +15,7 @@
 #include "input/layout/pilelayoutwizard.h"
 #include "input/layout/piletopconnection.h"
 #include "input/load/distributedloadtable.h"
+#include "input/load/drawdistributedloads.h"
 #include "input/load/groupfactorsdialog.h"
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
@@ -204,6 +205,19 @@ const Case Cases[] = {
     // keeps the rows it has.
     {"DistributedTableOfNoRow", 1113, "WGridRows", [] { DISTRILOADNUM = 0; }, LOADDISTRIBUTEDLOADSTABLE,
      [] { return DISTRILOADNUM == 0; }},
+
+    // The distributed load picture with its table never loaded: the selection is reported, and
+    // nothing is drawn over the picture that is current instead.
+    {"DistributedLoadPictureWithoutItsTable", 1008, "WDialogSelect",
+     [] {
+         if (findDialogById(loads::DistributedTable)) {
+             WDialogSelect(loads::DistributedTable);
+             WDialogUnload();
+         }
+         loadAndSelect(profile::Dialog);
+         ElementRecorder::start();
+     },
+     DRAWDISTRIBUTEDLOADS, nothingDrawn},
 
     // A group of no pile: the grids refuse a row count of 0, and each shows one blank row.
     {"GroupFactorsOfNoPile", 1113, "WGridRows",

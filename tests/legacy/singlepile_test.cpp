@@ -112,6 +112,7 @@ TEST_F(SinglePileTest, TheRunMatchesTheBeamOnAnElasticFoundation) {
 TEST_F(SinglePileTest, InNonlinearSoilTheHeadCarriesTheHeadForce) {
     BOUNDARYOPTION = 0;
     PILESEGNUM = 0;
+    PILEI = PILEIXXSECTION(1);  // the single pile's inertia, which no project sets: the section's
     LOADINPUT.fill(0.0);
     LOADINPUT(1) = 300.0;
     RUNANALYSIS();

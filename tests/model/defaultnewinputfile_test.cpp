@@ -54,6 +54,11 @@ TEST_F(NewProject, HoldsTheDefaultModel) {
         EXPECT_EQ(PILETYPEG(i), 1);
     }
     EXPECT_EQ(PILETOPRL, 10.0);
+    // One linear segment along the whole pile, carrying the section's EI.
+    EXPECT_EQ(NONLINEARPILE, 0);
+    ASSERT_EQ(PILESEGNUM, 1);
+    EXPECT_EQ(PILESEGLENGTH(1), 25.0);
+    EXPECT_NEAR(SECTIONYIELDMOMENT(1), 3.5E+07 * std::numbers::pi * 0.1296 / 64, 1e-6);
     EXPECT_EQ(BOUNDARYOPTIONARRAY(500), 1);
     EXPECT_EQ(PILEHEADSPRINGARRAY(500), 5000.0);
     EXPECT_EQ(PILECOLOR, 10485760);
@@ -109,6 +114,7 @@ TEST_F(NewProject, TakesNothingOfAnEarlierProjectButKeepsWhatItDoesNotHold) {
     DISPUV(2, 3) = 0.25;
     PMFX(4) = 0.6;
     PMFZ(500) = 0.7;
+    PILEI = 0.004;
 
     DEFAULTNEWINPUTFILE();
 
@@ -130,6 +136,8 @@ TEST_F(NewProject, TakesNothingOfAnEarlierProjectButKeepsWhatItDoesNotHold) {
     // The group-factor page's working values are its own, not a project's.
     EXPECT_EQ(PMFX(4), 0.6);
     EXPECT_EQ(PMFZ(500), 0.7);
+    // The single pile's inertia is no member of a new project.
+    EXPECT_EQ(PILEI, 0.004);
 }
 
 TEST(LoadResultant, MovesCasesToTheOrigin) {

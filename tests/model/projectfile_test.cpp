@@ -228,7 +228,7 @@ TEST_F(ProjectFile, EveryFieldStandsWhereTheLayoutPutsIt) {
     std::string b;
     appendText(b, "Vellisont 2.2", 256);
     b += "Title";
-    for (const std::string t : {std::string(64, 'T'), std::string("J-2021-17"), std::string("A. Engineer"),
+    for (const std::string& t : {std::string(64, 'T'), std::string("J-2021-17"), std::string("A. Engineer"),
                                 std::string("Harbour Board"), std::string("07/09/2021"), std::string("14:05:09"),
                                 std::string("Piled quay on soft ground")})
         appendText(b, t, 64);
@@ -674,7 +674,7 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
     const std::string before = modelImage();
     const FileStatus s = OPENINPUTBINARYFILE(dir.file("nothing.grp"));
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp"));
+    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp") + "\r\nNo such file or directory.");
     EXPECT_EQ(modelImage(), before);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, 1);
@@ -683,11 +683,15 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
 }
 
 // What is not a project file is refused: a pipe (which a plain open would wait on for ever, so that
-// the refusal is ours and says why) and a folder cannot be opened; files far too large (one beyond 32-bit positions) say so, and a file
-// of /proc, whose size no seek finds, is read to its end and refused by its content.
+// the refusal is ours), a folder and a file nobody may read cannot be opened, each saying why; files
+// far too large (one beyond 32-bit positions) say so, and a file of /proc, whose size no seek finds,
+// is read to its end and refused by its content.
 TEST_F(ProjectFile, WhatIsNoProjectFileIsRefused) {
     ASSERT_EQ(::mkfifo(dir.file("pipe.grp").c_str(), 0644), 0);
     std::filesystem::create_directory(dir.path() / "folder.grp");
+    harness::writeFileBytes(dir.file("locked.grp"), "");
+    ASSERT_EQ(::chmod(dir.file("locked.grp").c_str(), 0), 0);
+    const harness::WithoutPermissionOverride asAnOrdinaryUser;
     // Sparse: no disk space taken.
     { std::ofstream(dir.file("huge.grp")); }
     std::filesystem::resize_file(dir.file("huge.grp"), 1ull << 30);
@@ -700,7 +704,8 @@ TEST_F(ProjectFile, WhatIsNoProjectFileIsRefused) {
     const Case cases[] = {
         {dir.file("pipe.grp"),
          "Could not open file:\r\n" + dir.file("pipe.grp") + "\r\nIt is not a file but a pipe, a device or a socket.", true},
-        {dir.file("folder.grp"), "Could not open file:\r\n" + dir.file("folder.grp"), true},
+        {dir.file("folder.grp"), "Could not open file:\r\n" + dir.file("folder.grp") + "\r\nIs a directory.", true},
+        {dir.file("locked.grp"), "Could not open file:\r\n" + dir.file("locked.grp") + "\r\nPermission denied.", true},
         {dir.file("huge.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("huge.grp"), false},
         {dir.file("beyond.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("beyond.grp"),
          false},

@@ -298,17 +298,12 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"section index", [](auto& l) { l[28] = "2"; }, "Line 29, pile 1, section number: section 2 is not one of the 1 sections"},
         {"horizontal pile", [](auto& l) { l[31] = es(90.0); }, "Line 32, pile 1, batter angle in XY: a batter angle must lie within -90 and 90 degrees"},
         {"horizontal pile in ZY", [](auto& l) { l[38] = es(-90.0); }, "Line 39, pile 2, batter angle in ZY: a batter angle must lie"},
-        {"shape", [](auto& l) { l[20] = " 9"; }, "Line 21, section 1, shape: 9 is not"},
         {"too many layers", [](auto& l) { l[42] = "51"; }, "number of layers: 51"},
-        {"soil class", [](auto& l) { l[46] = " 7"; }, "soil class: 7"},
-        {"p-y model", [](auto& l) { l[47].replace(5 * 24, 24, es(30.0)); }, "is not a p-y model code"},
         {"distributed-load node", [](auto& l) { l[54].replace(0, 4, "  12"); }, "node 12 is not one of the 11 nodes of a pile"},
         {"p-y output node", [](auto& l) { l.back() = "  0"; }, "node number: node 0 is not one of the 11 nodes of a pile"},
-        {"keyword", [](auto& l) { l[41] = "Soils"; }, "Line 42, soil block, keyword: the keyword \"Soil\" is missing"},
-        {"companion layout", [](auto& l) { l.insert(l.begin() + 41, "1"); }, "the keyword \"Soil\" is missing"},
-        {"more after the end", [](auto& l) { l.push_back("  3"); }, "the file goes on after the end of the model"},
+        // The companion's head condition before "Soil": passed over in its place, "Soil" is met as the count.
+        {"companion layout", [](auto& l) { l.insert(l.begin() + 41, "1"); }, "Line 43, soil block, number of layers: \"Soil\" does not fit"},
         {"overflow", [](auto& l) { l[12] = "    1.0E+999"; }, "convergence tolerance"},
-        {"no load cycles", [](auto& l) { l[50] = "    0"; }, "Line 51, load block, number of load cycles: 0 is not a number of load cycles"},
         {"blank field", [](auto& l) { l[9] = "   "; }, "Line 10, analysis options, maximum number of load steps: the field is blank"},
         {"cut in its last line", [](auto& l) { l.back() = " "; }, "p-y output node 2, node number: the line ends before it"},
         {"cut in a line of fields", [](auto& l) { l[47].resize(100); }, "Line 48, layer 1, p-y parameters: the line ends before it"},
@@ -346,6 +341,40 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
     }());
     EXPECT_TRUE(OPENINPUTTXTFILE(dir.file("lf.txt")).ok);
     EXPECT_FALSE(OPENINPUTTXTFILE(dir.file("missing.txt")).ok);
+}
+
+// The keyword lines are passed over by their place, the codes and the number of cycles taken as
+// they stand (the routines that read a code say what one outside its set does; the run refuses
+// fewer than two cycles), and nothing after the layout is read.
+TEST_F(TextFiles, TextReaderPassesKeywordsTakesCodesAndStopsAtTheLayoutsEnd) {
+    std::vector<std::string> lines = readerLayout();
+    for (const int k : {1, 8, 16, 41, 48, 57}) lines[k] = k == 16 ? "" : "Keyword " + std::to_string(k);
+    lines[19] = " 7";  // installation type
+    lines[20] = " 9";  // shape
+    lines[44] = " 4";  // water state
+    lines[46] = " 0";  // soil class
+    lines[47].replace(5 * 24, 24, es(30.0));  // p-y model code
+    lines[50] = "    0";                      // cycles of the cyclic loading
+    lines.push_back("  3");
+    lines.push_back("Anything at all");
+    const std::string path = dir.file("loose.txt");
+    harness::writeFileBytes(path, joined(lines));
+    fillEveryBlock();
+    ASSERT_TRUE(OPENINPUTTXTFILE(path).ok) << (boxes.empty() ? "" : boxes.back().text);
+    EXPECT_EQ(PROJECTTITLE.trimmed(), "Old quay");
+    EXPECT_EQ(NLOAD, 90);
+    EXPECT_EQ(PILEN, 2);
+    EXPECT_EQ(PTSECTION(1), 7);
+    EXPECT_EQ(STSECTION(1), 9);
+    ASSERT_EQ(LAYERNO, 1);
+    EXPECT_EQ(WATERTABLE(1), 4);
+    EXPECT_EQ(LAYERTYPE(1), 0);
+    EXPECT_EQ(PYPARA(6, 1), 30.0);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(CYCLELOADNUMBER, 0);
+    EXPECT_EQ(LAYERCOLOR(1), 255);
+    EXPECT_EQ(PYPLOTNODENUM, 2);
+    EXPECT_EQ(PYPLOTNODE(2), 9);
 }
 
 // The program runs in the user's locale, which Qt hands to the C library: under a decimal comma
@@ -522,14 +551,16 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
         EXPECT_EQ(code, m.code) << m.what;
     }
 
-    // A file whose keyword lines are not the layout's is one the text reader refuses: it does not
-    // hold the model, and the item after the keyword counts as changed.
+    // The version and keyword lines are passed over whatever they hold, and nothing after the
+    // output nodes is read: the model is the file's all the same.
     setSinglePileModel();
     std::vector<std::string> renamed = singlePileLayout();
-    renamed[31] = "Soils";
+    for (const int k : {0, 1, 8, 16, 31, 38, 46}) renamed[k] = "Keyword " + std::to_string(k);
+    renamed.push_back("Anything at all");
     harness::writeFileBytes(dir.file("renamed.txt"), joined(renamed));
     CHECKINPUTFILECHANGE(dir.file("renamed.txt"), code);
-    EXPECT_EQ(code, 41);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(PYPLOTNODE(2), 7);
 
     setSinglePileModel();
     std::vector<std::string> cut = singlePileLayout();

@@ -73,6 +73,15 @@ const ModelCase kModels[] = {
     // Hoek-Brown: mb 1.67677, s 0.0038659, phi 57.614 deg, c 184.81 kPa; wedge 42318 > deep 2983.38.
     {"43 massive rock", 43, 4, 15, 20, 10, 50, 1, 5, {2983.3766301920896, 2983.3766301920896, 0},
      {2983.3766301920896, 2983.3766301920896, 0}},
+    // GSI 20 < 25: s = 0 and a = 0.65 - 20/200 = 0.55; UCS 2 MPa, mi 5, gamma 20, b 0.8. At the
+    // surface D = 0 leaves the wedge undefined and the deep value governs, with pa = 0:
+    // 2/3 * 0.45 sqrt(2) 1000 * 0.8. Below it the wedge (0.5 m) and then the deep value (2 m).
+    {"43 massive rock GSI 20 at the surface", 43, 4, 20, 2, 5, 20, 0.8, 0, {339.4112549695428, 339.4112549695428, 0},
+     {339.4112549695428, 339.4112549695428, 0}},
+    {"43 massive rock GSI 20 wedge", 43, 4, 20, 2, 5, 20, 0.8, 0.5, {172.92055076857676, 172.92055076857676, 0},
+     {172.92055076857676, 172.92055076857676, 0}},
+    {"43 massive rock GSI 20 deep", 43, 4, 20, 2, 5, 20, 0.8, 2, {432.8974927538233, 432.8974927538233, 0},
+     {432.8974927538233, 432.8974927538233, 0}},
     // 1000 * (0.3 + 0.1*2) = 500 < 0.9 * 1000.
     {"44 calcareous rock shallow", 44, 4, 20, 1, 0, 0, 1, 2, {500, 500, 0}, {500, 500, 0}},
     {"44 calcareous rock deep", 44, 4, 20, 1, 0, 0, 1, 7, {900, 900, 0}, {900, 900, 0}},
@@ -155,10 +164,7 @@ TEST(UniformLayerResistance, EveryOutputIsANumber) {
             EXPECT_TRUE(std::isfinite(r.yref));
         }
     }
-    // Massive rock of GSI < 25 at the surface: the wedge is undefined and the deep value
-    // 2/3 * 0.45 sqrt(UCS) 1000 * b governs.
-    const Result m = resistance(43, 4, 20, 2, 5, 20, 1, 0.8, 0);
-    EXPECT_NEAR(m.peak, 339.4112549695429, 1e-9);
+    // Massive rock of GSI < 25 at the surface: see the models' table.
     // Stiff clay with water, cyclic, without a strain at half strength: yp/y50 is 0/0 and takes
     // its value 4.1 As of every other strain, 1079 (0.936*0.3 - 0.102*4.1*0.6).
     expectResult(resistance(25, 2, 10, 100, 0, 0, 0, 1, 3), {1079, 32.24052, 0});

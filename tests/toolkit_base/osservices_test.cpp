@@ -146,20 +146,29 @@ TEST_F(OsServices, FilesExtensionsAndDetails) {
 
     int info[12];
     std::fill(std::begin(info), std::end(info), 99);
-    IOsFileDetails("a.TXT", info);
+    IOsFileDetails("a.TXT", info, 12);
     EXPECT_EQ(info[0], 1500);
     EXPECT_GE(info[1], 2020);
     EXPECT_EQ(info[7], 128);
     EXPECT_EQ(info[8], 2);
     EXPECT_EQ(info[9], 1);
     EXPECT_EQ(info[10], 99);  // ten elements at most
-    IOsFileDetails("folder.d", info);
+    IOsFileDetails("folder.d", info, 10);
     EXPECT_EQ(info[7], 16);
     EXPECT_EQ(info[9], 2);
-    int one[1] = {7};
-    IOsFileDetails("missing", one);
-    EXPECT_EQ(one[0], -1);
-    IOsFileDetails("a.TXT", std::span<int>());  // an empty array gets nothing
+    // The count says how many: none or fewer than one still gives the size; a count past the
+    // array writes no further than the array.
+    struct Case {
+        int n;
+        std::size_t array;
+        int written;
+    };
+    for (const Case c : {Case{0, 4, 1}, Case{-5, 4, 1}, Case{3, 4, 3}, Case{10, 2, 2}}) {
+        std::fill(std::begin(info), std::end(info), 99);
+        IOsFileDetails("missing", std::span<int>(info, c.array), c.n);
+        EXPECT_EQ(info[0], -1) << c.n;
+        for (int k = 1; k < 12; ++k) EXPECT_EQ(info[k], k < c.written ? 0 : 99) << c.n << " element " << k + 1;
+    }
 }
 
 TEST_F(OsServices, CopyFiles) {

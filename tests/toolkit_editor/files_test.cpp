@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,31 +209,22 @@ TEST_F(EditorFiles, SaveAsProposesTheTextsOwnFileAndItsNameTellsTheFormat) {
     EXPECT_EQ(r.fileName, path("notes.rtf"));
 }
 
-// A file keeps the format it was read in: Save without the dialog writes it so whatever its name,
-// and Save As puts another format in its place only when the user agrees.
-TEST_F(EditorFiles, TheTextsOwnFileKeepsItsFormatUnlessTheUserAgreesToAnother) {
+// A file keeps the format it was read in when saved without the dialog, whatever its name; Save
+// As writes the format its name tells, over the text's own file too, asking only whether to
+// replace the file.
+TEST_F(EditorFiles, SaveKeepsTheFormatReadAndSaveAsWritesTheFormatOfTheName) {
     writeFile("story.txt", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0{\\b bold} plain}");
     EditorRecord& r = editor(64, "story.txt");
     WEditPutTextPart("more ", 1);
     EXPECT_EQ(YYEditorSave(r.window, false), 1);
     EXPECT_TRUE(readFile("story.txt").starts_with("{\\rtf")) << readFile("story.txt");
-    const std::string rich = readFile("story.txt");
 
-    // Saved as story.txt, which chooses plain text: asked twice, and No keeps the rich text.
-    for (const int agreed : {plat::ButtonNo, plat::ButtonYes}) {
-        harness::answers().clear();
-        harness::answers().answerFile(path("story.txt"));
-        harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
-        harness::answers().answerMessageBox(agreed);
-        EXPECT_EQ(YYEditorSave(r.window, true), agreed == plat::ButtonYes ? 1 : 0);
-        ASSERT_EQ(askedTitles(), (std::vector<std::string>{"Save As", "Save As", "Report"}));
-        EXPECT_EQ(harness::answers().asked()[2].text, path("story.txt") +
-                                                          "\nThis window's text was read from this file as rich text."
-                                                          "\nReplace it with plain text?");
-    }
-    EXPECT_NE(readFile("story.txt"), rich);
-    EXPECT_FALSE(readFile("story.txt").starts_with("{\\rtf"));
-    EXPECT_NE(readFile("story.txt").find("more bold plain"), std::string::npos);
+    harness::answers().clear();
+    harness::answers().answerFile(path("story.txt"));
+    harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
+    EXPECT_EQ(YYEditorSave(r.window, true), 1);
+    EXPECT_EQ(askedTitles(), (std::vector<std::string>{"Save As", "Save As"}));
+    EXPECT_EQ(readFile("story.txt"), "more bold plain");
 }
 
 // The offered save of the current editor, with the backup switched on and off by the toolkit.
@@ -265,7 +257,7 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     EXPECT_EQ(readFile("locked.txt"), "old content");
     EXPECT_TRUE(r.edit->isModified());
     EXPECT_EQ(fs::directory_entry(path("locked.txt")).exists(), true);
-    EXPECT_FALSE(othersMayLock("locked.txt"));  // the text from it is still edited: still held
+    EXPECT_TRUE(othersMayLock("locked.txt"));  // let go for the save, which could not open it
 
     // A folder that takes no new file (an administrator's saves are not refused there).
     if (::geteuid() != 0) {
@@ -288,6 +280,25 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     EXPECT_EQ(YYEditorSave(r.window, false), 0);
     ASSERT_EQ(askedTitles(), std::vector<std::string>{"Open Error"});
     EXPECT_EQ(harness::answers().asked()[0].text, "No such file or directory\n" + path("nowhere/new.txt"));
+
+    // A write that fails on the way (a file size limit makes the disk "full"): the old file stays
+    // whole and is held again, as after every save that opened it.
+    writeFile("big.txt", "old big");
+    r.fileName = path("big.txt");
+    WEditPutText(std::string(5000, 'x'));
+    harness::answers().clear();
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int saved = YYEditorSave(r.window, false);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(askedTitles(), std::vector<std::string>{"Write Error"});
+    EXPECT_EQ(readFile("big.txt"), "old big");
+    EXPECT_FALSE(othersMayLock("big.txt"));
 }
 
 TEST_F(EditorFiles, TheSaveQuestionNamesTheFileAndYesSavesBeforeClosing) {
@@ -308,7 +319,7 @@ TEST_F(EditorFiles, TheSaveQuestionNamesTheFileAndYesSavesBeforeClosing) {
     EXPECT_EQ(harness::takeSlot().type, CloseRequest);
 }
 
-TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
+TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldTextWhenItCannot) {
     writeFile("first.txt", "first");
     writeFile("second.txt", "second");
     EditorRecord& r = editor(64, "first.txt");
@@ -321,7 +332,8 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     EXPECT_EQ(harness::takeSlot().value1, CmdOpen);
     EXPECT_TRUE(othersMayLock("first.txt"));
     EXPECT_FALSE(othersMayLock("second.txt"));
-    // A file the reader refuses: the text and the file it came from stay.
+    // A file the reader refuses: the text and the name of the file it came from stay; that file
+    // was let go for the open and stays so.
     writeFile("bomb.rtf", "{\\rtf1 " + std::string(300, '{'));
     harness::answers().answerFile(path("bomb.rtf"));
     harness::answers().answerMessageBox(plat::ButtonOk);
@@ -329,7 +341,7 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     EXPECT_EQ(harness::answers().asked().back().title, "Read Error");
     EXPECT_EQ(r.edit->text(), "second");
     EXPECT_EQ(r.fileName, path("second.txt"));
-    EXPECT_FALSE(othersMayLock("second.txt"));
+    EXPECT_TRUE(othersMayLock("second.txt"));
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -231,9 +232,10 @@ TEST_F(EditorWindow, TheSelectionSetsCutAndCopyOnTheWindowsTopToolbar) {
     }
 }
 
-// The program's keys of the menu it names reach the editor, also where it shows no menu bar of
-// its own: a window inside a parent, or the option of no menu bar.
-TEST_F(EditorWindow, TheProgramsKeysReachAnEditorWithoutItsMenuBar) {
+// The program's keys of the menu it names reach the editor, and its prompts are the window's,
+// also where it shows no menu bar of its own: a window inside a parent, or the option of no menu
+// bar.
+TEST_F(EditorWindow, TheProgramsKeysAndPromptsComeWithAnEditorWithoutItsMenuBar) {
     res::useCatalogue(&res::testEditorResources);
     struct Case {
         const char* what;
@@ -246,6 +248,7 @@ TEST_F(EditorWindow, TheProgramsKeysReachAnEditorWithoutItsMenuBar) {
         const int n = openChild(c.flags, c.parent);
         edit({.menu = 900, .flags = c.parent >= 0 ? 0 : 8388608});
         EXPECT_EQ(WInfoError(1), c.error) << c.what;
+        EXPECT_EQ(BarTable.menus(n).strings, res::findMenu(900)) << c.what;
         harness::takeSlot();
         EXPECT_TRUE(YYKeyFilter(WindowTable.frame(n).get(), 'K', plat::key::ControlModifier)) << c.what;
         const SlotRecord m = harness::takeSlot();
@@ -278,6 +281,20 @@ TEST_F(EditorWindow, TheHintsComeBeforeTheProgramMenusPrompts) {
     plat::postMenuClose();
     plat::processPendingEvents();
     res::useCatalogue(nullptr);
+}
+
+// A timed wait translates no keys: the editor's Ctrl+F typed meanwhile opens no find dialog; typed
+// outside a wait it does.
+TEST_F(EditorWindow, ATimedWaitTranslatesNoKeys) {
+    openChild();
+    EditorRecord& r = edit({});
+    r.edit->setFocus();
+    plat::postKey(*r.edit, 'F', plat::key::ControlModifier);
+    WDelay(5);
+    EXPECT_EQ(r.findDialog, nullptr);
+    plat::postKey(*r.edit, 'F', plat::key::ControlModifier);
+    plat::processPendingEvents();
+    EXPECT_NE(r.findDialog, nullptr);
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
@@ -549,7 +566,8 @@ TEST_F(EditorWindow, TheCommandLinesOfferedOperations) {
     EXPECT_FALSE(r.edit->isShownToParent());
     YYEditorShow(true, error);
     EXPECT_TRUE(r.edit->isShownToParent());
-    YYEditorRedraw(n);
+    YYEditorRedraw(n, error);
+    EXPECT_EQ(error, 0);
 
     // A command line without history, an editor without a command line, no editor at all.
     WindowCloseChild(n);
@@ -566,10 +584,12 @@ TEST_F(EditorWindow, TheCommandLinesOfferedOperations) {
     YYEditorSetCommandText("x", 0, error);
     EXPECT_EQ(error, 1032);
     WindowCloseChild(plain);
-    openChild();
+    const int bare = openChild();
     YYEditorShow(true, error);
     EXPECT_EQ(error, 1028);
     YYEditorHistoryCheck(error);
+    EXPECT_EQ(error, 1028);
+    YYEditorRedraw(bare, error);
     EXPECT_EQ(error, 1028);
 }
 

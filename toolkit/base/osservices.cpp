@@ -387,7 +387,7 @@ void IOsCopyFile(std::string_view source, std::string_view target) {
     if (const int e = copy(from, to)) reportSystemError(e, "IOsCopyFile");
 }
 
-void IOsFileDetails(std::string_view name, std::span<int> info) {
+void IOsFileDetails(std::string_view name, std::span<int> info, int n) {
     int values[10] = {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     int osError = 0;
     const std::string pattern = systemName(name);
@@ -411,8 +411,9 @@ void IOsFileDetails(std::string_view name, std::span<int> info) {
         values[8] = kilobytes(size);
         values[9] = S_ISDIR(m.info.st_mode) ? 2 : 1;
     }
-    // Never more than the caller's array holds.
-    std::copy_n(values, std::min<std::size_t>(info.size(), 10), info.begin());
+    // Element 1 always (n <= 0 counts as 1), ten at most, and never past the caller's array.
+    const std::size_t count = static_cast<std::size_t>(std::clamp(n, 1, 10));
+    std::copy_n(values, std::min(count, info.size()), info.begin());
 }
 
 void YYFindFirst(int options, int& attributes, int& dateTime, int& size, int& found, int& osError,

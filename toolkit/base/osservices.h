@@ -54,8 +54,9 @@ void IOsCommand(std::string_view command, int options = 0, std::optional<int> ti
                 long long* processHandle = nullptr, int* exitCode = nullptr);
 // Size (-1: nothing matches), year, month, day, hour, minute, second of the last change,
 // attribute bits (1 read-only, 2 hidden, 16 directory, 128 plain file), size in kilobytes
-// rounded up, 1 file or 2 directory: as many as the array holds, ten at most.
-void IOsFileDetails(std::string_view name, std::span<int> info);
+// rounded up, 1 file or 2 directory: the first n of them (n <= 0 counts as 1), ten at most, and
+// no more than the array holds.
+void IOsFileDetails(std::string_view name, std::span<int> info, int n);
 
 void YYSystemInfo(int code, int& value);
 // Argument n into the text; n = 0 the program's file name; n = -1 only counts. Returns n when

@@ -160,7 +160,8 @@ void YYEditorSetPrompt(std::string_view text, int& error) {
     else r->commandLine->setPrompt(std::string(text));
 }
 
-void YYEditorRedraw(int window) {
+void YYEditorRedraw(int window, int& error) {
+    if (!current(error)) return;
     if (EditorRecord* r = editorRecord(window); r && r->edit) r->edit->repaintNow();
 }
 

@@ -19,5 +19,5 @@ void YYEditorHistoryEntry(int index, std::string& text, int& error);
 void YYEditorHistoryInsert(int index, std::string_view text, int& error);
 void YYEditorSetCommandText(std::string_view text, int caret, int& error);  // NoCommandLine
 void YYEditorSetPrompt(std::string_view text, int& error);                  // NoCommandLine
-void YYEditorRedraw(int window);
+void YYEditorRedraw(int window, int& error);  // repaints the editor of that window
 void YYEditorShow(bool shown, int& error);

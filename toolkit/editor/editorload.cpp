@@ -230,8 +230,7 @@ void YYEditorOpen(int n) {
     } else if (added) {
         editorBufferDropAdded(*r, previousBuffer);
     } else {
-        // The text stays, and so does the file it came from.
+        // The text stays with its file's name; that file stays unlocked, as the open let it go.
         r->fileName = previous;
-        editorLockFile(*r);
     }
 }

@@ -21,11 +21,6 @@ namespace {
 
 std::size_t buffer(const EditorRecord& r) { return static_cast<std::size_t>(r.currentBuffer); }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code e;
-    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, e);
-}
-
 // What a file of this name holds when nothing else tells: rich text under ".rtf" in a rich-text
 // editor, else plain text.
 EditorFileFormat formatByName(const EditorRecord& r, const std::string& name) {
@@ -33,13 +28,10 @@ EditorFileFormat formatByName(const EditorRecord& r, const std::string& name) {
 }
 
 // The save dialog: the format the save writes, nothing when the user cancelled. The chosen name
-// tells the format; another format in the place of the file the text was read from is asked
-// about first, since its formatting or its plain bytes would be lost. The chosen name and filter
-// become the buffer's.
+// tells the format, also over the file the text was read from: the user chose both. The chosen
+// name and filter become the buffer's.
 std::optional<EditorFileFormat> askName(int n) {
     EditorRecord* r = editorRecord(n);
-    const std::string previous = r->fileName;
-    const EditorFileFormat held = r->fileFormat[buffer(*r)];
     const std::string filters = editorFilterList(*r);
     int index = r->filterIndex[buffer(*r)], answer = 0, error = 0, extended = 0;
     std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
@@ -53,12 +45,6 @@ std::optional<EditorFileFormat> askName(int n) {
     if (answer != 1 || error != 0 || !(r = editorRecord(n))) return std::nullopt;
     const std::string chosen(vl::platformText(std::string_view(name.data(), name.size())));
     const EditorFileFormat format = formatByName(*r, chosen);
-    if (sameFile(chosen, previous) && held != EditorFileFormat::Unknown && format != held) {
-        const auto said = [](EditorFileFormat f) { return f == EditorFileFormat::Rich ? "rich text" : "plain text"; };
-        const std::string question = chosen + "\nThis window's text was read from this file as " + said(held) +
-                                     ".\nReplace it with " + said(format) + "?";
-        if (YYMessageBoxShow(3, 3, 2, question, r->title) != AnswerYes || !(r = editorRecord(n))) return std::nullopt;
-    }
     r->filterIndex[buffer(*r)] = index;
     r->fileName = chosen;
     if (r->flags & EdBuffers) {
@@ -107,9 +93,14 @@ int YYEditorSave(int n, bool ask) {
     // The new text replaces the file only once it is whole on the disk.
     const FileStatus saved = writeFileAtomically(r->fileName, content);
     if (!saved.ok) {
-        if (saved.whileWriting) editorWarning("Write Error", editorSystemText(saved.systemError));
-        else editorWarning("Open Error", editorSystemText(saved.systemError, r->fileName));
-        editorLockFile(*r);
+        // A file opened for writing is held again after the failed write; one that could not be
+        // opened stays let go, as the save let it go.
+        if (saved.whileWriting) {
+            editorWarning("Write Error", editorSystemText(saved.systemError));
+            editorLockFile(*r);
+        } else {
+            editorWarning("Open Error", editorSystemText(saved.systemError, r->fileName));
+        }
         return 0;
     }
     r->fileFormat[buffer(*r)] = *format;

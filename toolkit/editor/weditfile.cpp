@@ -144,8 +144,13 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
 
     int menuError = 0;
     if (menusPossible) makeMenus(r, menuId, splitWindow, inside, menuError);
-    // The program's keys of that menu reach the editor also where it shows no menu of that id.
-    if (menuId != 0 && mode != EditorModal && !r.applicationKeys) r.applicationKeys = res::findAccelerators(menuId);
+    // The program's keys and prompts of that menu come with the editor also where it shows no menu
+    // of that id.
+    if (menuId != 0 && mode != EditorModal) {
+        if (!r.applicationKeys) r.applicationKeys = res::findAccelerators(menuId);
+        const res::Menu* m = res::findMenu(menuId);
+        BarTable.menus(n).strings = m && m->promptCount > 0 ? m : nullptr;
+    }
     // A modal editor takes the room of the window's own toolbars; the layout below gives it.
     if (mode == EditorModal) {
         for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbars(n)[slot].reset();
@@ -166,6 +171,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     // A later error replaces an earlier one: the font's, then the command line's.
     if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName)) out.error = error;
     if ((flags & EdCommandLine) && mode == EditorModal) out.error = ToolkitError::CommandLineInsideParent;
+    YYWindowRestack(n);
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);

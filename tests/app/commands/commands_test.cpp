@@ -202,8 +202,9 @@ TEST_F(Commands, NewWithAnUnchangedModelShowsTheStartDialogOverAPlainWindow) {
     EXPECT_TRUE(startDialogShown());
     EXPECT_EQ(INPUTSTEP, 10);
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/small.grp");
-    // No project is open: nothing is asked again, whatever the model in memory.
-    EXPECT_TRUE(INPUTFILENAME.trimmed().empty());
+    // The project's name stays for the start dialog's Open to propose; with no project open
+    // nothing is asked again, whatever the model in memory.
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/small.grp");
 
     // "Start a new project" builds the main window again around a new project.
     button(1148);
@@ -448,7 +449,7 @@ TEST_F(Commands, UnlockAsksThenDropsTheResults) {
     harness::answers().answerMessageBox(plat::ButtonCancel);
     command(40146);
     EXPECT_EQ(harness::answers().asked().back().text,
-              "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' Button "
+              "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' Button "
               "to continue or 'Cancel' button to ignore.");
     EXPECT_EQ(enabledOn(0, 40029), 0);
     EXPECT_EQ(RESULTSFLAG, 1);

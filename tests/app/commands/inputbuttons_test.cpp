@@ -2,6 +2,7 @@
 // soil layer list's buttons at its limits, the colour buttons and the ids that do nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,9 +18,14 @@
 #include "model/view3dstate.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "tests/app/commands/inputshell.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "view3d/displaysettingdialog.h"
@@ -167,6 +173,36 @@ TEST_F(InputButtons, EachButtonDoesWhatItsDialogAsks) {
     }
 }
 
+// OK of the load case page stores the case before the soil and loading picture beside it and the
+// input tree show the loads: drawn first, both would show the loads from before the OK until
+// something drew them again.
+TEST_F(InputButtons, TheLoadCasePagesOkShowsTheLoadsItStored) {
+    ASSERT_TRUE(showDialog(130));
+    openAsTheUserDoes(126);
+    WDialogSelect(126);
+    WDialogPutOption(1093, 1);
+    WDialogPutDouble(1095, 2345.0, "(F13.2)");  // FX of case 1, 1500 before
+    ElementRecorder::start();
+    // The screen draws as ever, and answers the widths the texts are measured by.
+    ElementRecorder::answer([](ElementRecorder::Channel channel, int element) {
+        if (channel == ElementRecorder::Screen) YYScreenElement(element);
+    });
+    press(126, 1244);
+    std::vector<std::string> texts;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text) texts.push_back(e.text.text);
+    ElementRecorder::stop();
+    ASSERT_EQ(FX(1), 2345.0);
+    const auto lateral = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.rfind("Lateral Force - Fx=", 0) == 0;
+    });
+    ASSERT_NE(lateral, texts.end());
+    EXPECT_NE(lateral->find("2345.00"), std::string::npos) << *lateral;
+    bool treeShowsIt = false;
+    for (const TreeItem& t : findDialogById(225)->field(1556)->treeItems) treeShowsIt |= t.text == "FX (kN): 2345.000";
+    EXPECT_TRUE(treeShowsIt);
+}
+
 TEST_F(InputButtons, TheDialogsTheButtonsShowAndHide) {
     struct Row {
         int dialog, control, shows, mode;
@@ -183,8 +219,9 @@ TEST_F(InputButtons, TheDialogsTheButtonsShowAndHide) {
         press(r.dialog, r.control);
         EXPECT_EQ(showMode(r.shows), r.mode) << r.dialog << " " << r.control;
     }
-    // The wizard's opening dialog is never shown, nor loaded.
-    EXPECT_EQ(findDialogById(168), nullptr);
+    // The older wizard is loaded before the wizard, and never shown.
+    ASSERT_NE(findDialogById(168), nullptr);
+    EXPECT_FALSE(shown(168));
     // The coordinate system comes with its picture.
     const std::unique_ptr<plat::Surface> s = findDialogById(154)->host->render();
     const plat::Rect r = fieldOf(154, 1338).geometry;

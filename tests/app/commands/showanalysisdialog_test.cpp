@@ -205,16 +205,17 @@ TEST_F(NavigationTree, ABranchOrNoCurrentItemOpensNothing) {
     EXPECT_EQ(INPUTSTEP, 72);
 }
 
-// The close box of the tree only closes it, whatever item is current: activating the item first
-// would open its dialog and let the close act on that dialog's code, the tree left up.
-TEST_F(NavigationTree, ClosingTheTreeWithALeafCurrentOpensNothing) {
+// The close box of the tree activates its current item too, as every button of the tree does:
+// the item's dialog opens with its code; the close then hides the tree, which the code's action
+// (the title dialog's) does not concern.
+TEST_F(NavigationTree, ClosingTheTreeActivatesTheCurrentItemFirst) {
     WDialogSelect(109);
     ASSERT_EQ(YYTreeviewSelect(1033, 40022), 0);  // "Project Title"
     INPUTSTEP = 72;
     close(109);
     EXPECT_FALSE(shown(109));
-    EXPECT_FALSE(shown(101));
-    EXPECT_EQ(INPUTSTEP, 72);
+    EXPECT_TRUE(shown(101));
+    EXPECT_EQ(INPUTSTEP, 11);
 }
 
 TEST_F(NavigationTree, ADoubleClickOnALeafArrivesAsItsDefaultButton) {

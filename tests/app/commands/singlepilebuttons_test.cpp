@@ -48,6 +48,8 @@ TEST_F(SinglePileButtons, StartAnalysisRunsTheSinglePileAndFillsTheBar) {
     WDialogShow(-1, -1, 0, 2);
     LOADINPUT.fill(0.0);
     LOADINPUT(1) = 100.0;
+    // The single pile's inertia, which no project sets: the new project's section's.
+    PILEI = PILEIXXSECTION(1);
     for (const int sender : {129, 0}) {
         SINGLEPILERESULTS.DISPL.fill(-9.0);
         WDialogSelect(129);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/updateinputinfo.h"
@@ -344,6 +345,35 @@ TEST_F(FieldChanges, TheOtherInputChoicesWriteAndShowAtOnce) {
 
 // ------------------------------------------------------------------------------------------------
 // Sections and layout
+
+// The older wizard's counts: one spacing row fewer than the count, each numbered and 2.0 m; a
+// count below 2 hides the grid, one past its 50 rows fills the rows it has.
+TEST_F(FieldChanges, TheOlderWizardsCountsGiveItsSpacingGridsTheirRows) {
+    using namespace pilelayout;
+    WDialogLoad(OlderWizardDialog);
+    for (const auto& [count, grid] : {std::pair{OlderXCount, OlderXSpacingGrid}, std::pair{OlderZCount, OlderZSpacingGrid}}) {
+        const struct {
+            int typed, rows;
+        } cases[] = {{5, 4}, {2, 1}, {60, 50}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(count) + " " + std::to_string(c.typed));
+            WDialogSelect(OlderWizardDialog);
+            WDialogPutInteger(count, c.typed);
+            changed(count);
+            EXPECT_EQ(state(OlderWizardDialog, grid), 1);
+            const GridRecord& g = harness::dialogGrid(OlderWizardDialog, grid);
+            ASSERT_EQ(g.rowCount, c.rows);
+            for (int i = 1; i <= c.rows; ++i) {
+                EXPECT_EQ(harness::cellText(g, 1, i), std::to_string(i));
+                EXPECT_EQ(harness::cellText(g, 2, i), "2.000");
+            }
+        }
+        WDialogSelect(OlderWizardDialog);
+        WDialogPutInteger(count, 1);
+        changed(count);
+        EXPECT_EQ(state(OlderWizardDialog, grid), 3);
+    }
+}
 
 TEST_F(FieldChanges, TheDirectionButtonsTurnARectangleAndStoreTheSection) {
     PTSECTION(1) = BOREDPILE;

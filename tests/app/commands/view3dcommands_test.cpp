@@ -61,24 +61,40 @@ TEST_F(View3DCommands, EachViewCommandLeavesExactlyOneCheckMark) {
     }
 }
 
-// The mark names what the pane shows when results go (withdrawn, a failed run's OK): the model in
-// the display option it had, not the deformed shape.
+// The mark names what the pane shows when a change withdraws the results: the model in the
+// display option it had, not the deformed shape.
 TEST_F(View3DCommands, TheMarkFollowsTheModelShownWhenTheResultsGo) {
-    const std::pair<const char*, std::function<void()>> goings[] = {
-        {"change", [] { RESETRESULTSTOOLBAR(21); }},
-        {"failed run", [] {
-             RESULTSDISPLAY = 0;
-             analyzeDialogOk();
-         }},
+    command(40065);
+    command(40016);
+    RESETRESULTSTOOLBAR(21);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_FALSE(checked(40016));
+    EXPECT_TRUE(checked(40065));
+    EXPECT_FALSE(checked(40061) || checked(40064));
+}
+
+// OK of the "Analyze" dialog marks "Deformed Shape" alone, whatever entry was marked and whatever
+// the run gave; the pane then shows the deformed shape after a success, the model after a failure.
+TEST_F(View3DCommands, TheAnalyzeDialogsOkMarksDeformedShapeWhateverTheOutcome) {
+    const int group[] = {40016, 40068, 40069, 40070, 40072, 40073, 40074,
+                         40075, 40076, 40077, 40062, 40061, 40064, 40065};
+    struct Case {
+        int markedBefore, resultsDisplay;
+        const char* log;
     };
-    for (const auto& [what, go] : goings) {
-        command(40065);
-        command(40016);
-        go();
-        EXPECT_EQ(RESULTSDISPLAY, 0) << what;
-        EXPECT_FALSE(checked(40016)) << what;
-        EXPECT_TRUE(checked(40065)) << what;
-        EXPECT_FALSE(checked(40061) || checked(40064)) << what;
+    const Case cases[] = {
+        {40065, 1, "deformed(axes 0 cap 1) show "}, {40072, 1, "deformed(axes 0 cap 1) show "},
+        {40065, 0, "build show "},                  {40072, 0, "build show "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.markedBefore) + (c.resultsDisplay ? " success" : " failure"));
+        command(c.markedBefore);
+        RESULTSDISPLAY = c.resultsDisplay;
+        log.clear();
+        analyzeDialogOk();
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(VIEW3DQUANTITY, 10);
+        for (int id : group) EXPECT_EQ(checked(id), id == 40016) << id;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/guiharness.h"
 #include "tests/input/load/loadfixture.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/tabfield.h"
@@ -153,11 +154,33 @@ TEST_F(DistributedLoads, DeleteLeavesTheValuesWithTheirNodes) {
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 30);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(2), 20);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(3), 30);
-    // Down to one row Delete greys and refuses.
+    // Down to one row Delete greys; the last row goes as the others do, whatever the button
+    // shows, and Add is offered.
     DELETEDISTRIBUTEDLOADS();
     EXPECT_EQ(state(DistributedTable, DeleteLoad), Greyed);
     DELETEDISTRIBUTEDLOADS();
-    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNUM, 0);
+    EXPECT_EQ(state(DistributedTable, AddLoad), Enabled);
+    // A grid row the model does not hold (as at the session's start) removes nothing: the count
+    // stays at none.
+    DELETEDISTRIBUTEDLOADS();
+    EXPECT_EQ(DISTRILOADNUM, 0);
+}
+
+// Without page 112 no choice can be read: nothing is stored. The failed read's position 0 is no
+// choice of "No Distributed Loads", and taken for a manual table it would store the grid's cells
+// over the loads.
+TEST_F(DistributedLoads, StoringWithoutTheOptionPageChangesNothing) {
+    rows({4});
+    openTable();
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    setCell(1, 3, 99.0);
+    WDialogSelect(LoadsDialog);
+    WDialogUnload();
+    ASSERT_EQ(findDialogById(DistributedPage), nullptr);
+    EXPECT_TRUE(SAVEDISTRIBUTEDLOADPARA());
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 40);
 }
 
 TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
@@ -286,14 +309,62 @@ TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
     EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(7), -4);
 }
 
-TEST_F(DistributedLoads, TwoRowsOnOneNodeShareItsValuesAndTheLastReadSetsThem) {
+// Two rows may name one node while they show it the same loads. The model holds one load per
+// node, so rows giving one node different loads are stored by no store, which would keep one
+// row's loads and drop the other's: the model keeps what it held and the grid what was typed,
+// unsorted. The stores the engineer asks for say so, naming both rows and the node; a page
+// switch and the reaction to a cell store nothing, unsaid.
+TEST_F(DistributedLoads, TwoRowsGivingOneNodeDifferentLoadsAreStoredByNoStore) {
     rows({4, 4});
     openTable();
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 1), 40);
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 40);
-    setCell(2, 3, 15.0);
     UPDATEDISTRILOADS();
-    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 15);
+    EXPECT_TRUE(harness::answers().asked().empty());
+    EXPECT_EQ(DISTRILOADNODEARRAY(2), 4);
+
+    const struct {
+        const char* store;
+        void (*run)();
+        bool tells;
+    } stores[] = {
+        {"Apply", UPDATEDISTRILOADS, true},
+        {"OK", [] { EXPECT_FALSE(SAVEDISTRIBUTEDLOADPARA()); }, true},
+        {"Add", ADDDISTRIBUTEDLOADS, true},
+        {"page switch", LOADPARA, false},
+        {"cell", [] { distributedLoadRowChanged(2); }, false},
+    };
+    for (const auto& s : stores) {
+        SCOPED_TRACE(s.store);
+        rows({4, 6});
+        openTable();
+        setNode(2, 4);
+        setCell(2, 3, 15.0);
+        const std::size_t asked = harness::answers().asked().size();
+        if (s.tells) harness::answers().answerMessageBox(1);
+        s.run();
+        EXPECT_EQ(DISTRILOADNUM, 2);
+        EXPECT_EQ(DISTRILOADNODEARRAY(2), 6);
+        EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 40);
+        EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
+        EXPECT_EQ(gridRows(), 2);
+        EXPECT_EQ(node(2), 4);
+        EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 15);
+        ASSERT_EQ(harness::answers().asked().size(), asked + (s.tells ? 1 : 0));
+        if (s.tells) {
+            EXPECT_EQ(harness::answers().asked().back().text.rfind(
+                          "Rows 1 and 2 of the distributed load table both name node 4 and give it different loads", 0),
+                      0u)
+                << harness::answers().asked().back().text;
+        }
+    }
+    // Row 2 given another node: both stored.
+    setNode(2, 7);
+    UPDATEDISTRILOADS();
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 4);
+    EXPECT_EQ(DISTRILOADNODEARRAY(2), 7);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 40);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(7), 15);
 }
 
 TEST_F(DistributedLoads, OnlyTheStoresReadTheDisplacements) {

@@ -1,8 +1,10 @@
 // The load cases: page 126 one case at a time with its totals at the origin, the table of dialog
 // 163, and the sign-convention picture both carry. Totals are the moments of the forces about
 // the origin worked by hand.
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
+#include "platform/dialogs/dialoghost.h"
 #include "tests/harness/dialogreads.h"
+#include "tests/harness/guiharness.h"
 #include "tests/input/load/loadfixture.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -97,6 +101,47 @@ TEST_F(LoadCaseInput, TwoDigitCasesStandOneColumnLeft) {
     EXPECT_EQ(loadCaseListLine(12).size(), 181u);
 }
 
+// The list's lines are the padded text above, drawn in the dialog's font: each value's first
+// character falls under its own heading, and the case number under "Load Case", for values of
+// either sign and either sign of exponent, and for a case of two digits.
+TEST_F(LoadCaseInput, EveryValueOfTheListStandsUnderItsHeading) {
+    lettered(12);
+    FY(2) = -100, FX(2) = 500, XCOORD(2) = 2;
+    for (int c = 1; c <= 8; ++c) loadCaseValue(c, 3) = -0.015;
+    for (int c = 1; c <= 8; ++c) loadCaseValue(c, 12) = 2500;
+    openLoadCasePage();
+    const std::unique_ptr<plat::Surface> s = render(LoadCasePage);
+    const Field& list = fieldOf(LoadCasePage, CaseList);
+    const int headings[] = {1279, 1280, 1281, 1282, 1283, 1284, 1285, 1289, 1290};
+    // Case 1 is chosen, drawn on the selection's colour.
+    for (const int item : {2, 3, 12}) {
+        SCOPED_TRACE(lines()[static_cast<std::size_t>(item - 1)]);
+        const plat::Rect r = list.control->itemRect(item - 1);
+        ASSERT_GT(r.height, 0);
+        std::vector<bool> ink(static_cast<std::size_t>(list.geometry.width));
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x)
+                if (harness::toneOf(s->pixel(list.geometry.x + x, list.geometry.y + y)) != harness::Tone::White)
+                    ink[static_cast<std::size_t>(x)] = true;
+        // Each piece of the line starts after more blank than a single blank's width.
+        std::vector<int> starts;
+        for (int x = 0, blank = 100; x < static_cast<int>(ink.size()); ++x) {
+            if (!ink[static_cast<std::size_t>(x)]) {
+                ++blank;
+                continue;
+            }
+            if (blank > 5) starts.push_back(list.geometry.x + x);
+            blank = 0;
+        }
+        ASSERT_EQ(starts.size(), 9u);
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const plat::Rect h = fieldOf(LoadCasePage, headings[k]).geometry;
+            EXPECT_GE(starts[k], h.x) << headings[k];
+            EXPECT_LT(starts[k], h.x + h.width) << headings[k];
+        }
+    }
+}
+
 TEST_F(LoadCaseInput, DeleteMovesLaterCasesWithTheirNames) {
     lettered(4);
     openLoadCasePage();
@@ -116,13 +161,21 @@ TEST_F(LoadCaseInput, DeleteMovesLaterCasesWithTheirNames) {
     EXPECT_EQ(text(CaseInputs[0]), "30.00");
     EXPECT_EQ(text(CaseTotals[0]), "40.00");
 
-    // The last case stays: Delete refuses whatever the button shows.
-    DELETEVELLISONTLOADCASE();
     DELETEVELLISONTLOADCASE();
     EXPECT_EQ(LOADNUM, 1);
     EXPECT_EQ(state(LoadCasePage, DeleteCase), Greyed);
+    // The last case goes as the others do, whatever the button shows: its values cleared, the
+    // list left empty and the totals nothing.
     DELETEVELLISONTLOADCASE();
-    EXPECT_EQ(LOADNUM, 1);
+    EXPECT_EQ(LOADNUM, 0);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_DOUBLE_EQ(FY(1), 0);
+    EXPECT_EQ(text(CaseTotals[0]), "0.00");
+    EXPECT_EQ(state(LoadCasePage, DeleteCase), Greyed);
+    EXPECT_EQ(state(LoadCasePage, AddCase), Enabled);
+    // An empty list chooses nothing to remove.
+    DELETEVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 0);
 }
 
 TEST_F(LoadCaseInput, AddGreysAtFifteenAfterAnEditAndAtTwentyAfterAFill) {

@@ -71,7 +71,9 @@ TEST_F(LoadOptions, OpeningTheGroupEffectPageAloneShowsTheStoredChoice) {
 TEST_F(LoadOptions, CyclicLoadingKeepsItsCountAndStaticLoadingDropsIt) {
     DEFAULTCYCLELOADING = 0;
     CYCLELOADNUMBER = 50;
+    INPUTSTEP = 10;
     OPENCYCLICLOADDIALOG();
+    EXPECT_EQ(INPUTSTEP, 42);  // its close stores the page
     EXPECT_EQ(checked(CyclicPage, CyclicRadio), 1);
     EXPECT_EQ(trimmedText(CyclicPage, CycleField), "50");
     EXPECT_EQ(state(CyclicPage, CycleField), Enabled);
@@ -179,6 +181,39 @@ TEST_F(LoadOptions, OpeningOnOnePageSetsEveryPageFromTheModel) {
     EXPECT_EQ(CYCLELOADNUMBER, 0);
     EXPECT_DOUBLE_EQ(PMARRAY(1), 0.8);
     EXPECT_DOUBLE_EQ(PMARRAY(2), 0.8);
+}
+
+// An option of neither code (a text companion file may hold any number) shows "Manual settings",
+// as the companion reads it: set for 0 alone, a page would keep the choice an earlier showing
+// left, and "No ..." stored from it would drop what the companion gave.
+TEST_F(LoadOptions, AnOptionOfNeitherCodeShowsManualSettings) {
+    openLoadsDialog(CyclicPage);
+    ASSERT_EQ(checked(DistributedPage, NoDistributedRadio), 1);
+    ASSERT_EQ(checked(GroupEffectPage, NoGroupRadio), 1);
+    DEFAULTDISTRIBUTEDLOAD = 7;
+    DEFAULTGROUPEFFECTS = 7;
+    openLoadsDialog(CyclicPage);
+    EXPECT_EQ(checked(DistributedPage, ManualDistributedRadio), 1);
+    EXPECT_EQ(state(DistributedPage, DefineDistributed), Enabled);
+    EXPECT_EQ(checked(GroupEffectPage, ManualGroupRadio), 1);
+    EXPECT_EQ(state(GroupEffectPage, DefineGroup), Enabled);
+}
+
+// An emptied cell stores 0, outside the column's range: the table shows it, and stores it back,
+// rather than keeping the number an earlier showing left in the cell.
+TEST_F(LoadOptions, AStoredMultiplierOutsideTheColumnIsShownAndStoredBack) {
+    LAYERNO = 2;
+    DEFAULTGROUPEFFECTS = 0;
+    PMARRAY.fill(0.5);
+    openLoadsDialog(GroupEffectPage);
+    WDialogSelect(PMultiplierTable);
+    ASSERT_EQ(cellText(PMultiplierGrid, 2, 1), "0.50");
+    PMARRAY(1) = 0.0;
+    LOADPMULTIPLIERTABLE();
+    EXPECT_EQ(cellText(PMultiplierGrid, 2, 1), "0.00");
+    SAVEPMGROUPPARA();
+    EXPECT_EQ(PMARRAY(1), 0.0);
+    EXPECT_EQ(PMARRAY(2), 0.5);
 }
 
 TEST_F(LoadOptions, ThePMultiplierTableHasARowPerLayerInItsColour) {

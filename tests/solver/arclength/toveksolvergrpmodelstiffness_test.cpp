@@ -83,6 +83,25 @@ TEST(OldLateralSolver, StepLimitKeepsTheLastAcceptedResults) {
     EXPECT_EQ(s.bm(1), s.BH[2]);
 }
 
+// A first step that cannot converge, without an iteration to try (NSTEP 0): its entry holds the
+// state at rest and the head shear and moment the caller left; no node results.
+TEST(OldLateralSolver, AFirstStepThatCannotConvergeLeavesItsEntries) {
+    OldSolve s;
+    s.NSTEP = 0;
+    s.stepLimit = 1;
+    s.run();
+    ASSERT_EQ(s.status, PILESOLVE_STEPLIMIT);
+    EXPECT_EQ(s.steps, 1);
+    for (const auto* t : {&s.LF, &s.DH, &s.RH, &s.MAXBM}) EXPECT_EQ((*t)[0], 0.0);
+    EXPECT_EQ(s.SH[0], 7.0);
+    EXPECT_EQ(s.BH[0], 7.0);
+    for (int i = 1; i <= s.NE + 1; ++i) {
+        EXPECT_EQ(s.disp(i), 0.0) << i;
+        EXPECT_EQ(s.bm(i), 0.0) << i;
+        EXPECT_EQ(s.sf(i), 0.0) << i;
+    }
+}
+
 TEST(OldLateralSolver, LayerMultipliersActThroughTheUltimateResistance) {
     OldSolve full, half;
     full.model = half.model = 21;  // soft clay: pu sets the curve

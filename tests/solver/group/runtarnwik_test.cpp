@@ -15,6 +15,8 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
+#include "model/pilesectionproperties.h"
+#include "model/sectionshapes.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "soil/engineprogress.h"
@@ -174,6 +176,20 @@ TEST_F(Analysis, ACapOnPilesBatteredOneWaySlidesAwayFromTheirToes) {
     EXPECT_NEAR(slide[1], slide[0], 1e-6 * std::fabs(slide[0]));
 }
 
+// The cap reaction of the model as it stands to one cap displacement, through the analysis's own
+// preparation of a pass; no pile's solve may fail.
+void capReactionTo(const double push[6], double R[6]) {
+    std::string message;
+    ASSERT_TRUE(checkModelForAnalysis(message)) << message;
+    auto work = std::make_unique<GroupWorkArrays>();
+    fillGroupWorkArrays(*work);
+    PileGroupEngine engine;
+    ASSERT_EQ(engine.preparePass(*work), "");
+    auto failed = std::make_unique<PileSolveFailures>();
+    engine.capReaction(*work, push, R, *failed);
+    EXPECT_EQ(failed->count, 0);
+}
+
 // The soil pushes on the face across the motion: a pile moved along x bears on its width across
 // x, moved along z on its width across z. One pinned pile in soft clay, of a section that is
 // equally stiff both ways but three times as wide across one axis as across the other, resists
@@ -194,18 +210,10 @@ TEST_F(Analysis, TheSoilBearsOnTheWidthAcrossTheMotion) {
         SCOPED_TRACE(wideAcrossX ? "wide across x" : "wide across z");
         PILEDXSECTION(1) = wideAcrossX ? 1.2 : 0.4;
         PILEDZSECTION(1) = wideAcrossX ? 0.4 : 1.2;
-        std::string message;
-        ASSERT_TRUE(checkModelForAnalysis(message)) << message;
-        auto work = std::make_unique<GroupWorkArrays>();
-        fillGroupWorkArrays(*work);
-        PileGroupEngine engine;
-        ASSERT_EQ(engine.preparePass(*work), "");
-        auto failed = std::make_unique<PileSolveFailures>();
         const double alongX[6] = {0.005, 0, 0, 0, 0, 0}, alongZ[6] = {0, 0, 0.005, 0, 0, 0};
         double RX[6], RZ[6];
-        engine.capReaction(*work, alongX, RX, *failed);
-        engine.capReaction(*work, alongZ, RZ, *failed);
-        EXPECT_EQ(failed->count, 0);
+        capReactionTo(alongX, RX);
+        capReactionTo(alongZ, RZ);
         ASSERT_GT(RX[0], 0.0);
         ASSERT_GT(RZ[2], 0.0);
         if (wideAcrossX) {
@@ -213,6 +221,58 @@ TEST_F(Analysis, TheSoilBearsOnTheWidthAcrossTheMotion) {
         } else {
             EXPECT_GT(RZ[2], 1.4 * RX[0]);
         }
+    }
+}
+
+// Width and inertia together: a rectangle bears on its side across the motion and bends about the
+// axis across the motion. B lies along x and H along z in code 2 (Ixx = B·H³/12), so a push along
+// z meets the width across z, B, and bends the pile with B·H³/12; a push along x meets the width
+// across x, H, with H·B³/12. Code 7, the same turned, has them the other way. Each answers a push
+// as a user-defined pile of that width and that inertia both ways (to the rounding of the
+// inertia's products): in soft clay, where the width sets the curves, and with a section 0.4 m by
+// 1.2 m, whose sides differ threefold and inertias ninefold.
+TEST_F(Analysis, ARectangleBearsOnItsSideAcrossTheMotionAndBendsAcrossIt) {
+    onePileAtOrigin();
+    const double clay[8] = {18.0, 40.0, 0.01, 0.01, 0, 22, 0, 0};
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = clay[r - 1];
+    BOUNDARYOPTIONARRAY(1) = RIGID;
+    const double B = 0.4, H = 1.2;
+    const struct {
+        int shape;
+        bool alongZ;
+        double width, inertia;
+    } cases[] = {
+        {2, true, B, B * H * H * H / 12.0},
+        {2, false, H, H * B * B * B / 12.0},
+        {7, true, H, H * B * B * B / 12.0},
+        {7, false, B, B * H * H * H / 12.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << (c.alongZ ? " along z" : " along x"));
+        const double alongX[6] = {0.005, 0, 0, 0, 0, 0}, alongZ[6] = {0, 0, 0.005, 0, 0, 0};
+        const double* push = c.alongZ ? alongZ : alongX;
+        // The rectangle as the section dialog stores it.
+        STSECTION(1) = c.shape;
+        P1SECTION(1) = B;
+        P2SECTION(1) = H;
+        P3SECTION(1) = P4SECTION(1) = P5SECTION(1) = 0.0;
+        const double d[5] = {B, H, 0, 0, 0};
+        section::sectionWidths(c.shape, d, PILEDXSECTION(1), PILEDZSECTION(1));
+        double netArea = 0;
+        PILESECTIONPROPERTIES(c.shape, B, H, 0, 0, 0, PILELSSECTION(1), PILEASSECTION(1), netArea,
+                              PILEIXXSECTION(1), PILEIZZSECTION(1));
+        double rectangle[6];
+        capReactionTo(push, rectangle);
+        // The user-defined pile of that width and inertia, the rectangle's perimeter and area.
+        STSECTION(1) = 6;
+        P1SECTION(1) = PILEDXSECTION(1) = PILEDZSECTION(1) = c.width;
+        P2SECTION(1) = PILELSSECTION(1);
+        P3SECTION(1) = PILEASSECTION(1);
+        P4SECTION(1) = P5SECTION(1) = PILEIXXSECTION(1) = PILEIZZSECTION(1) = c.inertia;
+        double equivalent[6];
+        capReactionTo(push, equivalent);
+        ASSERT_GT(std::fabs(equivalent[c.alongZ ? 2 : 0]), 0.0);
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(rectangle[i], equivalent[i], 1e-9 * std::fabs(equivalent[i]) + 1e-12) << i;
     }
 }
 
@@ -325,6 +385,32 @@ struct SummaryRecorder : EngineProgress {
     SummaryRecorder() { setEngineProgress(this); }
     ~SummaryRecorder() override { setEngineProgress(nullptr); }
 };
+
+// The end of a run in its order: the outcome shown, the flags set, the program's steps (its result
+// commands and input lock), and the project file written last, after a success and a failure.
+TEST_F(Analysis, TheProjectFileIsWrittenAfterTheOutcomeAndTheProgramsSteps) {
+    onePileAtOrigin();
+    for (const bool converges : {true, false}) {
+        SCOPED_TRACE(converges);
+        FX(1) = 100.0;
+        NLOAD = converges ? 100 : 0;  // no load step: the run cannot end converged
+        fs::remove(dir / "run.grp");
+        SummaryRecorder display;
+        std::vector<std::string> order;
+        const AnalysisOutcome outcome = RUNTARNWIK([&](const AnalysisOutcome& ended) {
+            order.push_back("steps");
+            EXPECT_EQ(display.summaries.size(), 1u);
+            EXPECT_EQ(ended.flag, FLAGGRP);
+            EXPECT_EQ(RESULTSFLAG, converges ? 1 : 0);
+            EXPECT_EQ(RESULTSDISPLAY, RESULTSFLAG);
+            EXPECT_FALSE(fs::exists(dir / "run.grp"));
+        });
+        EXPECT_EQ(outcome.flag == FLAGCONVERGED, converges) << outcome.message;
+        EXPECT_EQ(order, std::vector<std::string>{"steps"});
+        EXPECT_TRUE(outcome.save.project.ok) << outcome.save.message;
+        EXPECT_TRUE(fs::exists(dir / "run.grp"));
+    }
+}
 
 // The soil profile is not checked against the piles before the solve: the outcome display is
 // always told "no check" (20). A profile 10 m deep under piles of 25 m continues downward as its

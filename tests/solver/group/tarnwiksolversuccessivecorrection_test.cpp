@@ -335,6 +335,41 @@ TEST(GroupSolver, DecisionsAtTheIterationLimit) {
     }
 }
 
+// The two limits hold at their values: a determinant of exactly 0.001 is singular, and a largest
+// displacement of exactly the allowable one stops the run, a rotation in radians as a
+// translation in metres. A cap of springs of 1 kN/m (or kN.m/rad) gives a tangent and a first
+// correction without a rounding (the steps around 1e-6 are exact differences), so each case
+// meets its limit exactly or just misses it; a miss converges at the second iteration.
+TEST(GroupSolver, EachLimitHoldsAtItsValue) {
+    const double allowable = 0.5;
+    const struct {
+        const char* name;
+        double lastSpring;  // the rotational spring about z: the determinant
+        double F[6];
+        double MAXDISP;
+        int flag;
+    } cases[] = {
+        {"determinant 0.001", 0.001, {1e-3, 0, 0, 0, 0, 0}, 1.0, FLAGSINGULARTANGENT},
+        {"determinant 0.0011", 0.0011, {1e-3, 0, 0, 0, 0, 0}, 1.0, FLAGCONVERGED},
+        {"displacement at the allowable", 1.0, {allowable, 0, 0, 0, 0, 0}, allowable, FLAGDISPLACEMENTLIMIT},
+        {"rotation at the allowable", 1.0, {0, 0, 0, 0, 0, allowable}, allowable, FLAGDISPLACEMENTLIMIT},
+        {"displacement within the allowable", 1.0, {allowable, 0, 0, 0, 0, 0}, std::nextafter(allowable, 1.0),
+         FLAGCONVERGED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpringCap cap;
+        const double k[6] = {1.0, 1.0, 1.0, 1.0, 1.0, c.lastSpring};
+        diagonal(cap, k);
+        auto work = oneRun(c.F);
+        GroupWorkArrays& run = *work;
+        run.MAXDISP = c.MAXDISP;
+        std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(run.FLAGGRP, c.flag);
+    }
+}
+
 TEST(GroupSolver, GroupFactorsRunASecondPass) {
     for (int option : {2, 3}) {
         SpringCap cap;

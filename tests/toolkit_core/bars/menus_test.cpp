@@ -2,7 +2,9 @@
 // loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
@@ -239,6 +241,35 @@ TEST_F(Menus, AFloatingMenuTakesTheStateAndTheTextOfTheOwnerItems) {
     }
 }
 
+// The 3D view's context menu names its Define commands in its own words, which its resource
+// marks, in the states of the main menu's items; its other items take the main menu's texts.
+TEST_F(Menus, AFloatingMenuKeepsTheTextsItsResourceMarksAndTakesTheOthers) {
+    openMain();
+    WMenu(30001);
+    WMenuSetState(40007, 1, 0);
+    WMenuSetString(40090, "Results along the Pile\tF9");
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    WMenuFloating(30004, 10, 10, 1);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    const std::vector<plat::ScriptedAnswers::MenuItemSeen>& items = harness::answers().asked()[0].items;
+    const struct {
+        int id;
+        std::string text;
+        bool enabled;
+    } cases[] = {
+        {40029, "Define Pile Layout", true},
+        {40007, "Create Soil Layers", false},
+        {40008, "Define Loads", true},
+        {40090, "Results along the Pile", true},
+    };
+    for (const auto& c : cases) {
+        const auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.id == c.id; });
+        ASSERT_NE(it, items.end()) << c.id;
+        EXPECT_EQ(it->text, c.text) << c.id;
+        EXPECT_EQ(it->enabled, c.enabled) << c.id;
+    }
+}
+
 // A window chosen last with a menu of its own (a viewer's) is the owner: the main menu lends
 // nothing, so an item the viewer's menu lacks shows as the resource has it.
 TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesOnlyThatMenusStates) {
@@ -419,6 +450,10 @@ TEST_F(FixtureMenus, AMenuBarWithoutPromptsTakesThoseOfAPreparedFloatingMenu) {
     plat::postMenuClose();
     plat::processPendingEvents();
     EXPECT_FALSE(bar.isSimple());
+    // Shown and gone, so that no test after this one works on a prepared menu.
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    YYPopupMenuTrack(10, 10, 1, error);
+    EXPECT_FALSE(FloatingMenu.prepared);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/drawing/widgetimage.h"
+#include "platform/windows/application.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
@@ -29,23 +32,32 @@ plat::Point centreOf(plat::ToolBar& bar, int k) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-// Button k shows cell of toolbar 30101's strip: every opaque pixel of the cell, 3 pixels in from
-// the button's corner. Returns the number of pixels compared.
-int expectCell(plat::ToolBar& bar, int k, int cell) {
-    const auto shown = plat::widgetImage(bar);
+// The opaque pixels of cell `cell` of toolbar 30101's strip, and how many of them an image shows
+// with the cell's top left corner at `at`.
+struct CellMatch {
+    int opaque = 0, same = 0;
+};
+CellMatch matchCell(const plat::Surface& shown, plat::Point at, int cell) {
     const res::Image& strip = *res::findBitmap(30101);
-    const plat::Rect r = bar.buttonRect(k);
-    int opaque = 0;
+    CellMatch m;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const std::uint32_t p = strip.pixel(cell * 16 + x, y);
             if ((p >> 24) != 0xFF) continue;
-            ++opaque;
+            ++m.opaque;
             const int rgb = static_cast<int>(((p >> 16) & 0xFF) + 256 * ((p >> 8) & 0xFF) + 65536 * (p & 0xFF));
-            EXPECT_EQ(shown->pixel(r.x + 3 + x, r.y + 3 + y), rgb) << "button " << k << " at " << x << "," << y;
-            if (shown->pixel(r.x + 3 + x, r.y + 3 + y) != rgb) return opaque;
+            m.same += shown.pixel(at.x + x, at.y + y) == rgb;
         }
-    return opaque;
+    return m;
+}
+
+// Button k shows cell `cell` of the strip, 3 pixels in from the button's corner. Returns the number
+// of pixels compared.
+int expectCell(plat::ToolBar& bar, int k, int cell) {
+    const plat::Rect r = bar.buttonRect(k);
+    const CellMatch m = matchCell(*plat::widgetImage(bar), {r.x + 3, r.y + 3}, cell);
+    EXPECT_EQ(m.same, m.opaque) << "button " << k << " cell " << cell;
+    return m.opaque;
 }
 
 class Toolbars : public Toolkit {};
@@ -235,6 +247,57 @@ TEST_F(Toolbars, AClickIsTheCommandAndARightClickAContextRequest) {
     WMenuSetState(40118, 1, 0);
     EXPECT_TRUE(plat::postToolButtonClick(bar, 40118));
     EXPECT_TRUE(messagesUntilMarker().empty());
+}
+
+// The context-menu key asks as a right click does, for the button under the pointer (0 between
+// buttons), at the pointer.
+TEST_F(Toolbars, TheContextMenuKeyIsAContextRequestForTheButtonUnderThePointer) {
+    openMain();
+    WMenuToolbar(30101);
+    WMessageEnable(ContextRequest, 1);
+    settle();
+    plat::ToolBar& bar = *toolbarOf(0, 0);
+    for (const auto& [k, id] : {std::pair{indexOf(bar, 40118), 40118}, std::pair{2, 0}}) {
+        const plat::Point global = bar.mapToGlobal(centreOf(bar, k));
+        plat::setCursorPosition(global.x, global.y);
+        plat::postContextMenu(bar, 0, 0, true);
+        const std::vector<Message> m = messagesUntilMarker();
+        ASSERT_EQ(m.size(), 1u) << describe(m);
+        EXPECT_EQ(m[0].type, ContextRequest);
+        EXPECT_EQ(m[0].record.win, 0);
+        EXPECT_EQ(m[0].record.value1, id);
+        EXPECT_EQ(m[0].record.value3, 101);
+        EXPECT_EQ(m[0].record.value4, 30101);
+        EXPECT_EQ(m[0].record.pixelX, global.x);
+        EXPECT_EQ(m[0].record.pixelY, global.y);
+    }
+}
+
+// The restack puts every bar of the window above the client again, the editor's own toolbar
+// (slot 4) as well.
+TEST_F(Toolbars, TheRestackBringsEveryBarAboveTheClient) {
+    openMain();
+    WMenuToolbar(30101);
+    auto own = plat::ToolBar::create(*WindowTable.frame(0), res::findBitmap(30101), 16, 16, false);
+    own->setButtons({{40126, 0}});
+    plat::ToolBar& editorBar = *own;
+    WindowTable.toolbars(0)[4] = std::move(own);
+    settle();
+    // Both bars lie over the client, which is raised above them.
+    plat::Client& client = *WindowTable.client(0);
+    const plat::Rect c = client.geometry();
+    toolbarOf(0, 0)->setGeometry({c.x, c.y + 10, 200, 28});
+    editorBar.setGeometry({c.x, c.y + 60, 200, 28});
+    client.raise();
+    YYWindowRestack(0);
+    const auto shown = plat::widgetImage(*WindowTable.frame(0));
+    for (plat::ToolBar* bar : {toolbarOf(0, 0), &editorBar}) {
+        const plat::Rect r = bar->buttonRect(0);
+        const CellMatch m = matchCell(*shown, WindowTable.frame(0)->mapFromGlobal(bar->mapToGlobal({r.x + 3, r.y + 3})), 0);
+        EXPECT_GT(m.opaque, 20);
+        EXPECT_EQ(m.same, m.opaque) << (bar == &editorBar ? "slot 4" : "slot 0");
+    }
+    WindowTable.toolbars(0)[4].reset();
 }
 
 TEST_F(Toolbars, AnIndeterminateButtonStaysClickableAndLooksGreyed) {

@@ -255,26 +255,32 @@ TEST_F(Printing, ACancelledImagePageSetupKeepsThePrinterSettingsHeld) {
     EXPECT_EQ(PrinterDriverSettings.device, pdf);
 }
 
-// A set-up cancelled in other units leaves the held settings in the units they were held in: the
-// next call in the new units converts them again, and does not take inches for millimetres.
-TEST_F(Printing, ACancelledImagePageSetupInOtherUnitsLeavesTheHeldPaperInItsOwnUnits) {
+// A call in other units than the call before starts from the system's default paper in those
+// units, on the printer held; a call in the same units as the one before keeps what it has,
+// though the printer held was confirmed in other units.
+TEST_F(Printing, ImagePageSetupInOtherUnitsThanTheLastCallTakesTheDefaultPaper) {
+    const plat::PaperSize paper = plat::defaultPaper(plat::defaultPrintTarget());
     int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
-    plat::PageSetupAnswer a4;
-    a4.paperWidth = 21000;
-    a4.paperHeight = 29700;
-    a4.left = a4.top = a4.right = a4.bottom = 2540;
-    user.answerPageSetup(a4);
-    YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 0, colours, answer);
+    plat::PageSetupAnswer a5;
+    a5.printer = pdf;
+    a5.paperWidth = 14800;
+    a5.paperHeight = 21000;
+    user.answerPageSetup(a5);
+    YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
     ASSERT_EQ(answer, 1);
-    ASSERT_EQ(w, 8268);  // thousandths of an inch
+    ASSERT_EQ(w, 14800);
+    ASSERT_NE(paper.width * 10, 14800);
 
-    for (int call = 0; call < 2; ++call) {
-        SCOPED_TRACE(call);
+    // Cancelled calls in inches, then twice in millimetres: the dialog is handed the default
+    // paper (in hundredths of a millimetre) each time, not the A5 held.
+    for (const int unitCode : {0, 2, 2}) {
+        SCOPED_TRACE(testing::Message() << "unit code " << unitCode);
         user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
-        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, unitCode, colours, answer);
         EXPECT_EQ(answer, 2);
-        EXPECT_NEAR(user.pages.back().paperWidth, 21000, 10);  // A4 in hundredths of a millimetre
-        EXPECT_NEAR(user.pages.back().paperHeight, 29700, 10);
+        EXPECT_NEAR(user.pages.back().paperWidth, paper.width * 10, 3);
+        EXPECT_NEAR(user.pages.back().paperHeight, paper.height * 10, 3);
+        EXPECT_EQ(user.pages.back().printer, pdf);
     }
 }
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
+
+#include <unistd.h>
 
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
@@ -93,6 +96,29 @@ TEST_F(Waits, WaitWindowCloseWithoutACurrentChildLeavesTheMainWindowsCloseReques
     for (const auto& x : m) closeRequest = closeRequest || (x.type == CloseRequest && x.record.win == 0);
     EXPECT_TRUE(closeRequest) << describe(m);
     EXPECT_NE(WindowTable.frame(0), nullptr);
+}
+
+// A current child whose frame is gone sends no close request: the wait returns at once and takes
+// no message from the program. (A wait that never returned would end the test process.)
+TEST_F(Waits, WaitWindowCloseOnAChildWhoseFrameIsGoneReturnsAndTakesNothing) {
+    openMain();
+    int child = 0;
+    WindowOpenChild(child, {.width = 100, .height = 100});
+    settle();
+    int dialog = 0, error = 0;
+    YYChildWindowClose(child, dialog, error);
+    ASSERT_EQ(error, 0);
+    ASSERT_EQ(WindowTable.currentWindow, child);
+    ASSERT_EQ(WindowTable.frame(child), nullptr);
+    plat::postKey(*WindowTable.client(0), 'K');
+    ::alarm(20);
+    YYWaitWindowClose();
+    ::alarm(0);
+    WindowSelect(0);
+    const std::vector<Message> m = messagesUntilMarker();
+    ASSERT_EQ(m.size(), 1u) << describe(m);
+    EXPECT_EQ(m[0].type, KeyPressed);
+    EXPECT_EQ(m[0].record.value1, 'k');
 }
 
 TEST_F(Waits, TimersOfTheClientTickAndThoseOfTheFrameTickOnce) {

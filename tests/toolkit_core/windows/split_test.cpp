@@ -14,6 +14,7 @@
 #include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -268,6 +269,30 @@ TEST_F(Split, ClosingAPaneClosesBothAndTheWindowIsPlainAgain) {
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(WindowTable.frame(1), nullptr);
     EXPECT_EQ(splitRecord(0), nullptr);
+}
+
+// Each pane takes its own menu; the frame shows pane 1's when pane 1 has one, else what it
+// showed before the split (not pane 2's).
+TEST_F(Split, TheFrameShowsPaneOnesMenuOrWhatItShowed) {
+    struct Case {
+        int windowMenu;
+        std::array<int, 2> paneMenus;
+        int shownOwner;  // pane index 0 or 1, -1 the window itself, -2 no menu shown
+    };
+    for (const Case& c : {Case{0, {0, 30003}, -2}, Case{30001, {0, 30003}, -1}, Case{30001, {30003, 0}, 0}}) {
+        SCOPED_TRACE(testing::Message() << "window menu " << c.windowMenu << ", pane menus " << c.paneMenus[0]
+                                        << ", " << c.paneMenus[1]);
+        openMain();
+        if (c.windowMenu) WMenu(c.windowMenu);
+        std::array<int, 2> panes{};
+        WindowSplit(panes, {.size = 3000, .menus = c.paneMenus});
+        ASSERT_EQ(WInfoError(1), 0);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(menuOf(panes[static_cast<std::size_t>(k)]) != nullptr, c.paneMenus[static_cast<std::size_t>(k)] != 0);
+        const int expected = c.shownOwner == -2 ? -1 : c.shownOwner == -1 ? 0 : panes[static_cast<std::size_t>(c.shownOwner)];
+        EXPECT_EQ(shownMenuOwner(0), expected);
+        WindowCloseAll();
+    }
 }
 
 // The split window's menu and keys command the pane that had the focus last; its toolbar's

@@ -11,6 +11,10 @@
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
@@ -18,6 +22,7 @@
 #include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/windows/winfowindow.h"
 
 namespace {
 
@@ -118,6 +123,35 @@ TEST_F(Windows, ASecondWindowOpenChangesNothingAndAfterCloseAllItOpensAgain) {
     EXPECT_EQ(clientOf(0).width, 300);
     WindowCloseAll();
     WindowCloseAll();  // with nothing open it runs through
+}
+
+// After the shutdown no window, bar or menu is left, the main window's flags say closed, and
+// the message types are on and off as the start has them: those the program switches on (5, 10,
+// 11, 16) off again.
+TEST_F(Windows, CloseAllLeavesNoWindowAndTheMessageTypesAsAtTheStart) {
+    WindowOpen({.flags = 7 + 32, .width = 600, .height = 400, .title = "Main"});
+    WMenu(30001);
+    WMenuToolbar(30101);
+    int child = 0;
+    WindowOpenChild(child, {.flags = 7 + 32, .width = 200, .height = 100, .menu = 30003});
+    WMenuToolbar(30102, child, 2);
+    for (int type : {5, 10, 11, 16}) WMessageEnable(type, 1);
+    WindowCloseAll();
+    EXPECT_EQ(WindowTable.windowFlags(0), -1);
+    EXPECT_EQ(WInfoWindow(16), 0);
+    EXPECT_EQ(WInfoWindow(15), 50);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+    EXPECT_EQ(WindowTable.highestWindow, 0);
+    for (int n = 0; n <= kMaxChildWindow; ++n) {
+        EXPECT_EQ(WindowTable.frame(n), nullptr) << n;
+        EXPECT_EQ(WindowTable.statusBar(n), nullptr) << n;
+        EXPECT_EQ(menuOf(n), nullptr) << n;
+        for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(toolbarOf(n, slot), nullptr) << n << " slot " << slot;
+    }
+    for (int type = 1; type <= 19; ++type) {
+        const bool on = type <= 4 || type == 7 || type == 8 || type == 9 || type == 13 || type == 14 || type == 19;
+        EXPECT_EQ(MessageEnabled[type] != 0, on) << "type " << type;
+    }
 }
 
 TEST_F(Windows, ChildNumbersAreReusedLowestFirstAndLimitedToFifty) {

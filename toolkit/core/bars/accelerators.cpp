@@ -5,6 +5,7 @@
 #include "platform/windows/keyfilter.h"
 #include "platform/windows/keys.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 
@@ -97,6 +98,8 @@ bool YYAccelerators(int n, int menuWindow, int key, unsigned modifiers) {
 }
 
 bool YYKeyFilter(plat::Frame* frame, int key, unsigned modifiers) {
+    // A timed wait translates no keys: they reach their windows as keys.
+    if (WaitFlag) return false;
     // The active modeless dialog in a window: that window's accelerators.
     if (plat::Widget* d = DialogTable.activeModeless) {
         for (int w = 0; w <= kMaxChildWindow; ++w) {

@@ -64,6 +64,16 @@ void releaseMenu(int n) {
     r.strings = nullptr;
 }
 
+// Window n takes menu id, loaded, with the accelerators and prompts of the same id.
+void storeMenu(int n, int id, std::unique_ptr<plat::PopupMenu> menu) {
+    WindowMenuRecord& r = BarTable.menus(n);
+    r.menu = std::move(menu);
+    r.accelerators = res::findAccelerators(id);
+    if (r.accelerators) YYKeyFilterInstall();
+    const res::Menu* m = res::findMenu(id);
+    r.strings = m->promptCount > 0 ? m : nullptr;
+}
+
 }  // namespace
 
 void YYMenuApplyIds(plat::PopupMenu& menu, int id) {
@@ -124,13 +134,7 @@ void YYMenuLoadBody(int id, int n, int& error) {
     WindowMenuRecord& r = BarTable.menus(n);
     if (!keep && shows == old && BarTable.menus(t).bar) BarTable.menus(t).bar->setMenu(nullptr);
     releaseMenu(n);
-    if (fresh) {
-        r.menu = std::move(fresh);
-        r.accelerators = res::findAccelerators(id);
-        if (r.accelerators) YYKeyFilterInstall();
-        const res::Menu* m = res::findMenu(id);
-        r.strings = m->promptCount > 0 ? m : nullptr;
-    }
+    if (fresh) storeMenu(n, id, std::move(fresh));
     WindowTable.menuId(n) = id;
     if (!keep) {
         int chainOwner = -1;
@@ -138,6 +142,18 @@ void YYMenuLoadBody(int id, int n, int& error) {
         showMenuOn(t, show, chain ? chainOwner : n);
     }
     if (record) record->takeAccelerators(r.accelerators);
+}
+
+void YYMenuLoadEntries(int id, int n, int& error) {
+    error = 0;
+    std::unique_ptr<plat::PopupMenu> fresh = YYMenuLoad(id);
+    if (!fresh) {
+        error = ToolkitError::NoSuchMenuOrBar;
+        return;
+    }
+    releaseMenu(n);
+    storeMenu(n, id, std::move(fresh));
+    WindowTable.menuId(n) = id;
 }
 
 void WMenu(int id, int n) {

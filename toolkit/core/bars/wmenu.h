@@ -9,6 +9,9 @@
 // Loads menu id into window n (default the main window); id 0 removes the window's menu.
 void WMenu(int id, int n = 0);
 void YYMenuLoadBody(int id, int n, int& error);
+// Loads menu id with its accelerators and prompts into window n's entries and shows it nowhere:
+// the panes of a window being split, whose frame shows pane 1's menu or else keeps its own.
+void YYMenuLoadEntries(int id, int n, int& error);
 // The menu of resource id with its companion ids applied and disabled items greyed; nullptr
 // when the resources hold no such menu.
 std::unique_ptr<plat::PopupMenu> YYMenuLoad(int id);

@@ -1,5 +1,6 @@
 #include "toolkit/core/bars/wmenufloating.h"
 
+#include <span>
 #include <string>
 
 #include "platform/dialogs/answers.h"
@@ -74,6 +75,16 @@ void sync(plat::PopupMenu& floating, plat::PopupMenu& owner) {
     }
 }
 
+// Items their resource marks keep their own texts: a context menu may name a command in words
+// of its own.
+void keepOwnTexts(plat::PopupMenu& floating, std::span<const res::MenuItem> items) {
+    for (int k = 0; k < floating.count() && k < static_cast<int>(items.size()); ++k) {
+        const res::MenuItem& it = items[static_cast<std::size_t>(k)];
+        if (it.flags & res::MenuOwnText) floating.setText(k, it.text);
+        if (plat::PopupMenu* sub = floating.submenu(k)) keepOwnTexts(*sub, it.items());
+    }
+}
+
 }  // namespace
 
 void YYPopupMenuSync(plat::PopupMenu& floating, plat::PopupMenu* owner) {
@@ -91,6 +102,7 @@ void YYPopupMenu(int id, int x, int y, int option, int& error) {
     FloatingMenu.menu = std::move(menu);
     const int owner = YYMenuOwnerWindow(WindowTable.menuWindow);
     YYPopupMenuSync(*FloatingMenu.menu, menuOf(owner) ? menuOf(owner) : menuOf(0));
+    keepOwnTexts(*FloatingMenu.menu, res::findMenu(id)->items());
     FloatingMenu.strings = promptsOf(id);
     FloatingMenu.twoStage = false;
     track(at);

@@ -184,7 +184,7 @@ bool YYToolbarTip(int n, int commandId, std::string& text, int& milliseconds) {
 }
 
 void YYWindowRestack(int n) {
-    for (int slot = 3; slot >= 0; --slot)
+    for (int slot = 4; slot >= 0; --slot)
         if (plat::ToolBar* bar = toolbarOf(n, slot)) bar->raise();
     if (plat::StatusBar* bar = statusBarOf(n)) bar->raise();
 }

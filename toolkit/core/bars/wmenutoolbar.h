@@ -17,6 +17,8 @@ void YYToolbarCreate(int id, int n, int slot, int& width, int& height, int idCou
 void YYToolbarAlloc(int n, int buttonCount);
 void YYToolbarFree(int n);
 void YYToolbarSetTip(int commandId, int milliseconds, int& error, std::string_view text);
+// The status bar goes on top of the window's bars, each toolbar below the one before in slot order
+// (an editor's own, slot 4, last); the editor's parts stay below them.
 void YYWindowRestack(int n);
 void YYToolbarProc(plat::Widget& toolbar, const plat::Event& e);
 // The tip of window n's button with the command id: its text and display time; false: none.

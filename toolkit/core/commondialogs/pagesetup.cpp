@@ -45,9 +45,14 @@ void defaults(PageSetupRecord& r, const plat::PaperSize& paper) {
     r.left = r.top = r.right = r.bottom = margin;
 }
 
+// One page-setup record for the whole run, and the printer of the last confirmed set-up apart
+// from it: a cancelled set-up leaves the printer held.
 struct ImagePageSetupState {
-    PageSetupRecord record;  // held in the units it was confirmed in
+    PageSetupRecord record;
+    DeviceMode heldMode;
+    DeviceNames heldNames;
     bool held = false;
+    bool lastInches = true;  // the units of the last call
 };
 ImagePageSetupState& imageState() {
     static ImagePageSetupState s;
@@ -133,18 +138,19 @@ void YYPageSetupImage(int& left, int& top, int& right, int& bottom, int& paperWi
                       int& orientation, int& copies, int unitCode, int& colours, int& answer) {
     ImagePageSetupState& s = imageState();
     const bool inches = unitCode < 2;
-    // Work on a copy: a cancelled set-up keeps the settings held, and their units with them, so
-    // that the units are compared with those of the values held, not of a call given up.
-    PageSetupRecord record = s.record;
-    const bool otherUnits = inches != record.inches;
+    PageSetupRecord& record = s.record;
     record.inches = inches;
     if (!s.held) {
         record = PageSetupRecord{};
         record.inches = inches;
         YYPageSetupDefault(record);
-    } else if (otherUnits) {
-        defaults(record, plat::paperOfNumber(record.names.device, record.deviceMode.paperSize));
+    } else {
+        record.deviceMode = s.heldMode;
+        record.names = s.heldNames;
+        // Called in other units than last time: the paper and margins are the system's defaults again.
+        if (inches != s.lastInches) defaults(record, plat::defaultPaper(plat::defaultPrintTarget()));
     }
+    s.lastInches = inches;
     DeviceMode& d = record.deviceMode;
     d.fields |= FieldOrientation | FieldCopies;
     if ((orientation == 0) != (record.paperWidth <= record.paperHeight)) std::swap(record.paperWidth, record.paperHeight);
@@ -159,7 +165,8 @@ void YYPageSetupImage(int& left, int& top, int& right, int& bottom, int& paperWi
         answer = 2;
         return;
     }
-    s.record = record;
+    s.heldMode = d;
+    s.heldNames = record.names;
     s.held = true;
     left = record.left;
     top = record.top;

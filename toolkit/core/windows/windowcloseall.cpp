@@ -16,13 +16,12 @@ void YYToolkitRelease() {
     // Combined dialogs and split windows first, then every loaded dialog.
     for (int n = 0; n <= WindowTable.highestWindow; ++n) {
         if (DialogWindowRecord* r = dialogRecord(n)) {
-            const int slot = dialogHooks().find(r->dialogId);
-            releaseWindowRecord(n);
-            if (slot > 0) {
+            if (const int slot = dialogHooks().find(r->dialogId); slot > 0) {
                 int error = 0;
                 dialogHooks().hide(slot, error);
                 dialogHooks().unload(0, slot);
             }
+            releaseWindowRecord(n);
         } else if (splitRecord(n)) {
             releaseWindowRecord(n);
         }

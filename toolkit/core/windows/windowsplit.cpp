@@ -4,6 +4,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -339,7 +340,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         if (ModalWindowCount > 0) WindowTable.frame(pane)->setEnabled(false);
         if (menus[static_cast<std::size_t>(k)] > 0) {
             int e = 0;
-            YYMenuLoadBody(menus[static_cast<std::size_t>(k)], pane, e);
+            YYMenuLoadEntries(menus[static_cast<std::size_t>(k)], pane, e);
             if (e) error = e;
         }
         std::array<int, 4> bars{};
@@ -348,6 +349,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         YYCreateClient(pane);
     }
     YYHighestWindowNumber();
+    if (plat::PopupMenu* m = menuOf(p1)) showMenuOn(menuFrameWindow(w), m, p1);
 
     // Geometry: the sized pane takes its client extent at its edge, the other pane the rest.
     const plat::Rect R = host.geometry();
