@@ -9,6 +9,7 @@
 namespace plat {
 
 namespace {
+bool heldElsewhere = false;
 const QMimeData* contents() { return QApplication::clipboard()->mimeData(); }
 void put(QMimeData* data) { QApplication::clipboard()->setMimeData(data); }
 }  // namespace
@@ -50,11 +51,15 @@ void clipboardPutPixels(const std::vector<int>& pixels, int width, int height) {
     put(data);
 }
 
-void clipboardPutText(const std::string& text) {
+bool clipboardPutText(const std::string& text) {
+    if (heldElsewhere) return false;
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(text));
     put(data);
+    return true;
 }
+
+void holdClipboardElsewhere(bool held) { heldElsewhere = held; }
 
 void clipboardPutData(const std::string& mimeType, const std::vector<char>& bytes) {
     auto* data = new QMimeData;

@@ -65,6 +65,13 @@ public:
         m.top += fd_->menuBar;
         return m;
     }
+    // The caption bar of a frame inside a parent: all the active look changes. A top-level
+    // frame's caption is the window manager's, and a frame without a caption draws no look.
+    QRect captionBar() const {
+        if (!fd_ || fd_->topLevel || !fd_->options.caption) return {};
+        const int b = margins().left;
+        return QRect(b, b, width() - 2 * b, kCaption);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -77,8 +84,7 @@ protected:
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
         if (!fd_->options.caption) return;
-        const int b = m.left;
-        const QRect bar(b, b, width() - 2 * b, kCaption);
+        const QRect bar = captionBar();
         p.fillRect(bar, fd_->activeLook ? QColor(0, 84, 166) : QColor(160, 170, 182));
         p.setPen(fd_->activeLook ? Qt::white : QColor(230, 230, 230));
         QRect text = bar.adjusted(6, 0, fd_->options.systemMenu ? -kCaption : -4, 0);
@@ -471,7 +477,9 @@ void Frame::setActiveLook(bool active) {
     FramePrivate& d = fp(*this);
     if (d.activeLook == active) return;
     d.activeLook = active;
-    if (QWidget* w = qtWidget(*this)) w->update();
+    // Only the caption bar is painted again: the content lies under the frame, and a repaint
+    // of a client or drawing field asks the program to draw it anew (a whole 3D scene).
+    if (auto* w = dynamic_cast<FrameHost*>(qtWidget(*this)); w && !w->captionBar().isEmpty()) w->update(w->captionBar());
 }
 bool Frame::activeLook() const { return fp(*this).activeLook; }
 

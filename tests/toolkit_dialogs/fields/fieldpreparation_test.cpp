@@ -108,7 +108,7 @@ TEST_F(Preparation, ImagesByControlIdAndTheToolTipsOfImageButtons) {
     EXPECT_EQ(withIcon.imageKind, 1);
     EXPECT_EQ(withIcon.imageId, 50);
     EXPECT_TRUE(withIcon.record.hasTooltip);
-    EXPECT_EQ(withIcon.record.tooltipText, "Image\nbutton");
+    EXPECT_EQ(withIcon.record.tooltipText, "Image\rbutton");
     EXPECT_EQ(withIcon.record.tooltipMaxWidth, 500);  // several lines
     // No icon 51: the button loses its image style, shows its text and has no tip.
     const Field& noIcon = field(51);

@@ -2,6 +2,8 @@
 // tips and tab stops.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
@@ -183,6 +185,12 @@ TEST_F(ImageFields, StateOfReadOnlyAndHiddenNumbers) {
 }
 
 TEST_F(ImageFields, ToolTipsAndTabStops) {
+    // Only a carriage return makes a tip of several lines, 500 pixels wide at most.
+    for (const auto& [text, width] : {std::pair{"Two\r\nlines", 500}, {"Two\nlines", 0}, {"One line", 0}}) {
+        YYFieldTooltip(*currentDialog(), field(14), 0, text);
+        EXPECT_EQ(plat::toolTipWidthOf(*field(14).control), width) << text;
+        YYFieldTooltip(*currentDialog(), field(14), 0, "");
+    }
     YYFieldTooltip(*currentDialog(), field(14), 3000, "Two\rlines");
     EXPECT_EQ(plat::toolTipOf(*field(14).control), "Two\rlines");
     EXPECT_EQ(plat::toolTipWidthOf(*field(14).control), 500);

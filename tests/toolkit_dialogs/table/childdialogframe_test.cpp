@@ -202,6 +202,32 @@ TEST_F(ChildDialogFrame, ActiveLookGoesToTheActivatedWindowAndToTheWindowsHoldin
     EXPECT_FALSE(inMain.frame->activeLook());
 }
 
+// A child dialog shown, or shown again, is drawn as the active window: a captioned one itself, one
+// without a caption through the window that holds it. Shown again, it takes the focus too.
+TEST_F(ChildDialogFrame, AShowDrawsAChildDialogAsTheActiveWindow) {
+    plat::processPendingEvents();
+    int child = -1;
+    WindowOpenChild(child, {.flags = 7 | FlagInsideParent, .x = 5000, .y = 5000, .width = 4000, .height = 4000});
+    plat::Frame& window = *WindowTable.frame(child);
+    WindowSelect(0);
+    WDialogLoad(130);
+    WDialogShow(0, 0, 0, 2);
+    Dialog& inMain = *findDialogById(130);
+    ASSERT_FALSE(window.activeLook());
+    WDialogLoad(101, 31, child);  // no caption
+    WDialogShow(0, 0, 0, 2);
+    ASSERT_EQ(WInfoError(1), 0);
+    EXPECT_TRUE(window.activeLook());
+    EXPECT_FALSE(inMain.frame->activeLook());
+    WindowTable.client(child)->setFocus();
+    ASSERT_FALSE(inMain.host->hasFocus());
+    WDialogSelect(130);
+    WDialogShow();  // shown already: it takes the focus too
+    EXPECT_TRUE(inMain.frame->activeLook());
+    EXPECT_FALSE(window.activeLook());
+    EXPECT_TRUE(inMain.host->hasFocus());
+}
+
 TEST_F(ChildDialogFrame, ItsSystemMenuMaximisesRestoresAndClosesItAsItsCloseBox) {
     WDialogLoad(130);
     WDialogShow(20, 30, 0, 2);

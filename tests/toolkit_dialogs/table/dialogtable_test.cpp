@@ -177,7 +177,7 @@ TEST_F(TabPages, UnloadTakesThePagesAlong) {
 }
 
 // A window-layer unload (a window closing with its dialog) takes the pages along and leaves the
-// dialog the program selected current, in the slot it has moved to.
+// dialog the program selected current, in the slot it has moved to: its fields are still reached.
 TEST_F(TabPages, AWindowLayerUnloadLeavesTheSelectedDialogCurrent) {
     WDialogLoad(102, 30);
     const Dialog* selected = currentDialog();
@@ -186,6 +186,9 @@ TEST_F(TabPages, AWindowLayerUnloadLeavesTheSelectedDialogCurrent) {
     EXPECT_EQ(currentDialog(), selected);
     EXPECT_EQ(DialogTable.currentSlot, 1);
     EXPECT_EQ(DialogTable.currentDialogId, 30);
+    WDialogPutString(10, "kept");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(field(10).text, "kept");
 }
 
 TEST_F(TabPages, KeptPagesStayLoadedAndHidden) {

@@ -11,6 +11,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
+#include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialogextradata.h"
@@ -178,7 +179,8 @@ TEST_F(ExtraData, TabEntriesAddTheirTabsAndSelectTheLastNamingTheInitialPage) {
     EXPECT_EQ(tab.current, 3);
 }
 
-// A dialog named as a page of its own tab field is not laid into that field's display area.
+// A dialog named as a page of its own tab field is not laid into that field's display area, nor
+// hidden as a page when its tab is left.
 TEST_F(ExtraData, ADialogNamedAsItsOwnPageKeepsItsSize) {
     WDialogLoad(200);
     Dialog& d = *currentDialog();
@@ -190,6 +192,13 @@ TEST_F(ExtraData, ADialogNamedAsItsOwnPageKeepsItsSize) {
     EXPECT_EQ(d.width, width);
     EXPECT_EQ(d.height, height);
     EXPECT_EQ(dialogCount(), 3);  // the dialog and its two pages, none twice
+    // Its own tab chosen and left again: the dialog is no page to hide.
+    WDialogShow();
+    for (const int page : {200, 121}) {
+        WDialogSetTab(1010, page);
+        EXPECT_TRUE(d.host->isVisible()) << page;
+    }
+    EXPECT_TRUE(fieldOf(121, 1102).control->isVisible());
 }
 
 // Extra data given as text on the list 1103 of the "Basic" page.

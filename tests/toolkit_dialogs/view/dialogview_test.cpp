@@ -295,7 +295,7 @@ TEST_F(DialogView, ALabelsMnemonicFocusesTheNextControl) {
 }
 
 TEST_F(DialogView, AnImageButtonHasItsCaptionAsToolTip) {
-    EXPECT_EQ(plat::toolTipOf(*field(50).control), "Image\nbutton");
+    EXPECT_EQ(plat::toolTipOf(*field(50).control), "Image\rbutton");
     EXPECT_EQ(plat::toolTipWidthOf(*field(50).control), 500);
     EXPECT_EQ(plat::toolTipOf(*field(51).control), "");
 }

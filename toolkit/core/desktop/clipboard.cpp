@@ -246,6 +246,5 @@ void YYClipboardPutPicture(int byteCount, int width, int height, int& error, std
 
 void YYClipboardPutText(int& error, std::string_view text, int size) {
     text = text.substr(0, static_cast<std::size_t>(std::max(0, size)));
-    plat::clipboardPutText(std::string(text.substr(0, text.find('\0'))));
-    error = 0;
+    error = plat::clipboardPutText(std::string(text.substr(0, text.find('\0')))) ? 0 : ToolkitError::ClipboardFailed;
 }

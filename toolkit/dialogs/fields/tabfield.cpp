@@ -27,7 +27,8 @@ Dialog* tabPageDialog(const Field& tab, int index) {
 void YYTabShowPage(Dialog& d, Field& tab, int before) {
     Dialog* left = tabPageDialog(tab, before);
     Dialog* now = tabPageDialog(tab, tab.current);
-    if (left && left != now) hideDialogView(*left), left->record.shown = 0;
+    // A tab that names the dialog holding it has no page to hide or show: it is the dialog.
+    if (left && left != now && left != &d) hideDialogView(*left), left->record.shown = 0;
     if (now && now != &d) showTabPage(tab, *now);
     const bool any = tab.current >= 1 && tab.current <= static_cast<int>(tab.tabItems.size());
     d.record.selectedPage = any ? tab.tabItems[static_cast<std::size_t>(tab.current - 1)].pageId : 0;

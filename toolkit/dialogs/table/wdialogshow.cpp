@@ -72,8 +72,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         // progress) is repainted now, without a round of the loop; input stays queued for it.
         plat::paintWindowNow(*d->host);
         if (d->isChild()) {
-            d->host->activate();
+            // A child dialog takes the focus, on to the field it reported last.
+            if (!d->host->hasFocus() && !focusLastNotifyingField(*d)) d->host->setFocus();
             DialogTable.activeModeless = d->host.get();
+            drawChildDialogActive(*d);
         }
         return;
     }

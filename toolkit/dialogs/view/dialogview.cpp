@@ -325,6 +325,8 @@ void drawFrameActive(Dialog& d) {
     YYWindowActivate(d.record.combinedWindow ? d.record.combinedWindow : d.host.get());
 }
 
+void drawChildDialogActive(Dialog& d) { YYWindowActivate(d.host.get()); }
+
 Field* focusLastNotifyingField(Dialog& d) {
     Dialog* holder = findDialogById(d.record.lastNotifyingDialog);
     Field* last = holder && dialogWithin(*holder, d) ? holder->field(d.record.lastNotifyingField) : nullptr;
@@ -348,7 +350,7 @@ void showDialogView(Dialog& d, int x, int y) {
     const plat::Rect g = d.host->geometry();
     placeDialogView(d, x, y, g.width, g.height);
     if (d.frame && !d.frame->isShownToParent()) d.frame->show(plat::ShowState::Normal, false);
-    if (d.frame) drawFrameActive(d);
+    if (d.isChild()) drawChildDialogActive(d);
     d.host->setVisible(true);
     raiseDialogView(d);
     d.host->activate();

@@ -25,6 +25,9 @@ void raiseDialogView(Dialog& d);
 // The dialog's frame (if any) is drawn as the active one among the framed dialogs, and the
 // toolkit window around it as active.
 void drawFrameActive(Dialog& d);
+// A child dialog shown is drawn as the active toolkit window: its frame and the windows around
+// it (a combined dialog's window among them) look active; the focus is not moved.
+void drawChildDialogActive(Dialog& d);
 // A child dialog in a window's client comes to the top as the active dialog, with the focus.
 void activateChildDialogView(Dialog& d);
 // Gives the focus to the field the dialog reported last (its pages' fields included); that

@@ -25,9 +25,8 @@ void YYFieldTooltip(Dialog& d, Field& f, int displayTime, const std::string& tex
         if (f.cls == FieldClass::Static && fieldKindCode(f.cls, f.style) == 1) f.style.add(res::Style::Notify);
         f.record.hasTooltip = true;
         f.record.tooltipText = text;
-        // A tip of several lines wraps at 500 pixels; the resources write the break as a line
-        // feed, the older templates as a carriage return.
-        f.record.tooltipMaxWidth = text.find_first_of("\r\n") != std::string::npos ? 500 : 0;
+        // A tip broken by a carriage return is one of several lines, wrapped at 500 pixels.
+        f.record.tooltipMaxWidth = text.find('\r') != std::string::npos ? 500 : 0;
         f.record.tooltipTime = displayTime;
     }
     mirrorField(d, f);

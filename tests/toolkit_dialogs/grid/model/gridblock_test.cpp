@@ -195,6 +195,13 @@ TEST_F(Grids, CutCopiesThenClears) {
     YYGridStateCell(g, TextCol, 7, 0);
     YYGridCutBlock(g);
     EXPECT_EQ(text(g, TextCol, 7), "kept");
+    // A clipboard that does not take the block: the cells stay.
+    YYGridStateCell(g, TextCol, 7, 1);
+    plat::holdClipboardElsewhere(true);
+    YYGridCutBlock(g);
+    plat::holdClipboardElsewhere(false);
+    EXPECT_EQ(text(g, TextCol, 7), "kept");
+    EXPECT_EQ(plat::clipboardText().value_or(""), "pile 7\r\n");
 }
 
 }  // namespace

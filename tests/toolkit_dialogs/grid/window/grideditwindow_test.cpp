@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
@@ -293,10 +294,42 @@ TEST_F(GridEditWindow, FieldOptionsOfGridZeroWantADialogSelected) {
     EXPECT_FALSE(grid().hasStyle(GridTabCells));
 }
 
+// Every menu item of the window has its help text, letter for letter; nothing else has one.
 TEST_F(GridEditWindow, MenuHelpIsTheWindowsOwnTable) {
-    EXPECT_EQ(YYGridMenuHelpText(32141), "Find specified text");
-    EXPECT_EQ(YYGridMenuHelpText(32131), "Delete a row from the grid");
-    EXPECT_EQ(YYGridMenuHelpText(40001), "");
+    const std::pair<int, const char*> texts[] = {
+        {32100, "Commands to load, save and print files"},
+        {32101, "Clear the grid"},
+        {32102, "Load an existing grid"},
+        {32103, "Save the grid"},
+        {32104, "Save the grid with a new name"},
+        {32109, "Save the selected cells"},
+        {32110, "Save the grid as an HTML document"},
+        {32105, "Print the grid"},
+        {32106, "Print the selected cells"},
+        {32108, "Close the grid; prompts to save changes"},
+        {32120, "Commands for editing and sorting cells"},
+        {32122, "Cut the selected cells and place them on the clipboard"},
+        {32123, "Copy the selected cells to the clipboard"},
+        {32124, "Insert clipboard contents"},
+        {32125, "Clear the selected cells"},
+        {32126, "Select the entire grid"},
+        {32128, "Sort the rows of the grid"},
+        {32129, "Insert a row into the grid, before the current row"},
+        {32130, "Insert a row into the grid, after the current row"},
+        {32131, "Delete a row from the grid"},
+        {32140, "Commands for searching and navigation"},
+        {32141, "Find specified text"},
+        {32142, "Repeat last search"},
+        {32149, "Repeat last search in opposite direction"},
+        {32143, "Replace specific text with different text"},
+        {32147, "Bookmark current cell"},
+        {32148, "Move to previously bookmarked cell"},
+        {32144, "Move to the specified cell"},
+        {32145, "Move to the specified row"},
+        {32146, "Move to the specified column"},
+    };
+    for (const auto& [id, text] : texts) EXPECT_EQ(YYGridMenuHelpText(id), text) << id;
+    for (const int id : {32107, 32121, 32127, 32150, 40001}) EXPECT_EQ(YYGridMenuHelpText(id), "") << id;
 }
 
 TEST_F(GridEditWindow, ClosingAfterAChangeAsksFirst) {

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
@@ -34,6 +39,21 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 Cell current() { return {WInfoGrid(0, 4), WInfoGrid(0, 5)}; }
+
+// Calls `seen` when the widget is hidden.
+class WatchHide : public QObject {
+public:
+    WatchHide(plat::Widget& w, std::function<void()> seen) : seen_(std::move(seen)) {
+        plat::qtWidget(w)->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && seen_) std::exchange(seen_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
 
 class GridFind : public GridEditWindows {
 protected:
@@ -164,6 +184,26 @@ TEST_F(GridFind, ClosingTheFindOrReplaceDialogEndsItsCommand) {
         EXPECT_EQ(current(), (Cell{1, 1})) << dialog;
         EXPECT_EQ(cell(1, 2), "bx") << dialog;
         EXPECT_EQ(findDialogById(dialog), nullptr) << dialog;
+    }
+}
+
+// The Find, Replace and Save As HTML dialogs go while the field changes they turned on are still
+// told; the program's own setting comes back only after them.
+TEST_F(GridFind, TheDialogGoesBeforeTheFieldChangeSettingComesBack) {
+    const int n = openSmall();
+    struct Case {
+        int dialog, command;
+    };
+    for (const auto [dialog, command] : {Case{32106, GridCmdFind}, Case{32134, GridCmdReplace}, Case{32114, GridCmdSaveHtml}}) {
+        WMessageEnable(FieldChanged, 0);
+        WDialogLoad(dialog, dialog, n);
+        int toldWhenGone = -1;
+        WatchHide hidden(*findDialogById(dialog)->host, [&] { toldWhenGone = MessageEnabled[FieldChanged]; });
+        clickLater(dialog, 2);
+        YYGridWindowCommand(n, command);
+        EXPECT_EQ(findDialogById(dialog), nullptr) << dialog;
+        EXPECT_EQ(toldWhenGone, 1) << dialog;
+        EXPECT_EQ(MessageEnabled[FieldChanged], 0) << dialog;
     }
 }
 

@@ -74,10 +74,10 @@ void YYGridMenuCommand(GridRecord& g, int id) {
         case GridEditUndo:
             if (e->control) e->control->passKey('Z', plat::key::ControlModifier, {});
             return;
-        case GridEditCut:
-            plat::clipboardPutText(selectedText(*e));
-            return gridEditorReplaceSelection(g, {});
-        case GridEditCopy: return plat::clipboardPutText(selectedText(*e));
+        case GridEditCut:  // what the clipboard did not take stays
+            if (plat::clipboardPutText(selectedText(*e))) gridEditorReplaceSelection(g, {});
+            return;
+        case GridEditCopy: plat::clipboardPutText(selectedText(*e)); return;
         case GridEditPaste: return gridEditorReplaceSelection(g, plat::clipboardText().value_or(""));
         case GridEditDelete: return gridEditorReplaceSelection(g, {});
         case GridEditSelectAll:

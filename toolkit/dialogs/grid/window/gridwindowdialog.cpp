@@ -60,8 +60,18 @@ GridDialogRun::GridDialogRun(int n, int focusField) : keep_(MessageEnabled[Field
 }
 
 GridDialogRun::~GridDialogRun() {
-    YYModalSnapshot(0, -1);
-    WMessageEnable(FieldChanged, keep_);
+    releaseFreeze();
+    restoreFieldChanges();
+}
+
+void GridDialogRun::releaseFreeze() {
+    if (frozen_) YYModalSnapshot(0, -1);
+    frozen_ = false;
+}
+
+void GridDialogRun::restoreFieldChanges() {
+    if (reporting_) WMessageEnable(FieldChanged, keep_);
+    reporting_ = false;
 }
 
 int gridDialogNextButton(int id, const std::function<void()>& changed) {

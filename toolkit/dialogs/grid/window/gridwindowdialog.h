@@ -32,16 +32,20 @@ private:
 };
 
 // While one of the window's dialogs runs semi-modeless over window n: field changes are reported,
-// the other windows take no input; afterwards all of it as it was.
+// the other windows frozen; afterwards all of it as it was. A command ends the freeze and the
+// reporting where its steps say, around the dialog's unload; what it leaves, the end does.
 class GridDialogRun {
 public:
     GridDialogRun(int n, int focusField);
     ~GridDialogRun();
     GridDialogRun(const GridDialogRun&) = delete;
     GridDialogRun& operator=(const GridDialogRun&) = delete;
+    void releaseFreeze();
+    void restoreFieldChanges();
 
 private:
     int keep_;
+    bool frozen_ = true, reporting_ = true;
 };
 // The next push button of dialog `id`, `changed` called at each change of one of its fields; 2
 // when the dialog is closed otherwise.

@@ -64,7 +64,8 @@ void editorClipboard(GridRecord& g, bool copy, bool remove, bool paste) {
     const int a = std::min(e->selectionStart, e->selectionEnd), b = std::max(e->selectionStart, e->selectionEnd);
     const std::size_t from = static_cast<std::size_t>(std::clamp(a, 0, static_cast<int>(e->text.size())));
     const std::size_t to = static_cast<std::size_t>(std::clamp(b, 0, static_cast<int>(e->text.size())));
-    if (copy && to > from) plat::clipboardPutText(e->text.substr(from, to - from));
+    // A cut whose text the clipboard did not take removes nothing.
+    if (copy && to > from && !plat::clipboardPutText(e->text.substr(from, to - from))) return;
     if (e->readOnly || g.hasStyle(GridReadOnly) || (!remove && !paste)) return;
     gridEditorReplaceSelection(g, paste ? plat::clipboardText().value_or("") : std::string());
 }

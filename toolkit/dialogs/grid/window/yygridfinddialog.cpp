@@ -120,6 +120,7 @@ void YYGridFindDialog(int n, int command, int& flags) {
             go = true;
             break;
         }
+        dialog.close();  // then the freeze and the field-change reporting end
     }
     if (go && gridWindowRecord(n)) search(n, flags, "Find");
 }
@@ -219,6 +220,9 @@ void YYGridReplaceDialog(int n, int& flags) {
             }
             WindowSelect(keep);
         }
+        // The grid takes its cell again, so that it has the focus; then the dialog goes, then
+        // the freeze and the field-change reporting end.
+        if (GridRecord* g = gridOfWindow(n)) YYGridGotoCell(*g, g->currentColumn, g->currentRow, -1);
+        dialog.close();
     }
-    if (GridRecord* g = gridOfWindow(n)) YYGridGotoCell(*g, g->currentColumn, g->currentRow, -1);
 }

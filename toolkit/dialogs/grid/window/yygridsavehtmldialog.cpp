@@ -130,10 +130,15 @@ void YYGridSaveHTMLDialog(int n, int firstRow, int lastRow, int firstColumn, int
         WDialogPutRadioButton(block ? SelectionRadio : WholeGridRadio);
         WDialogFieldState(SelectionRadio, block ? 1 : 0);
         fontFields();
-        {
-            GridDialogRun running(n, HtmlFileField);
-            if (!chooseFile(name)) return;
-        }
+        GridDialogRun running(n, HtmlFileField);
+        // At the end the modal state ends, the dialog goes, and then field changes are reported
+        // as before.
+        const auto end = [&] {
+            running.releaseFreeze();
+            dialog.close();
+            running.restoreFieldChanges();
+        };
+        if (!chooseFile(name)) return end();
         int position = 1, centre = 0, colours = 1;
         WDialogGetRadioButton(WholeGridRadio, &position);
         wholeGrid = position != 2;
@@ -148,6 +153,7 @@ void YYGridSaveHTMLDialog(int n, int firstRow, int lastRow, int firstColumn, int
         WDialogGetInteger(BorderField, r.border);
         readCombo(FontFamilyBox, r.family, r.familyText, 40);
         readCombo(FontSizeBox, r.size, r.sizeText, 4);
+        end();
     }
     const HtmlChoices& r = Remembered;
     std::string style;
