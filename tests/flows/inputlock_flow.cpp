@@ -1,12 +1,14 @@
 // A project holding results is locked against the main input commands only: the Define and
 // Analyze menus stay open, so that the title, the options and a new run are still reached, while
-// the layout, soil and load entries are greyed until Unlock. A project opened is locked exactly
+// the layout, soil and load entries are greyed until Unlock, and the input pane's pages keep the
+// one shown, with the plan of the Pile page still offered. A project opened is locked exactly
 // when it holds results.
 #include <filesystem>
 #include <string>
 
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
+#include "input/layout/layoutids.h"
 #include "model/vellisontunit.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
@@ -32,6 +34,26 @@ FLOW(InputLock, ALockedProjectStillOffersTheOtherDefineAndAnalyzeEntries) {
     for (const char* entry : {"Pile Length and Layout", "Soil Layers and Properties", "Loading on Pile Cap"})
         EXPECT_TRUE(p.menuEnabled({"Define", entry})) << entry;
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+}
+
+// Locked, the Section and Pile tabs cannot be chosen: the page shown at the run stays, its buttons
+// greyed but for the Pile page's Display, which still shows the plan.
+FLOW(InputLock, TheLockedPilePageStillOffersDisplayAndTheTabsStay) {
+    constexpr int kInputTabs = 224, kTabs = 1555, kSectionPage = 223, kPilePage = 182, kLayoutPlot = 185;
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    for (int button : {pilelayout::AddButton, pilelayout::DeleteButton, pilelayout::EditButton, pilelayout::TableButton})
+        EXPECT_FALSE(flows::offered(p, kPilePage, button)) << button;
+    ASSERT_TRUE(flows::offered(p, kPilePage, pilelayout::DisplayButton));
+    p.click(kPilePage, pilelayout::DisplayButton);
+    EXPECT_TRUE(p.dialogShown(kLayoutPlot));
+    p.closeDialog(kLayoutPlot);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    EXPECT_TRUE(p.dialogShown(kPilePage));
+    EXPECT_FALSE(p.dialogShown(kSectionPage));
 }
 
 // A new title withdraws the results; the input stays locked until Unlock, which asks as always.
