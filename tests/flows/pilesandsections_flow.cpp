@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/resid.h"
+#include "input/layout/pilecore.h"
+#include "input/section/sectionfields.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
@@ -119,6 +122,30 @@ FLOW(PilesAndSections, AfterUnlockAddAddsAnEleventhSectionAndThenIsGreyed) {
     EXPECT_EQ(p.read([] { return PILESECNUM; }), 11);
     EXPECT_EQ(p.fieldItems(kSectionPage, 1260).back(), "Section    11");
     EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd)) << "eleven sections";
+}
+
+// A project opened with ten sections and 500 piles: the opening offers both pages' Add, the
+// Section page's adding an eleventh section, the Pile page's adding no pile.
+FLOW_ARGS(PilesAndSections, AfterAnOpeningAddIsOfferedPastTenSectionsAndAt500PilesAddsNone,
+          flows::projectsBeforeStart({{"full.grp", [] {
+              PILESECNUM = 10;
+              for (int s = 2; s <= 10; ++s) section::copySection(1, s);
+              for (int i = 5; i <= MAXPILES; ++i) {
+                  copyPile(4, i);
+                  PILEXG(i) = 1.8 + 3.6 * ((i - 1) % 25);
+                  PILEZG(i) = 1.8 + 3.6 * ((i - 1) / 25);
+              }
+              PILEN = MAXPILES;
+          }}})) {
+    p.clickItem(kInputTabs, kTabs, "Section");
+    ASSERT_TRUE(flows::offered(p, kSectionPage, kSectionAdd)) << "ten sections, just opened";
+    p.click(kSectionPage, kSectionAdd);
+    EXPECT_EQ(p.read([] { return PILESECNUM; }), 11);
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd)) << "eleven sections";
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    ASSERT_TRUE(flows::offered(p, kPilePage, kPileAdd)) << "500 piles, just opened";
+    p.click(kPilePage, kPileAdd);
+    EXPECT_EQ(p.read([] { return PILEN; }), MAXPILES);
 }
 
 // The text companion written by Save gives a pile's section number one character: a pile on
