@@ -246,7 +246,9 @@ TEST_F(LayoutWizard, TheCloseBoxGeneratesOnlyWhatTheUserEditedAndAgreedTo) {
         EXPECT_EQ(PILEN, c.piles) << c.answer;
         EXPECT_EQ(shown(185), c.piles == 9) << c.answer;
         // The plot, drawn after the pile list, marks the pile the refreshed list chooses.
-        if (c.piles == 9) EXPECT_EQ(CURRENTITEMNUM, 9);
+        if (c.piles == 9) {
+            EXPECT_EQ(CURRENTITEMNUM, 9);
+        }
         if (c.open) {
             ASSERT_TRUE(pileGridButton(Wizard, Cancel));
         }

@@ -216,7 +216,9 @@ TEST_F(DialogField, ADoubleClickOnTheDialogsSurfaceIsAlwaysADoubleClick) {
         e.field = c.field;
         YYDrawingFieldMessage(e);
         EXPECT_EQ(MessageSlot.ready, c.ready) << c.field << c.doubleClicks;
-        if (c.ready) EXPECT_EQ(MessageSlot.type, c.type) << c.field << c.doubleClicks;
+        if (c.ready) {
+            EXPECT_EQ(MessageSlot.type, c.type) << c.field << c.doubleClicks;
+        }
     }
     MessageEnabled[MouseDoubleClick] = keepEnabled;
 }
