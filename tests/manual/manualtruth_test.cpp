@@ -621,7 +621,8 @@ TEST_F(ManualTruth, EveryReportColumnIsOneTheReportWrites) {
 
 // The changes the manual names as leaving the results standing do so, and those it names as
 // withdrawing them though no result depends on them withdraw them: each made to the example after
-// its run, and the project file then compared with the model as after every stored change.
+// its run, and the project file then compared with the model as after every stored change. The
+// run has written the project file, so that right after it nothing is left to save.
 TEST_F(ManualTruth, OnlyTheChangesTheManualNamesLeaveTheResultsStanding) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vl_manual_changes_" + std::to_string(::getpid()));
@@ -630,6 +631,10 @@ TEST_F(ManualTruth, OnlyTheChangesTheManualNamesLeaveTheResultsStanding) {
     INPUTFILENAME = (dir / "changes.grp").string();
     ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
     ASSERT_EQ(RESULTSFLAG, 1);
+    // The run itself wrote the project: nothing is left to save.
+    int afterRun = FILENOTOPENED;
+    CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), afterRun);
+    EXPECT_EQ(afterRun, FILEUNCHANGED) << "the run left the project to be saved";
     struct Change {
         const char* what;
         std::function<void()> make, undo;
