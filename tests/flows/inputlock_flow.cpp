@@ -1,12 +1,20 @@
 // A project holding results is locked against the main input commands only: the Define and
 // Analyze menus stay open, so that the title, the options and a new run are still reached, while
-// the layout, soil and load entries are greyed until Unlock. A project opened is locked exactly
+// the layout, soil and load entries are greyed until Unlock, and the input pane's pages keep the
+// one shown, with the plan of the Pile page still offered. A project opened is locked exactly
 // when it holds results.
+#include <QImage>
+
 #include <filesystem>
 #include <string>
 
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
+#include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/soil/groundprofilegeometry.h"
+#include "input/soil/pilegroundprofile.h"
+#include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
@@ -32,6 +40,56 @@ FLOW(InputLock, ALockedProjectStillOffersTheOtherDefineAndAnalyzeEntries) {
     for (const char* entry : {"Pile Length and Layout", "Soil Layers and Properties", "Loading on Pile Cap"})
         EXPECT_TRUE(p.menuEnabled({"Define", entry})) << entry;
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+}
+
+// Locked, the Section and Pile tabs cannot be chosen: the page shown at the run stays, its buttons
+// greyed but for the Pile page's Display, which still shows the plan.
+FLOW(InputLock, TheLockedPilePageStillOffersDisplayAndTheTabsStay) {
+    constexpr int kInputTabs = 224, kTabs = 1555, kSectionPage = 223, kPilePage = 182, kLayoutPlot = 185;
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    for (int button : {pilelayout::AddButton, pilelayout::DeleteButton, pilelayout::EditButton, pilelayout::TableButton})
+        EXPECT_FALSE(flows::offered(p, kPilePage, button)) << button;
+    ASSERT_TRUE(flows::offered(p, kPilePage, pilelayout::DisplayButton));
+    p.click(kPilePage, pilelayout::DisplayButton);
+    EXPECT_TRUE(p.dialogShown(kLayoutPlot));
+    p.closeDialog(kLayoutPlot);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    EXPECT_TRUE(p.dialogShown(kPilePage));
+    EXPECT_FALSE(p.dialogShown(kSectionPage));
+}
+
+// The ground profile shown before the run: a double click on a layer opens it in the soil layer
+// dialog while the input is locked as well.
+FLOW(InputLock, ADoubleClickOnALayerOfTheProfileOpensItWhileLocked) {
+    constexpr int kProfile = 130, kProfilePicture = 1369, kSoilLayer = 120;
+    flows::newProject(p);
+    p.toolbar("Display Soil Layers");
+    ASSERT_TRUE(p.dialogShown(kProfile));
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    ASSERT_FALSE(p.menuEnabled({"Define", "Soil Layers and Properties"}));
+    ASSERT_TRUE(p.dialogShown(kProfile));
+    const flows::Target picture = flows::Target::dialogField(kProfile, kProfilePicture);
+    const QImage shown = p.grab(picture);
+    // The middle of the clay's band, in the picture's pixels.
+    const auto [x, y] = p.read([&shown] {
+        double total = 0;
+        for (int i = 1; i <= LAYERNO; ++i) total += LAYERTHK(i);
+        const groundprofile::ColumnFrame frame = groundprofile::columnFrame(PILETOPRL, total, PL);
+        const auto& band = lastDrawnBands().bands[1];
+        const float ux = 0.25f * (band.x[0] + band.x[1] + band.x[2] + band.x[3]), uy = band.middle();
+        using groundprofile::XMax, groundprofile::XMin;
+        return std::pair{static_cast<int>((ux - XMin) / (XMax - XMin) * shown.width()),
+                         static_cast<int>((frame.ymax - uy) / frame.height() * shown.height())};
+    });
+    p.doubleClick(picture, x, y);
+    EXPECT_TRUE(p.dialogShown(kSoilLayer));
+    EXPECT_EQ(p.read([] { return SELECTEDLAYER; }), 2);
 }
 
 // A new title withdraws the results; the input stays locked until Unlock, which asks as always.

@@ -1,16 +1,19 @@
 // The lists of sections and piles and the layout table as the engineer works them: a project
 // just made or unlocked after a run offers every list button, and the lists' own Add and Delete
-// then offer Delete only where there is something it may delete; Add is greyed once the Section page holds ten sections; an H section
-// whose web or flanges outgrow it is refused and stays in view to be mended; a section
-// chosen in a row of the table stays chosen when a pile is
-// added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
-// closed after an edit, stays up when the engineer cancels the question and, refusing too many
-// piles, keeps the counts typed for its next opening; a pile added after a delete takes the head
-// connection its slot holds.
+// then offer Delete only where there is something it may delete; Add is greyed once the Section
+// page holds ten sections, but right after Unlock adds an eleventh; an H section whose web or
+// flanges outgrow it is refused and stays in view to be mended; a section chosen in a row of the
+// table stays chosen when a pile is added, waiting for the save as the numbers typed into the
+// rows do; and the layout wizard, closed after an edit, stays up when the engineer cancels the
+// question and, refusing too many piles, keeps the counts typed for its next opening; a pile
+// added after a delete takes the head connection its slot holds.
 #include <string>
 #include <vector>
 
 #include "app/resid.h"
+#include "input/layout/pilecore.h"
+#include "input/section/sectionfields.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
@@ -99,6 +102,50 @@ FLOW(PilesAndSections, AddIsGreyedOnceTheSectionPageHoldsTen) {
     p.click(kSectionPage, kSectionDelete);
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 9);
     EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
+}
+
+// Right after Unlock the Section page offers Add whatever the count: with ten sections it adds an
+// eleventh, and then greys itself.
+FLOW(PilesAndSections, AfterUnlockAddAddsAnEleventhSectionAndThenIsGreyed) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    for (int n = 2; n <= 10; ++n) p.click(kSectionPage, kSectionAdd);
+    ASSERT_EQ(p.read([] { return PILESECNUM; }), 10);
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.toolbar("Unlock");
+    p.clickItem(kInputTabs, kTabs, "Section");
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd)) << "ten sections, unlocked";
+    p.click(kSectionPage, kSectionAdd);
+    EXPECT_EQ(p.read([] { return PILESECNUM; }), 11);
+    EXPECT_EQ(p.fieldItems(kSectionPage, 1260).back(), "Section    11");
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd)) << "eleven sections";
+}
+
+// A project opened with ten sections and 500 piles: the opening offers both pages' Add, the
+// Section page's adding an eleventh section, the Pile page's adding no pile.
+FLOW_ARGS(PilesAndSections, AfterAnOpeningAddIsOfferedPastTenSectionsAndAt500PilesAddsNone,
+          flows::projectsBeforeStart({{"full.grp", [] {
+              PILESECNUM = 10;
+              for (int s = 2; s <= 10; ++s) section::copySection(1, s);
+              for (int i = 5; i <= MAXPILES; ++i) {
+                  copyPile(4, i);
+                  PILEXG(i) = 1.8 + 3.6 * ((i - 1) % 25);
+                  PILEZG(i) = 1.8 + 3.6 * ((i - 1) / 25);
+              }
+              PILEN = MAXPILES;
+          }}})) {
+    p.clickItem(kInputTabs, kTabs, "Section");
+    ASSERT_TRUE(flows::offered(p, kSectionPage, kSectionAdd)) << "ten sections, just opened";
+    p.click(kSectionPage, kSectionAdd);
+    EXPECT_EQ(p.read([] { return PILESECNUM; }), 11);
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd)) << "eleven sections";
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    ASSERT_TRUE(flows::offered(p, kPilePage, kPileAdd)) << "500 piles, just opened";
+    p.click(kPilePage, kPileAdd);
+    EXPECT_EQ(p.read([] { return PILEN; }), MAXPILES);
 }
 
 // The text companion written by Save gives a pile's section number one character: a pile on

@@ -1,7 +1,10 @@
 // What the screen shows of the results is the model's: the p-y curves drawn again are those of
-// the ticked nodes, as Plot/Update draws them; and once the results are withdrawn the view check
-// marks follow the model the 3D pane shows.
+// the ticked nodes, as Plot/Update draws them; once the results are withdrawn the view check
+// marks follow the model the 3D pane shows; and the tabulated results list the piles the 3D view
+// shows.
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/resid.h"
@@ -11,6 +14,11 @@
 #include "model/vellisontunit.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "tests/harness/dialogreads.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
@@ -114,4 +122,43 @@ FLOW(ShownResults, TheViewMarksFollowTheModelShownOnceTheResultsGo) {
     // The model shows in the display option it had.
     EXPECT_TRUE(p.menuChecked({"View", "Display Soil Volume - Open"}));
     EXPECT_FALSE(p.menuChecked({"View", "Display Model Contour"}));
+}
+
+// The tabulated results list only the piles the display options include: pile 3 alone, its
+// nodes along the piles and its head at the heads.
+FLOW(ShownResults, TheTabulatedResultsListThePilesThe3DViewShows) {
+    constexpr int kAlong = 174, kAlongGrid = 1104, kHeads = 178, kHeadGrid = 1515, kIncluded = 4;
+    flows::newProjectAndRun(p);
+    p.menu({"View", "Settings"});
+    ASSERT_TRUE(p.dialogShown(view3d::DisplayOptionsDialog));
+    p.click(view3d::DisplayOptionsDialog, view3d::UnselectAllButton);
+    // The tick box near the left of pile 3's "Included" cell, which the grid's scroll bar
+    // partly covers.
+    const auto [x, y] = p.read([] {
+        const GridRecord& g = harness::dialogGrid(view3d::DisplayOptionsDialog, view3d::PileGrid);
+        const int row = 3 - 1;
+        return std::pair{g.rowLabelWidth + gridColumnLeft(g, kIncluded - 1) + g.rowHeight / 2,
+                         g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2};
+    });
+    p.click(flows::Target::dialogField(view3d::DisplayOptionsDialog, view3d::PileGrid), x, y);
+    p.click(view3d::DisplayOptionsDialog, view3d::OkButton);
+    ASSERT_EQ(p.read([] { return PILE3DSELECT(1) + PILE3DSELECT(2) + PILE3DSELECT(3) + PILE3DSELECT(4); }), 1);
+
+    p.menu({"Result Graph", "Tabulated Results along Pile Length"});
+    ASSERT_TRUE(p.dialogShown(kAlong));
+    const auto rowsAndFirstPiles = [&p](int dialog, int grid) {
+        return p.read([dialog, grid] {
+            const GridRecord& g = harness::dialogGrid(dialog, grid);
+            std::string first, last;
+            YYGridCellText(g, 0, 0, first, 0);
+            YYGridCellText(g, 0, g.rowCount - 1, last, 0);
+            return std::tuple{g.rowCount, first, last};
+        });
+    };
+    const int nodes = p.read([] { return NE + 1; });
+    EXPECT_EQ(rowsAndFirstPiles(kAlong, kAlongGrid), std::tuple(nodes, std::string("3"), std::string("3")));
+    p.closeDialog(kAlong);
+    p.menu({"Result Graph", "Tabulated Results at Pile Head"});
+    ASSERT_TRUE(p.dialogShown(kHeads));
+    EXPECT_EQ(rowsAndFirstPiles(kHeads, kHeadGrid), std::tuple(1, std::string("3"), std::string("3")));
 }

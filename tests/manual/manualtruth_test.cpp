@@ -8,8 +8,10 @@
 // built PDF's text as it is set, and what it names must be the program's: a name among the
 // resources' texts (or a text the program's code puts on the screen), a path in its own menu, the
 // prompts of the main menu (all of them), a range of a dialog field or p-y parameter row, a
-// default of a new project or a capacity of the model, a result of the example's analysis, run
-// here.
+// default of a new project, a capacity of the model, a zoom limit of the 3D view or how far a
+// click on a plan picks a pile, a result of the example's analysis, run here. Beside the marks,
+// the changes the manual says leave the results standing are made and checked, and the one
+// button of the pile group results summary.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,10 +30,13 @@
 
 #include <unistd.h>
 
+#include "app/commands/view3dcamera.h"
+#include "input/layout/pilenumberfromclick.h"
 #include "input/pilefieldranges.h"
 #include "input/section/sectionlist.h"
 #include "model/analysisoptionranges.h"
 #include "model/capacities.h"
+#include "model/checkinputbinaryfilechange.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/soilvalueranges.h"
@@ -347,8 +352,24 @@ int menuEntryCount(const std::string& popup, const std::string& sub) {
     return -1;
 }
 
-// A default of a new project, a capacity of the model or of a dialog's list, or the most nodes a
-// pile has (one more than the elements the Analysis Option dialog takes), by its name.
+// How far beside pile 4's head of the new project, along X, a click on a plan still picks that
+// pile, to the micrometre: found by halving between a click that picks it and one that does not.
+double pickReachAcross() {
+    const double x = PILEXG(4), y = -PILEZG(4);
+    double picks = 0, misses = 1;
+    for (int k = 0; k < 40; ++k) {
+        const double beside = 0.5 * (picks + misses);
+        int pile = 0;
+        PILENUMBERFROMCLICK(static_cast<float>(x + beside), static_cast<float>(y), pile);
+        (pile == 4 ? picks : misses) = beside;
+    }
+    return std::round(picks * 1e6) / 1e6;
+}
+
+// A default of a new project, a capacity of the model or of a dialog's list, the most nodes a
+// pile has (one more than the elements the Analysis Option dialog takes), the eye distances the
+// page keys and the wheel zoom the 3D view between, or how far across a click picks a pile of
+// the new project on a plan, by its name.
 std::optional<double> programValue(const std::string& key) {
     DEFAULTNEWINPUTFILE();
     const std::map<std::string, double> values = {
@@ -356,7 +377,10 @@ std::optional<double> programValue(const std::string& key) {
         {"MAXPILES", MAXPILES}, {"MAXSECTIONS", MAXSECTIONS}, {"MAXLAYERS", MAXLAYERS},
         {"MAXLOADCASES", MAXLOADCASES}, {"MAXDISTRILOADROWS", MAXDISTRILOADROWS},
         {"MAXPYPLOTNODES", MAXPYPLOTNODES}, {"RECENTFILES", menuEntryCount("File", "Recent Files")},
-        {"SECTIONLISTROOM", SECTIONLISTROOM}, {"PILENODES", ELEMENTSRANGE.high + 1}};
+        {"SECTIONLISTROOM", SECTIONLISTROOM}, {"PILENODES", ELEMENTSRANGE.high + 1},
+        {"PAGEKEYNEAREST", kPageKeyZoomLimits.nearest}, {"PAGEKEYFARTHEST", kPageKeyZoomLimits.farthest},
+        {"WHEELNEAREST", kWheelZoomLimits.nearest}, {"WHEELFARTHEST", kWheelZoomLimits.farthest},
+        {"PICKACROSS", pickReachAcross()}};
     const auto v = values.find(key);
     if (v == values.end()) return std::nullopt;
     return v->second;
@@ -593,6 +617,71 @@ TEST_F(ManualTruth, EveryReportColumnIsOneTheReportWrites) {
             << "manual.ms:" << m.line << ": the report has no column \"" << m.args[0] << "\"";
         expectSet(m, m.args[0]);
     }
+}
+
+// The changes the manual names as leaving the results standing do so, and those it names as
+// withdrawing them though no result depends on them withdraw them: each made to the example after
+// its run, and the project file then compared with the model as after every stored change. The
+// run has written the project file, so that right after it nothing is left to save.
+TEST_F(ManualTruth, OnlyTheChangesTheManualNamesLeaveTheResultsStanding) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vl_manual_changes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    DEFAULTNEWINPUTFILE();
+    INPUTFILENAME = (dir / "changes.grp").string();
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    ASSERT_EQ(RESULTSFLAG, 1);
+    // The run itself wrote the project: nothing is left to save.
+    int afterRun = FILENOTOPENED;
+    CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), afterRun);
+    EXPECT_EQ(afterRun, FILEUNCHANGED) << "the run left the project to be saved";
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+        bool resultsStand;
+    };
+    const auto title = PROJECTTITLE;
+    const auto layerName = LAYERNAME(1);
+    const double step = STINC;
+    const int colour = LAYERCOLOR(1), stiffnessTick = DEFAULTSTIFFNESS(1), nodes = PYPLOTNODENUM,
+              distributed = DEFAULTDISTRIBUTEDLOAD;
+    const auto caseName = LOADCASENAME(1);
+    const Change changes[] = {
+        {"a soil layer's colour", [] { LAYERCOLOR(1) += 1; }, [&] { LAYERCOLOR(1) = colour; }, true},
+        {"a default tick leaving the numbers", [&] { DEFAULTSTIFFNESS(1) = 1 - stiffnessTick; },
+         [&] { DEFAULTSTIFFNESS(1) = stiffnessTick; }, true},
+        {"a node for p-y output", [&] { PYPLOTNODENUM = nodes + 1, PYPLOTNODE(nodes + 1) = 7; },
+         [&] { PYPLOTNODENUM = nodes; }, true},
+        {"the distributed loads", [&] { DEFAULTDISTRIBUTEDLOAD = 1 - distributed; },
+         [&] { DEFAULTDISTRIBUTEDLOAD = distributed; }, true},
+        {"a load case's name", [] { LOADCASENAME(1) = "Wind X"; }, [&] { LOADCASENAME(1) = caseName; }, true},
+        {"the project title", [] { PROJECTTITLE = "Another title"; }, [&] { PROJECTTITLE = title; }, false},
+        {"a soil layer's name", [] { LAYERNAME(1) = "Another layer"; }, [&] { LAYERNAME(1) = layerName; }, false},
+        {"the initial load step", [&] { STINC = step + 0.05; }, [&] { STINC = step; }, false},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        int code = FILEUNCHANGED;
+        CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
+        EXPECT_NE(code, FILEUNCHANGED) << c.what << " is no change to save";
+        EXPECT_EQ(RESULTSFLAG == 1, c.resultsStand) << c.what;
+        c.undo();
+        RESULTSFLAG = 1;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The pile group results summary has one button, the one that saves its pile grid.
+TEST_F(ManualTruth, ThePileGroupResultsSummarysOnlyButtonSavesItsPileGrid) {
+    const res::Dialog* summary = res::findDialog(147);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(shownText(summary->caption), "Pile Group Results Summary");
+    std::vector<std::string> buttons;
+    for (const res::Control& k : summary->items())
+        if (k.cls == res::ControlClass::Button && !k.style.has(res::Style::GroupBox) && !k.style.has(res::Style::Check) &&
+            !k.style.has(res::Style::AutoCheck) && !k.style.has(res::Style::Radio) && !k.style.has(res::Style::AutoRadio))
+            buttons.push_back(shownText(k.text));
+    EXPECT_EQ(buttons, std::vector<std::string>{"Save Results to CSV File"});
 }
 
 // A reference names the heading it means, so that a section moved or renumbered is found.
