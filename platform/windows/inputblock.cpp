@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 
-#include "platform/qt/qtinputblock.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -124,10 +123,9 @@ void BlockedInput::restore() const {
     removeBlockerWhenIdle();
 }
 
-bool inputBlocked(const Widget& widget) { return inputBlockedWidget(qtWidget(widget)); }
-
-bool inputBlockedWidget(const QWidget* w) {
+bool inputBlocked(const Widget& widget) {
     const QPointer<InputBlocker>& b = blocker();
+    const QWidget* w = qtWidget(widget);
     return b && w && b->covers(w);
 }
 
