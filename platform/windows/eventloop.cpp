@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
@@ -217,40 +216,8 @@ void waitUntilOnScreen(const Widget& w) {
 
 int heldEventCount() { return static_cast<int>(held.size()); }
 
-namespace {
-
-int slicesPending = 0;
-
-bool toolkitIdle() { return !waits.empty() && waits.back() && !(*waits.back())() && !handlerRunning(); }
-
-// The next slice once the toolkit is idle; a millisecond later while it is not.
-void nextSlice(std::shared_ptr<std::function<bool()>> step) {
-    QTimer::singleShot(toolkitIdle() ? 0 : 1, QCoreApplication::instance(), [step] {
-        if (!toolkitIdle()) {
-            nextSlice(step);
-            return;
-        }
-        if ((*step)()) nextSlice(step);
-        else --slicesPending;
-    });
-}
-
-}  // namespace
-
-void runInSlices(std::function<bool()> step) {
-    if (!QCoreApplication::instance()) {
-        while (step()) {
-        }
-        return;
-    }
-    ++slicesPending;
-    nextSlice(std::make_shared<std::function<bool()>>(std::move(step)));
-}
-
-int slicedWorkPending() { return slicesPending; }
-
 bool waitingForInput() {
-    return !waits.empty() && waits.back() && !(*waits.back())() && held.empty() && slicesPending == 0;
+    return !waits.empty() && waits.back() && !(*waits.back())() && held.empty();
 }
 
 int waitDepth() {

@@ -53,18 +53,9 @@ void releaseAfterHandlers(std::unique_ptr<T> object) {
 // Events held back for the next wait.
 int heldEventCount();
 
-// Work done a slice at a time while the toolkit waits for a command: step does one slice and
-// says whether any is left. A slice runs only when the innermost loop is a toolkit wait without
-// its message and no handler runs, so that input is served between slices and the toolkit's own
-// code never finds the work moved on under it. Until the last slice the program does not count
-// as waiting for input.
-void runInSlices(std::function<bool()> step);
-// Pieces of work begun by runInSlices and not yet finished.
-int slicedWorkPending();
 
 // The program waits for the user: the innermost loop running is a toolkit wait that has no
-// message yet, no event is held back for it and no work is left to do in slices (tests driving
-// the program step by step).
+// message yet and no event is held back for it (tests driving the program step by step).
 bool waitingForInput();
 // How many toolkit waits are running, one inside the other (a modal dialog adds one).
 int waitDepth();

@@ -173,32 +173,3 @@ TEST(WaitEvents, HeldEventsOfAnyWidgetComeInTheNextWait) {
     EXPECT_EQ(seen, (std::vector<plat::EventKind>{plat::EventKind::Edited}));
 }
 
-// Work in slices waits for the toolkit to wait for a command, lets timers and input in between
-// its slices, and keeps the program from counting as waiting for input until its last slice.
-TEST(RunInSlices, SlicesRunOnlyWhileTheToolkitWaitsAndUntilTheLastTheProgramIsBusy) {
-    int slices = 0;
-    plat::runInSlices([&] { return ++slices < 3; });
-    plat::processPendingEvents();  // no toolkit wait
-    EXPECT_EQ(slices, 0);
-    EXPECT_EQ(plat::slicedWorkPending(), 1);
-
-    std::vector<std::pair<int, bool>> probes;  // slices done and waiting for input, at each tick
-    bool idle = false;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        probes.emplace_back(slices, plat::waitingForInput());
-        idle = probes.back().second;
-    });
-    tick.start();
-    plat::waitEvents([&] { return idle; });
-    tick.stop();
-    EXPECT_EQ(slices, 3);
-    EXPECT_EQ(plat::slicedWorkPending(), 0);
-    bool between = false;
-    for (const auto& [done, waiting] : probes) {
-        EXPECT_EQ(waiting, done == 3) << done << " slices done";
-        between = between || (done > 0 && done < 3);
-    }
-    EXPECT_TRUE(between) << "the tick came between the slices";
-}
