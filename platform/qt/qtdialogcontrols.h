@@ -3,6 +3,7 @@
 // widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
 #include <memory>
 
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegion>
 #include <QTextOption>
@@ -19,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QScrollBar;
 class QSlider;
 class QTabBar;
@@ -30,6 +30,23 @@ namespace plat {
 
 class UpDownArrows;
 class DialogKeyFilter;
+
+// A dialog's multi-line edit. A text written into a read-only one that differs from what it
+// shows only from some word of its last paragraph on (a count going up) is laid out again and
+// repainted from that word on; on a one-line text only the glyphs there are drawn again.
+class DialogTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    // The text written so, or false (nothing changed) where it must be written whole.
+    bool replaceTail(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect tail_;        // what replaceTail left to repaint, in the viewport; empty none
+    qreal tailFrom_ = 0;  // where its glyphs start, in the line
+};
 
 // The backing image of a dialog or control drawn on by the toolkit: the widget paints it in
 // place of its own face, and asks the toolkit for content only where the window system needs
@@ -70,7 +87,7 @@ struct ControlPrivate : Widget::Private {
     QPointer<QLabel> label;
     QPointer<QAbstractButton> button;
     QPointer<QLineEdit> line;
-    QPointer<QPlainTextEdit> plain;
+    QPointer<DialogTextEdit> plain;
     QPointer<QListWidget> list;
     QPointer<QComboBox> combo;
     QPointer<QSlider> slider;
@@ -113,6 +130,8 @@ int itemAt(const ControlPrivate& d, const QPoint& global);
 QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
 // What a picture control or a button shows: the picture, else the image; null none.
 QImage shownImage(const ControlPrivate& d);
+// The length in pixels of a progress bar's filled part in the box's rectangle r.
+int progressLength(const ControlPrivate& d, const QRect& r);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
 // A multi-line edit's vertical scroll bar: where its style asks for one, and on every read-only
