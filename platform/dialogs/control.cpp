@@ -326,7 +326,10 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
 
 void Control::setFont(const FontSpec& font) {
     QWidget* w = qtWidget(*this);
-    if (!w) return;
+    ControlPrivate& d = cp(*this);
+    // Set again with every field shown: the font made only when it changes.
+    if (!w || d.font == font) return;
+    d.font = font;
     const QFont f = qtFont(font);
     if (w->font() == f) return;
     w->setFont(f);

@@ -91,7 +91,7 @@ bool DialogTextEdit::replaceTail(const QString& text) {
         viewport()->update(QRegion(first) + QRect(QPoint(0, bottom), QPoint(right, foot)));
         return true;
     }
-    if (document.blockCount() == 1 && layout->lineCount() == 1) tail_ = first, tailFrom_ = from;
+    if (document.blockCount() == 1 && layout->lineCount() == 1) tail_ = first, tailFrom_ = from, tailStart_ = static_cast<int>(kept);
     viewport()->update(first);
     return true;
 }
@@ -111,9 +111,16 @@ void DialogTextEdit::paintEvent(QPaintEvent* e) {
     painter.setPen(palette().text().color());
     const QPointF at = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
     const QTextLine line = block.layout()->lineAt(0);
-    // A glyph that starts a line's height or more before the area does not reach into it.
+    // A glyph that starts a line's height or more before the area does not reach into it. Those
+    // of the characters shortly before it are placed; where even the first of them is within
+    // reach, those of the whole line.
     const qreal reach = tailFrom_ - line.height();
-    for (QGlyphRun run : line.glyphRuns()) {
+    constexpr int before = 16;
+    QList<QGlyphRun> runs = line.glyphRuns(std::max(line.textStart(), tailStart_ - before));
+    if (tailStart_ - before > line.textStart() &&
+        (runs.isEmpty() || runs.front().positions().isEmpty() || runs.front().positions().front().x() >= reach))
+        runs = line.glyphRuns();
+    for (QGlyphRun& run : runs) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> places = run.positions();
         const auto first = std::find_if(places.begin(), places.end(), [&](const QPointF& p) { return p.x() >= reach; });

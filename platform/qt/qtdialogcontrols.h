@@ -2,6 +2,7 @@
 // Platform-internal: the Qt side of dialog controls. Each control is a ControlBox (the platform
 // widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
 #include <memory>
+#include <optional>
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -45,7 +46,8 @@ protected:
 
 private:
     QRect tail_;        // what replaceTail left to repaint, in the viewport; empty none
-    qreal tailFrom_ = 0;  // where its glyphs start, in the line
+    qreal tailFrom_ = 0;  // where it starts, in the line
+    int tailStart_ = 0;   // the first character changed
 };
 
 // The backing image of a dialog or control drawn on by the toolkit: the widget paints it in
@@ -74,6 +76,7 @@ struct ControlPrivate : Widget::Private {
     int foreground = -1, background = -1;
     const res::Image* image = nullptr;
     const Surface* picture = nullptr;
+    std::optional<FontSpec> font;  // as last set
     int toolTipTime = 0;
     std::string toolTip;
     int toolTipWidth = 0;
