@@ -409,6 +409,7 @@ void Control::setTabStops(const std::vector<int>& pixels) {
         QTextOption o = d.plain->document()->defaultTextOption();
         applyTabStops(o, pixels);
         d.plain->document()->setDefaultTextOption(o);
+        d.plain->forgetPlaces();
     }
     if (d.list) d.list->viewport()->update();
 }

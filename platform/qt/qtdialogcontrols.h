@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QGlyphRun>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegion>
@@ -24,6 +25,8 @@ class QListWidget;
 class QScrollBar;
 class QSlider;
 class QTabBar;
+class QTextLayout;
+class QTextLine;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -34,18 +37,42 @@ class DialogKeyFilter;
 
 // A dialog's multi-line edit. A text written into a read-only one that differs from what it
 // shows only from some word of its last paragraph on (a count going up) is laid out again and
-// repainted from that word on; on a one-line text only the glyphs there are drawn again.
+// repainted from that word on; on a one-line text only the glyphs there are drawn again, and
+// while only the words after one place of its line change, only those words are shaped, the
+// paragraph laid out again when something asks for it.
 class DialogTextEdit : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit DialogTextEdit(QWidget* parent);
+    ~DialogTextEdit() override;
     // The text written so, or false (nothing changed) where it must be written whole.
     bool replaceTail(const QString& text);
+    // The places kept of the text shown are no longer where they were (new tab stops).
+    void forgetPlaces();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    QRect tail_;        // what replaceTail left to repaint, in the viewport; empty none
+    bool replaceWordsAfterSplit(const QString& text);
+    void keepSplit(const QTextLine& line, int at, QPointF origin);
+    void paintAfterSplit(QPainter& painter, qreal reach);
+    // The place in a one-line text after which only the words change: the blank before them.
+    struct Split {
+        int at = 0;            // the first character after the blank
+        QPointF origin;        // the paragraph's place in the viewport
+        qreal x = 0, y = 0;    // the blank's place in the paragraph
+        qreal right = 0;       // where the line wraps
+        qreal height = 0;      // the line's
+        QList<QGlyphRun> before;  // the glyphs of the characters shortly before the blank
+    };
+    std::optional<Split> split_;
+    std::unique_ptr<QTextLayout> words_;  // what follows the split, from its blank, shaped alone
+    enum class Repaint { Whole, Line, AfterSplit };
+    Repaint repaint_ = Repaint::Whole;  // how the area replaceTail left is painted
+    QRect tail_;          // that area, in the viewport; empty none
     qreal tailFrom_ = 0;  // where it starts, in the line
     int tailStart_ = 0;   // the first character changed
 };
