@@ -2,7 +2,6 @@
 // without raising the user signals its own changes would.
 #include "platform/dialogs/dialoghost.h"
 
-
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -210,7 +209,7 @@ void Control::setPosition(int position) {
     quietly(d.scroll.data(), [&](QScrollBar* w) { w->setValue(position); });
     if (!moved || d.spec.kind != ControlKind::Progress || !box) return;
     // A bar moved along is drawn again only where it changed: between its old and new ends, with
-    // their outlines (the filled part's corners are cut three pixels in).
+    // the outline and light rim that lie within two pixels of each.
     const int now = progressLength(d, box->rect());
     if (now == was) return;
     const QRect r = box->rect();
