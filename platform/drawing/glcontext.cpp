@@ -24,7 +24,6 @@ namespace {
 // The framebuffer-object entry points, looked up once (they are not OpenGL 1.1).
 struct FramebufferCalls {
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
     PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
@@ -65,7 +64,6 @@ Display& display() {
         out.display = dpy;
         FramebufferCalls& c = out.gl;
         lookUp(c.genFramebuffers, "glGenFramebuffers");
-        lookUp(c.deleteFramebuffers, "glDeleteFramebuffers");
         lookUp(c.bindFramebuffer, "glBindFramebuffer");
         lookUp(c.genRenderbuffers, "glGenRenderbuffers");
         lookUp(c.deleteRenderbuffers, "glDeleteRenderbuffers");
