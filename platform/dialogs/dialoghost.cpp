@@ -13,10 +13,13 @@
 #include <QSizeGrip>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "platform/qt/qtdialogcontrols.h"
 #include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtimages.h"
+#include "platform/qt/qtinputblock.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtsurface.h"
 #include "platform/windows/keys.h"
@@ -358,12 +361,24 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             }
             d->heldSelection[0] = d->heldSelection[1] = -1;
             out.kind = EventKind::FocusIn;
+            out.y = std::exchange(d->focusAwayBriefly, false) ? 1 : 0;
             d->send(out);
             return false;
         case QEvent::FocusOut: {
             out.kind = EventKind::FocusOut;
+            // A popup (a menu, a list dropped down) holds the focus only while it is open, and a
+            // window that takes no input, which the window system activated, hands the
+            // activation back at once; a window of another program leaves none of the program's
+            // windows active.
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            out.y = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ? 1 : 0;
+            if (reason == Qt::PopupFocusReason ||
+                (reason == Qt::ActiveWindowFocusReason && inputBlockedWidget(QApplication::activeWindow())))
+                out.y = 1;
+            else if (!QApplication::activeWindow())
+                out.y = 2;
+            else if (reason == Qt::ActiveWindowFocusReason)
+                out.y = 3;
+            d->focusAwayBriefly = out.y == 1;
             // By now the application's focus widget is the one that gets the focus.
             for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
                 if (ControlPrivate* to = watched_.value(w, nullptr)) {

@@ -129,6 +129,14 @@ bool Widget::hasFocus() const {
     QWidget* f = QApplication::focusWidget();
     return w && f && (f == w || w->isAncestorOf(f));
 }
+bool Widget::hasFocusItself() const {
+    QWidget* w = qtWidget(*this);
+    QWidget* f = QApplication::focusWidget();
+    if (!w || !f) return w && w->isWindow() && w->isActiveWindow();
+    // A part of the widget that is no platform widget of its own (a control's line edit) is the widget.
+    while (f != w && !dynamic_cast<HostWidget*>(f) && f->parentWidget()) f = f->parentWidget();
+    return f == w;
+}
 Point Widget::mapToGlobal(Point p) const {
     QWidget* w = qtWidget(*this);
     if (!w) return p;

@@ -108,6 +108,9 @@ public:
     // when the dialog the user was in goes away.
     void activateWindow();
     bool hasFocus() const;         // this widget or one inside it has the keyboard focus
+    // The keyboard focus is on this widget (or a part of it such as a control's text) and not on
+    // another platform widget inside it; an active window with no focus inside holds it itself.
+    bool hasFocusItself() const;
     Point mapToGlobal(Point p) const;
     Point mapFromGlobal(Point p) const;
     // Timers: a Timer event with the id every interval until stopped. False when the system

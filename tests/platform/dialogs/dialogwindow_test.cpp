@@ -1,6 +1,8 @@
 // A dialog's own window as the window system treats it: its size grip and its activation.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +22,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/widgetimage.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
 
 namespace {
@@ -402,6 +405,90 @@ TEST(DialogWindow, AnEditShowsItsSelectionOnlyWithTheFocus) {
     // With the focus the selection shows at once.
     computed.setTextSelection(2, 4);
     EXPECT_EQ(line->selectedText().toStdString(), "20");
+}
+
+// A control losing the focus tells where it went: to a control of its dialog (x 1 and its id,
+// y 0 within its window), for a moment only (y 1, and y 1 again as it comes back: a popup while
+// it is open, a window that takes no input activated), out of the program's windows (y 2) or to
+// another window of the program (y 3). The window that holds the focus itself knows it.
+TEST(DialogWindow, AControlLosingTheFocusTellsWhereItWent) {
+    plat::DialogSpec spec;
+    spec.width = 200;
+    spec.height = 80;
+    auto host = plat::DialogHost::create(nullptr, spec);
+    plat::ControlSpec a;
+    a.kind = plat::ControlKind::Edit;
+    a.id = 1;
+    a.rect = {5, 5, 80, 20};
+    plat::Control& left = host->addControl(a);
+    a.id = 2;
+    a.rect = {5, 40, 80, 20};
+    plat::Control& next = host->addControl(a);
+    std::vector<plat::Event> seen;
+    left.setHandler([&seen](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::FocusOut || e.kind == plat::EventKind::FocusIn) seen.push_back(e);
+    });
+    std::vector<plat::EventKind> ignored;
+    auto other = popup(ignored);
+    other->setVisible(true);
+    host->setVisible(true);
+    const auto focusLeft = [&] {
+        QApplication::setActiveWindow(plat::qtWidget(*host));
+        left.focusInput();
+        plat::processPendingEvents();
+        seen.clear();
+    };
+    struct Gone {
+        int x, id, y;
+    };
+    const auto gone = [&seen]() -> Gone {
+        for (const plat::Event& e : seen)
+            if (e.kind == plat::EventKind::FocusOut) return {e.x, e.id, e.y};
+        return {-1, -1, -1};
+    };
+    focusLeft();
+    next.focusInput();
+    plat::processPendingEvents();
+    EXPECT_EQ(gone().x, 1);
+    EXPECT_EQ(gone().id, 2);
+    EXPECT_EQ(gone().y, 0);
+
+    focusLeft();
+    QApplication::setActiveWindow(plat::qtWidget(*other));
+    plat::processPendingEvents();
+    EXPECT_EQ(gone().x, 0);
+    EXPECT_EQ(gone().y, 3);
+    EXPECT_TRUE(other->hasFocusItself());  // no control in it takes the focus
+    EXPECT_FALSE(host->hasFocusItself());
+
+    focusLeft();
+    QApplication::setActiveWindow(nullptr);
+    plat::processPendingEvents();
+    EXPECT_EQ(gone().y, 2);
+    EXPECT_FALSE(other->hasFocusItself());
+
+    focusLeft();
+    plat::setInputBlocked(*other, true);
+    QApplication::setActiveWindow(plat::qtWidget(*other));
+    QApplication::setActiveWindow(plat::qtWidget(*host));  // handed back
+    plat::processPendingEvents();
+    plat::setInputBlocked(*other, false);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].y, 1);
+    EXPECT_EQ(seen[1].kind, plat::EventKind::FocusIn);
+    EXPECT_EQ(seen[1].y, 1);
+
+    focusLeft();
+    EXPECT_TRUE(left.hasFocusItself());
+    EXPECT_FALSE(host->hasFocusItself());
+    QWidget* line = QApplication::focusWidget();
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason), in(QEvent::FocusIn, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(line, &out);
+    QCoreApplication::sendEvent(line, &in);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].y, 1);
+    EXPECT_EQ(seen[1].kind, plat::EventKind::FocusIn);
+    EXPECT_EQ(seen[1].y, 1);
 }
 
 }  // namespace
