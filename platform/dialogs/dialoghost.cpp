@@ -368,15 +368,16 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             out.kind = EventKind::FocusOut;
             // A popup (a menu, a list dropped down) holds the focus only while it is open, and a
             // window that takes no input, which the window system activated, hands the
-            // activation back at once; a window of another program leaves none of the program's
-            // windows active.
+            // activation back at once (whatever took the focus in it on the way); a window of
+            // another program leaves none of the program's windows active.
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::PopupFocusReason ||
-                (reason == Qt::ActiveWindowFocusReason && inputBlockedWidget(QApplication::activeWindow())))
+            QWidget* active = QApplication::activeWindow();
+            QWidget* own = static_cast<QWidget*>(o)->window();
+            if (reason == Qt::PopupFocusReason || (active && active != own && inputBlockedWidget(active)))
                 out.y = 1;
-            else if (!QApplication::activeWindow())
+            else if (!active)
                 out.y = 2;
-            else if (reason == Qt::ActiveWindowFocusReason)
+            else if (active != own)
                 out.y = 3;
             d->focusAwayBriefly = out.y == 1;
             // By now the application's focus widget is the one that gets the focus.

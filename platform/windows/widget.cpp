@@ -95,7 +95,12 @@ void Widget::setGeometry(const Rect& r) {
     d_->reportSize();
 }
 
-bool Widget::isVisible() const { return qtWidget(*this) && qtWidget(*this)->isVisible(); }
+bool Widget::isVisible() const {
+    const QWidget* w = qtWidget(*this);
+    // While a window is being hidden it is still visible to Qt, and what happens on the way
+    // (its focus going) is told with it hidden already.
+    return w && w->isVisible() && !w->window()->isHidden() && w->isVisibleTo(w->window());
+}
 bool Widget::isShownToParent() const { return qtWidget(*this) && !qtWidget(*this)->isHidden(); }
 void Widget::setVisible(bool visible) {
     if (QWidget* w = qtWidget(*this)) w->setVisible(visible);

@@ -96,7 +96,7 @@ public:
     // change reaches the handler as a Resize event at once, also while the widget is hidden.
     Rect geometry() const;
     void setGeometry(const Rect& r);
-    bool isVisible() const;        // shown, and its parents too
+    bool isVisible() const;        // shown, and its parents too (no longer while being hidden)
     bool isShownToParent() const;  // not hidden itself, whatever its parents
     void setVisible(bool visible);
     bool isEnabled() const;

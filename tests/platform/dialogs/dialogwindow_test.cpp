@@ -478,6 +478,22 @@ TEST(DialogWindow, AControlLosingTheFocusTellsWhereItWent) {
     EXPECT_EQ(seen[1].kind, plat::EventKind::FocusIn);
     EXPECT_EQ(seen[1].y, 1);
 
+    // The same when the window that takes no input gives the focus to a widget of its own as it
+    // is activated (a main window does), before the window system hands the activation back.
+    focusLeft();
+    plat::setInputBlocked(*other, true);
+    other->setHandler([&other](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::Activate) other->setFocus();
+    });
+    QApplication::setActiveWindow(plat::qtWidget(*other));
+    QApplication::setActiveWindow(plat::qtWidget(*host));
+    plat::processPendingEvents();
+    other->setHandler([&ignored](plat::Widget&, const plat::Event& e) { ignored.push_back(e.kind); });
+    plat::setInputBlocked(*other, false);
+    ASSERT_FALSE(seen.empty());
+    for (const plat::Event& e : seen) EXPECT_EQ(e.y, 1);
+    EXPECT_EQ(seen.back().kind, plat::EventKind::FocusIn);
+
     focusLeft();
     EXPECT_TRUE(left.hasFocusItself());
     EXPECT_FALSE(host->hasFocusItself());
@@ -489,6 +505,16 @@ TEST(DialogWindow, AControlLosingTheFocusTellsWhereItWent) {
     EXPECT_EQ(seen[0].y, 1);
     EXPECT_EQ(seen[1].kind, plat::EventKind::FocusIn);
     EXPECT_EQ(seen[1].y, 1);
+
+    // A window being hidden is no longer visible to what its going focus tells on the way.
+    focusLeft();
+    bool visibleAtLeave = true;
+    left.setHandler([&](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::FocusOut) visibleAtLeave = host->isVisible() || left.isVisible();
+    });
+    host->setVisible(false);
+    plat::processPendingEvents();
+    EXPECT_FALSE(visibleAtLeave);
 }
 
 }  // namespace
