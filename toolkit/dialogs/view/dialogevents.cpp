@@ -566,12 +566,12 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
     switch (e.kind) {
         case plat::EventKind::Close: pressId(d, 2); return;
         case plat::EventKind::MouseActivate: mouseActivate(d); return;
-        // The active dialog owns the dialogs shown next; one left for another program stays
-        // their owner in its place.
+        // The active dialog owns the dialogs shown next; one left, for another window or
+        // another program or by being hidden, stays their owner in its place.
         case plat::EventKind::Activate: DialogTable.activeModeless = d.host.get(); return;
         case plat::EventKind::Deactivate:
             if (DialogTable.activeModeless == d.host.get()) DialogTable.activeModeless = nullptr;
-            if (d.host->isVisible()) DialogTable.defaultOwnerFrame = d.host.get();
+            DialogTable.defaultOwnerFrame = d.host.get();
             return;
         case plat::EventKind::KeyDown: keyDown(d, nullptr, e); return;
         // A dialog drawn on reports the mouse, paint and size of its own surface as field 0; the
