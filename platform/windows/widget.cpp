@@ -115,6 +115,21 @@ void Widget::raise() {
     if (w->isWindow()) raiseWithOwnedWindows(*w);
     else w->raise();
 }
+void Widget::stackAbove(const Widget& below) {
+    QWidget* w = qtWidget(*this);
+    QWidget* b = qtWidget(below);
+    if (!w) return;
+    if (!b || b == w || w->isWindow() || b->parentWidget() != w->parentWidget()) return raise();
+    // Qt stacks children in the order of its list, the last on top: to the top first, then
+    // under the sibling that came next above the other.
+    w->raise();
+    const QObjectList& siblings = w->parentWidget()->children();
+    for (qsizetype k = siblings.indexOf(b) + 1; k < siblings.size(); ++k)
+        if (auto* next = qobject_cast<QWidget*>(siblings[k]); next && next != w && !next->isWindow()) {
+            w->stackUnder(next);
+            return;
+        }
+}
 bool Widget::contains(const Widget& other) const {
     QWidget* a = qtWidget(*this);
     QWidget* b = qtWidget(other);

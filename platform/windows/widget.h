@@ -102,6 +102,9 @@ public:
     bool isEnabled() const;
     void setEnabled(bool enabled);
     void raise();                  // to the top of its siblings, without activating it
+    // Directly above a sibling in the stacking order, under the siblings that were above it (on
+    // top of them all when the other is no sibling).
+    void stackAbove(const Widget& below);
     bool contains(const Widget& other) const;  // other lies inside this widget (or is it)
     void setFocus();
     // Makes the window the widget lies in the active one, raised: where the input goes back to

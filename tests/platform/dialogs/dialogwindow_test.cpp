@@ -517,4 +517,41 @@ TEST(DialogWindow, AControlLosingTheFocusTellsWhereItWent) {
     EXPECT_FALSE(visibleAtLeave);
 }
 
+// A dialog embedded in another goes directly above a sibling in the stacking order, under the
+// siblings that were above it; above all of them when the other is no sibling.
+TEST(DialogWindow, AnEmbeddedDialogStacksDirectlyAboveASibling) {
+    std::vector<plat::EventKind> seen;
+    auto outer = popup(seen);
+    plat::ControlSpec c;
+    c.kind = plat::ControlKind::Edit;
+    std::vector<plat::Control*> fields;
+    for (int id = 1; id <= 3; ++id) {
+        c.id = id;
+        c.rect = {5, 5 + 25 * id, 80, 20};
+        fields.push_back(&outer->addControl(c));
+    }
+    auto inner = popup(seen);
+    inner->embed(*outer);
+    auto elsewhere = popup(seen);
+    const auto order = [&] {
+        std::vector<QWidget*> widgets;
+        for (QObject* o : plat::qtWidget(*outer)->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) widgets.push_back(w);
+        return widgets;
+    };
+    QWidget* a = plat::qtWidget(*fields[0]);
+    QWidget* b = plat::qtWidget(*fields[1]);
+    QWidget* c3 = plat::qtWidget(*fields[2]);
+    QWidget* page = plat::qtWidget(*inner);
+    inner->stackAbove(*fields[0]);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, page, b, c3}));
+    inner->stackAbove(*fields[1]);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, b, page, c3}));
+    inner->stackAbove(*fields[2]);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, b, c3, page}));
+    inner->stackAbove(*fields[0]);
+    inner->stackAbove(*elsewhere);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, b, c3, page}));
+}
+
 }  // namespace
