@@ -387,9 +387,13 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
                     out.x = 1;
                     break;
                 }
+            d->focusAskedBack = false;
             d->send(out);
-            // Given the focus back by the handler, the control keeps its text selected.
-            return o == QApplication::focusWidget();
+            // Given the focus back by the handler, the control keeps its text selected: also
+            // when it is only its window's focus again, which another window took (the edit
+            // would drop its selection on the way out).
+            return o == QApplication::focusWidget() ||
+                   (std::exchange(d->focusAskedBack, false) && o == own->focusWidget());
         }
         case QEvent::ContextMenu: {
             auto* c = static_cast<QContextMenuEvent*>(e);

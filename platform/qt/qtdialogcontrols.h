@@ -67,6 +67,8 @@ struct ControlPrivate : Widget::Private {
     // The focus went to a popup, or to a window that takes no input and hands the activation
     // back: its return is no new focus.
     bool focusAwayBriefly = false;
+    // The focus was asked back (focusInput) while the control was losing it.
+    bool focusAskedBack = false;
     int rangeMin = 0, rangeMax = 100, position = 0;
     // The Qt widgets of the kind (those it has).
     QPointer<QWidget> input;  // where the focus goes

@@ -37,6 +37,28 @@ std::unique_ptr<plat::DialogHost> popup(std::vector<plat::EventKind>& seen) {
     return host;
 }
 
+// A dialog of two edits, ids 1 and 2, one above the other.
+struct TwoEdits {
+    std::unique_ptr<plat::DialogHost> host;
+    plat::Control& first;
+    plat::Control& second;
+};
+TwoEdits twoEdits() {
+    plat::DialogSpec spec;
+    spec.width = 200;
+    spec.height = 80;
+    auto host = plat::DialogHost::create(nullptr, spec);
+    plat::ControlSpec a;
+    a.kind = plat::ControlKind::Edit;
+    a.id = 1;
+    a.rect = {5, 5, 80, 20};
+    plat::Control& first = host->addControl(a);
+    a.id = 2;
+    a.rect = {5, 40, 80, 20};
+    plat::Control& second = host->addControl(a);
+    return {std::move(host), first, second};
+}
+
 TEST(DialogWindow, TheSizeGripGoesWhileMaximisedAndComesBackRestored) {
     std::vector<plat::EventKind> seen;
     auto host = popup(seen);
@@ -377,18 +399,7 @@ TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {
 // An edit's selection set while another control has the focus is not shown there (a computed
 // field refreshed beside the one being typed in); it is when the focus comes to the edit.
 TEST(DialogWindow, AnEditShowsItsSelectionOnlyWithTheFocus) {
-    plat::DialogSpec spec;
-    spec.width = 200;
-    spec.height = 80;
-    auto host = plat::DialogHost::create(nullptr, spec);
-    plat::ControlSpec a;
-    a.kind = plat::ControlKind::Edit;
-    a.id = 1;
-    a.rect = {5, 5, 80, 20};
-    plat::Control& typed = host->addControl(a);
-    a.id = 2;
-    a.rect = {5, 40, 80, 20};
-    plat::Control& computed = host->addControl(a);
+    auto [host, typed, computed] = twoEdits();
     host->setVisible(true);
     host->activate();
     plat::processPendingEvents();
@@ -412,18 +423,7 @@ TEST(DialogWindow, AnEditShowsItsSelectionOnlyWithTheFocus) {
 // it is open, a window that takes no input activated), out of the program's windows (y 2) or to
 // another window of the program (y 3). The window that holds the focus itself knows it.
 TEST(DialogWindow, AControlLosingTheFocusTellsWhereItWent) {
-    plat::DialogSpec spec;
-    spec.width = 200;
-    spec.height = 80;
-    auto host = plat::DialogHost::create(nullptr, spec);
-    plat::ControlSpec a;
-    a.kind = plat::ControlKind::Edit;
-    a.id = 1;
-    a.rect = {5, 5, 80, 20};
-    plat::Control& left = host->addControl(a);
-    a.id = 2;
-    a.rect = {5, 40, 80, 20};
-    plat::Control& next = host->addControl(a);
+    auto [host, left, next] = twoEdits();
     std::vector<plat::Event> seen;
     left.setHandler([&seen](plat::Widget&, const plat::Event& e) {
         if (e.kind == plat::EventKind::FocusOut || e.kind == plat::EventKind::FocusIn) seen.push_back(e);

@@ -20,6 +20,8 @@
 #include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -319,7 +321,7 @@ TEST_F(DialogProcedure, ATypedTextIsTheComboBoxsChoiceOrRefusedAtIt) {
 class LeaveCheck : public DialogsInMainWindow {};
 
 TEST_F(LeaveCheck, ANumberLeftForAnotherWindowIsRefusedUnlessTheRootWindowTakesTheFocus) {
-    enum Way { OtherDialog, OtherProgram, RootClient, Popup };
+    enum Way { OtherDialog, ChildWindow, OtherProgram, RootClient, Popup };
     struct Case {
         Way way;
         bool refused;
@@ -327,7 +329,11 @@ TEST_F(LeaveCheck, ANumberLeftForAnotherWindowIsRefusedUnlessTheRootWindowTakesT
     WDialogLoad(102);
     WDialogShow(400, 300);
     QWidget* other = plat::qtWidget(*findDialogById(102)->host);
-    for (const Case c : {Case{OtherDialog, true}, Case{OtherProgram, true}, Case{RootClient, false}, Case{Popup, false}}) {
+    int child = 0;
+    WindowOpenChild(child);  // a window of its own, whose activation gives its client the focus
+    WindowSelect(0);
+    for (const Case c : {Case{OtherDialog, true}, Case{ChildWindow, true}, Case{OtherProgram, true},
+                         Case{RootClient, false}, Case{Popup, false}}) {
         SCOPED_TRACE(c.way);
         WDialogLoad(110);
         WDialogRangeInteger(10, 10, 20);
@@ -346,6 +352,7 @@ TEST_F(LeaveCheck, ANumberLeftForAnotherWindowIsRefusedUnlessTheRootWindowTakesT
         beepRecord() = {};
         switch (c.way) {
             case OtherDialog: QApplication::setActiveWindow(other); break;
+            case ChildWindow: QApplication::setActiveWindow(plat::qtWidget(*WindowTable.frame(child))); break;
             case OtherProgram:
                 QApplication::setActiveWindow(nullptr);
                 plat::processPendingEvents();
