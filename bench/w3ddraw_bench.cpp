@@ -1,7 +1,7 @@
 // One refresh of the 3D view of a 500-pile group, as each step of a rotate drag makes it: a new
-// 1366 x 768 memory bitmap, the rendering context bound to it (kept from the refresh before,
-// with its display lists: the scene has not changed), the drawing and its read-back into the
-// bitmap, the context released. The ratio is to the redraw in a context bound throughout.
+// 1366 x 768 memory bitmap, a new rendering context bound to it, the display lists compiled in
+// it, the drawing and its read-back into the bitmap, the context let go of. The ratio is to the
+// redraw in a context bound throughout.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/drawing/surface.h"
+#include "platform/windows/largepages.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dfacet.h"
@@ -112,7 +113,7 @@ void BM_RefreshOf3dView(benchmark::State& state) {
     state.counters["of_redraw"] = refreshes / redraws;
     state.counters["vertices"] = W3dInfo(Info3d::VertexCount);
     state.counters["facets"] = W3dInfo(Info3d::FacetCount);
-    // Lists compiled over the run: those of the first refresh (and of a new style) only.
+    // Lists compiled over the run: every part's at every refresh.
     state.counters["lists_compiled"] = compiled;
 }
 BENCHMARK(BM_RefreshOf3dView)->Arg(2)->Arg(1)->ArgName("style")->Unit(benchmark::kMillisecond);
@@ -137,7 +138,7 @@ void BM_RedrawInTheSameContext(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawInTheSameContext)->Unit(benchmark::kMillisecond);
 
-// Its floor: the bitmap and the context alone, bound and released without a drawing.
+// Its floor: the bitmap and a new context alone, bound and let go of without a drawing.
 void BM_ContextOnly(benchmark::State& state) {
     std::unique_ptr<plat::Surface> bitmap;
     GraphicsHooks h;
@@ -155,4 +156,13 @@ BENCHMARK(BM_ContextOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With the program's heap settings (plat::startApplication), whose freed blocks stay for reuse:
+// without them the allocator maps the pictures' memory afresh at every drawing.
+int main(int argc, char** argv) {
+    plat::preferLargePages();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -66,16 +66,3 @@ inline int& PCOLOR(int k) { return k == 1 ? PILECOLOR : PILECAPCOLOR; }
 inline int& PICKEDPILE = CAPRESULTPILESELECTED;
 // What the deformed 3D view draws along the piles: 1..11, 0 when nothing is chosen.
 extern int VIEW3DQUANTITY;
-
-// The program's 3D display settings, which no project file holds: the view, its options and
-// colours, the pile and cap colours, the quantity shown and the piles shown. Opening a project
-// keeps them as the user left them.
-struct DisplaySettings3D {
-    VIEW3DSTATE_T view;
-    int pileColour = 0;
-    int capColour = 0;
-    int quantity = 0;
-    int shownPiles[MAXPILES] = {};  // PILE3DSELECT
-};
-DisplaySettings3D currentDisplaySettings3D();
-void restoreDisplaySettings3D(const DisplaySettings3D& settings);

@@ -24,15 +24,14 @@ namespace {
 // The framebuffer-object entry points, looked up once (they are not OpenGL 1.1).
 struct FramebufferCalls {
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
     PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
     PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
     PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLWINDOWPOS2IPROC windowPos2i = nullptr;
 };
 
 template <class F>
@@ -65,15 +64,14 @@ Display& display() {
         out.display = dpy;
         FramebufferCalls& c = out.gl;
         lookUp(c.genFramebuffers, "glGenFramebuffers");
-        lookUp(c.deleteFramebuffers, "glDeleteFramebuffers");
         lookUp(c.bindFramebuffer, "glBindFramebuffer");
         lookUp(c.genRenderbuffers, "glGenRenderbuffers");
         lookUp(c.deleteRenderbuffers, "glDeleteRenderbuffers");
         lookUp(c.bindRenderbuffer, "glBindRenderbuffer");
         lookUp(c.renderbufferStorage, "glRenderbufferStorage");
         lookUp(c.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+        lookUp(c.framebufferTexture2D, "glFramebufferTexture2D");
         lookUp(c.checkFramebufferStatus, "glCheckFramebufferStatus");
-        lookUp(c.windowPos2i, "glWindowPos2i");
         return out;
     }();
     return d;
@@ -115,6 +113,27 @@ unsigned renderbuffer(const FramebufferCalls& gl, GLenum format, int width, int 
         return 0;
     }
     return rb;
+}
+
+// The colour buffer: a texture, so that the surface's pixels are copied into it rather than drawn
+// (a drawing of pixels compiles a program in every new context). Its data format is the one
+// uploaded, so the copy converts nothing.
+unsigned colourTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    const bool made = glGetError() == GL_NO_ERROR;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!made) {
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    return texture;
 }
 
 // Rows of a 32-bit image, top row first, as OpenGL's bottom-up rows in BGRA byte order (the
@@ -177,7 +196,7 @@ std::unique_ptr<GlContext> GlContext::make(const Surface& target, int stencilBit
     }
     std::unique_ptr<GlContext> c(new GlContext);
     c->context_ = context;
-    if (!c->bind(target, stencilBits, error)) return nullptr;  // the destructor releases what was made
+    if (!c->bind(target, stencilBits, error)) return nullptr;  // the destructor lets go of what was made
     return c;
 }
 
@@ -186,12 +205,12 @@ bool GlContext::attach(int width, int height, int stencilBits, int& error) {
     if (!framebuffer_) gl.genFramebuffers(1, &framebuffer_);
     gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (width == width_ && height == height_ && stencilBits == stencilBits_ && colour_ && depth_) return true;
-    for (unsigned* rb : {&colour_, &depth_})
-        if (*rb) gl.deleteRenderbuffers(1, rb), *rb = 0;
+    if (colour_) glDeleteTextures(1, &colour_), colour_ = 0;
+    if (depth_) gl.deleteRenderbuffers(1, &depth_), depth_ = 0;
     width_ = width;
     height_ = height;
     stencilBits_ = stencilBits;
-    colour_ = renderbuffer(gl, GL_RGBA8, width_, height_);
+    colour_ = colourTexture(width_, height_);
     if (stencilBits > 0) {
         depth_ = renderbuffer(gl, GL_DEPTH32F_STENCIL8, width_, height_);
         if (!depth_) depth_ = renderbuffer(gl, GL_DEPTH24_STENCIL8, width_, height_);
@@ -199,7 +218,7 @@ bool GlContext::attach(int width, int height, int stencilBits, int& error) {
         depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT32, width_, height_);
         if (!depth_) depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT24, width_, height_);
     }
-    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     // Both depth attachment points emptied first: the other kind may be attached from before.
     gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     gl.framebufferRenderbuffer(GL_FRAMEBUFFER, stencilBits > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
@@ -220,8 +239,8 @@ bool GlContext::bind(const Surface& target, int stencilBits, int& error) {
         error = eglGetError();
         return false;
     }
-    // A new context's state is saved once and given back at every later bind, so that what a
-    // drawing left set does not reach the next one.
+    // A context's state is saved at its first bind and given back at the next, where the prepared
+    // context meets its target, so that what the first drawing left set does not reach the picture.
     if (stateSaved_) {
         glPopClientAttrib();
         glPopAttrib();
@@ -251,8 +270,9 @@ bool GlContext::bind(const Surface& target, int stencilBits, int& error) {
         std::vector<unsigned char> rows(static_cast<std::size_t>(bytes) * height_);
         copyRowsFlipped(image.constBits(), static_cast<int>(image.bytesPerLine()), rows.data(), bytes, height_, bytes);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        d.gl.windowPos2i(0, 0);
-        glDrawPixels(width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+        glBindTexture(GL_TEXTURE_2D, colour_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
     glClear(GL_DEPTH_BUFFER_BIT | (stencilBits > 0 ? GL_STENCIL_BUFFER_BIT : 0));
     return true;
@@ -263,16 +283,10 @@ void GlContext::release() {
     eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
+// The context shares its objects with no other, so its framebuffer, display lists and all else
+// made in it go with it.
 GlContext::~GlContext() {
     Display& d = display();
-    const FramebufferCalls& gl = d.gl;
-    eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_));
-    if (framebuffer_) {
-        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        gl.deleteFramebuffers(1, &framebuffer_);
-    }
-    for (unsigned* rb : {&colour_, &depth_})
-        if (*rb) gl.deleteRenderbuffers(1, rb);
     eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(d.display, static_cast<EGLContext>(context_));
 }

@@ -22,9 +22,9 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include "platform/drawing/glcontext.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
-#include "toolkit/graphics3d/opengl/opengldrawable.h"
 
 namespace {
 
@@ -53,15 +53,13 @@ struct Held {
     int topLevels = 0;
 };
 
-// What the program holds, without what the OpenGL driver keeps with the rendering context of
-// the 3D drawings. Mesa keeps the last four pictures a drawing started from (a copy and a texture
-// each, some 6 MB for the 3D view) unless the same pixels come again from the same place, where
-// the plain build's allocator puts the next picture most of the time but not always: the heap
-// gained 6 MB at random. The kept context is let go of first, as the program does when it
-// cannot bind it again; the next drawing makes a new one.
+// What the program holds. Every 3D drawing makes its rendering context and lets go of it at its
+// end, with all the driver kept for it. The context made ahead for the first drawing is let go
+// of before the first count where no drawing took it: made on its own thread, it would count at
+// random.
 Held held(flows::Program& p) {
     return p.read([] {
-        GlContext.kept.reset();
+        plat::GlContext::finishPreparing();
         Held h;
         h.heap = heapInUse();
         h.windows = static_cast<int>(QGuiApplication::allWindows().size());

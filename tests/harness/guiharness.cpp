@@ -55,8 +55,10 @@ void GuiTest::TearDown() {
 }
 
 int runGuiTests(int argc, char** argv) {
-    // Mesa's shader cache would go to each test's temporary HOME: no use, only writes.
-    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // Mesa's shader cache in one folder for every test program rather than in each test's
+    // temporary HOME: every 3D drawing makes a new rendering context, and the driver finds there
+    // the code of its programs instead of compiling them again.
+    ::setenv("MESA_SHADER_CACHE_DIR", (std::filesystem::temp_directory_path() / "vellisont-mesa-shader-cache").c_str(), 0);
     ::testing::InitGoogleTest(&argc, argv);
     startDirectory = std::filesystem::current_path();
     plat::StartOptions options;

@@ -77,6 +77,30 @@ TEST(GlContext, StencilBitsAndARefusedFramebuffer) {
     EXPECT_TRUE(plat::GlContext::create(surface, 0, error));
 }
 
+// Every context is a new one and shares nothing: the display lists of one, alive or gone, are
+// not in the next, which starts with its own target's pixels.
+TEST(GlContext, EachContextIsNewWithoutTheListsOfAnother) {
+    plat::Surface first(8, 8, blue), second(16, 4, green);
+    int error = -1;
+    auto one = plat::GlContext::create(first, 0, error);
+    ASSERT_TRUE(one) << "EGL error " << error;
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glEndList();
+    ASSERT_TRUE(glIsList(list));
+    auto two = plat::GlContext::create(second, 0, error);
+    ASSERT_TRUE(two) << "EGL error " << error;
+    EXPECT_FALSE(glIsList(list)) << "a list of the context still alive";
+    unsigned char rgba[4] = {};
+    glReadPixels(15, 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    EXPECT_EQ(rgba[1], 255) << "the second target's green";
+    two.reset();
+    one.reset();
+    auto three = plat::GlContext::create(first, 0, error);
+    ASSERT_TRUE(three) << "EGL error " << error;
+    EXPECT_FALSE(glIsList(list)) << "a list of a context gone";
+}
+
 namespace {
 
 // A lit, depth-tested triangle over the surface's colour, with a line across it: the picture
@@ -145,7 +169,7 @@ TEST(GlContext, ContextsMadeAfterThePreparedOneAreOpenGl) {
     plat::Surface surface(8, 8);
     auto prepared = plat::GlContext::create(surface, 0, error);
     ASSERT_TRUE(prepared) << "EGL error " << error;
-    prepared->release();
+    prepared.reset();
     auto context = plat::GlContext::create(surface, 8, error);
     ASSERT_TRUE(context) << "EGL error " << error;
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

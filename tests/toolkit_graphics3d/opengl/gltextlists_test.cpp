@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "tests/toolkit_graphics3d/opengl/renderfixture.h"
+#include "toolkit/graphics3d/model/w3dpartnew.h"
 #include "toolkit/graphics3d/opengl/gltextlists.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
 #include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
@@ -76,8 +78,39 @@ TEST_F(Render, StrokeGlyphsAndJustification) {
     YYGlReadPixels(0, 0, 2, 2, small);
     EXPECT_EQ(small[0], 7);
 
+    // A new selection makes a new context, in which the block is allocated again.
     WglSelect(2, 1);
-    EXPECT_EQ(GlTextLists.base, base) << "the lists live on with their context";
+    EXPECT_EQ(GlTextLists.base, -1) << "the lists went with their context";
+    YYGlTextListsAllocate();
+    EXPECT_GT(GlTextLists.base, 0);
+    EXPECT_TRUE(glIsList(static_cast<GLuint>(GlTextLists.base)));
+}
+
+// The renderer's lists of the context before are gone with it: a drawing in the new context
+// deletes none of them by their old numbers, which now name the character lists made there.
+TEST_F(Render, ADrawingInANewContextLeavesItsCharacterListsAlone) {
+    makeBitmap(1, 64, 64);
+    startModel();
+    int part = 0;
+    for (int k = 0; k < 3; ++k) {
+        square(-1, -1, 1, 1, static_cast<float>(k));
+        if (k < 2) W3dPartNew(part);
+    }
+    WglSelect(2, 1);
+    W3dDraw(2);
+    WglSelect(2, 1);
+    YYGlTextListsAllocate();
+    const float x[] = {0, 1}, y[] = {0, 1};
+    for (int code : {32, 33, 34}) {
+        YYGlGlyphBegin(code, false);
+        YYGlGlyphStroke(x, y, 2, 0);
+        YYGlGlyphEnd(2, false);
+    }
+    W3dDraw(2);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    YYGlTextDraw(0, 6, " !\"");
+    EXPECT_FLOAT_EQ(modelviewX(), 6.0f) << "each character still advances by its own list";
 }
 
 TEST_F(Render, OutlineFontLetters) {

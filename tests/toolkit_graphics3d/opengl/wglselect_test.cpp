@@ -75,29 +75,39 @@ TEST_F(Render, KindsOutsideTheRangeRelease) {
     }
 }
 
-// A refresh draws into a new picture, often of another size: the context is bound again, its
-// display lists are compiled afresh, and nothing set by the last drawing carries over.
-TEST_F(Render, TheContextIsBoundAgainToANewPictureWithAFreshState) {
+// Every selection makes a new rendering context: the lists of the one before are gone with it,
+// nothing it had set carries over, and the display lists are compiled in the new one. A release
+// leaves none; a selection without a release between makes a new one all the same.
+TEST_F(Render, EverySelectionMakesANewContext) {
     makeBitmap(1, 64, 48);
     redSquare();
     WglSelect(2, 1);
     W3dDraw(2);
-    const int serial = GlContext.serial;
+    int serial = GlContext.serial;
     glEnable(GL_LIGHTING);
     glColor3f(0, 0, 0.5f);
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glEndList();
     WglSelect(0);
+    EXPECT_FALSE(GlContext.context);
     for (auto [width, height] : {std::pair{64, 48}, std::pair{40, 90}}) {
         plat::Surface* next = makeBitmap(1, width, height);
-        WglSelect(2, 1);
-        EXPECT_EQ(GlContext.serial, serial);
-        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
-        float colour[4] = {};
-        glGetFloatv(GL_CURRENT_COLOR, colour);
-        EXPECT_EQ(colour[2], 1.0f) << "white, as in a new context";
-        W3dDraw(2);
-        EXPECT_EQ(RendererState.listsCompiled, 1) << width;
-        EXPECT_EQ(centreTone(*next), "red") << width;
+        for (int again = 0; again < 2; ++again) {
+            WglSelect(2, 1);
+            EXPECT_EQ(GlContext.serial, ++serial);
+            EXPECT_FALSE(glIsList(list)) << "the last context's lists are gone";
+            EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+            float colour[4] = {};
+            glGetFloatv(GL_CURRENT_COLOR, colour);
+            EXPECT_EQ(colour[2], 1.0f) << "white, as in a new context";
+            W3dDraw(2);
+            EXPECT_EQ(RendererState.listsCompiled, 1) << width;
+            EXPECT_EQ(centreTone(*next), "red") << width;
+            glEnable(GL_LIGHTING);
+        }
         WglSelect(0);
+        EXPECT_FALSE(GlContext.context);
     }
 }
 

@@ -32,10 +32,9 @@ struct GlContextType {
     int dialog = 0;         // kind 3: the dialog and the field whose image is bound
     int field = 0;
     int options = 0;
-    std::unique_ptr<plat::GlContext> context;  // null: no rendering context is current
-    // The context of the last drawable, released but kept: the next selection binds it again.
-    // Every selection still marks the model's parts changed, so the lists are compiled afresh.
-    std::unique_ptr<plat::GlContext> kept;
+    // Made anew by every selection and let go of by the next: null when no rendering context
+    // is current.
+    std::unique_ptr<plat::GlContext> context;
     int serial = 0;         // counts the rendering contexts made; display lists live in one
 };
 extern GlContextType GlContext;

@@ -5,9 +5,9 @@
 // kind outside 0..3, only releases. Options: bit values of GlOption. Failures are reported
 // under "WglSelect": BadTarget for a target that does not exist (a bitmap is checked before
 // anything is released), OpenGlFailed with the platform's code as secondary value when no context
-// can be made. The rendering context outlives the selection: bound again to the next target, it
-// keeps the display lists, which the renderer compiles again only for parts that changed (a new
-// context, made where the kept one cannot serve, starts them all anew).
+// can be made. Every selection that binds makes a new rendering context, without the display
+// lists of the one before, and marks every part changed so that the renderer compiles its lists
+// in the new one.
 #include <array>
 #include <optional>
 

@@ -21,11 +21,8 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
     error = 0;
     systemCode = 0;
     GlContextType& c = GlContext;
-    // Releasing forgets every handle, so nothing is released twice; the context itself is kept.
-    if (c.context) {
-        c.context->release();
-        c.kept = std::move(c.context);
-    }
+    // The context bound before goes with its display lists; nothing is released twice.
+    c.context.reset();
     c.windowNumber = c.slot = c.dialog = c.field = 0;
     c.kind = kind;
     c.options = options;
@@ -68,20 +65,15 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
         error = ToolkitError::BadTarget;
         return;
     }
-    // Colour-index pixels do not exist in the platform's contexts: RGBA always. The kept context
-    // is bound again where it can be; a new one starts without lists.
-    if (c.kept && c.kept->bind(*image, stencilBits & 0xFF, systemCode)) {
-        c.context = std::move(c.kept);
-    } else {
-        c.kept.reset();
-        c.context = plat::GlContext::create(*image, stencilBits & 0xFF, systemCode);
-        if (!c.context) {
-            error = ToolkitError::OpenGlFailed;
-            return;
-        }
-        ++c.serial;
-        vl::forgetTextLists();
+    // Every selection makes a new context, which starts without lists. Colour-index pixels do not
+    // exist in the platform's contexts: RGBA always.
+    c.context = plat::GlContext::create(*image, stencilBits & 0xFF, systemCode);
+    if (!c.context) {
+        error = ToolkitError::OpenGlFailed;
+        return;
     }
+    ++c.serial;
+    vl::forgetTextLists();
     int r = 0, g = 0, b = 0;
     YYRGBSplit(clear, &r, &g, &b);
     glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
