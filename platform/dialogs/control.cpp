@@ -415,6 +415,7 @@ void Control::setTabStops(const std::vector<int>& pixels) {
 
 void Control::focusInput() {
     ControlPrivate& d = cp(*this);
+    d.focusAskedBack = true;
     if (d.input) d.input->setFocus(Qt::OtherFocusReason);
     else if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
 }

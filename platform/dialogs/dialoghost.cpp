@@ -13,10 +13,13 @@
 #include <QSizeGrip>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "platform/qt/qtdialogcontrols.h"
 #include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtimages.h"
+#include "platform/qt/qtinputblock.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtsurface.h"
 #include "platform/windows/keys.h"
@@ -358,12 +361,25 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             }
             d->heldSelection[0] = d->heldSelection[1] = -1;
             out.kind = EventKind::FocusIn;
+            out.y = std::exchange(d->focusAwayBriefly, false) ? 1 : 0;
             d->send(out);
             return false;
         case QEvent::FocusOut: {
             out.kind = EventKind::FocusOut;
+            // A popup (a menu, a list dropped down) holds the focus only while it is open, and a
+            // window that takes no input, which the window system activated, hands the
+            // activation back at once (whatever took the focus in it on the way); a window of
+            // another program leaves none of the program's windows active.
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            out.y = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ? 1 : 0;
+            QWidget* active = QApplication::activeWindow();
+            QWidget* own = static_cast<QWidget*>(o)->window();
+            if (reason == Qt::PopupFocusReason || (active && active != own && inputBlockedWidget(active)))
+                out.y = 1;
+            else if (!active)
+                out.y = 2;
+            else if (active != own)
+                out.y = 3;
+            d->focusAwayBriefly = out.y == 1;
             // By now the application's focus widget is the one that gets the focus.
             for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
                 if (ControlPrivate* to = watched_.value(w, nullptr)) {
@@ -371,9 +387,13 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
                     out.x = 1;
                     break;
                 }
+            d->focusAskedBack = false;
             d->send(out);
-            // Given the focus back by the handler, the control keeps its text selected.
-            return o == QApplication::focusWidget();
+            // Given the focus back by the handler, the control keeps its text selected: also
+            // when it is only its window's focus again, which another window took (the edit
+            // would drop its selection on the way out).
+            return o == QApplication::focusWidget() ||
+                   (std::exchange(d->focusAskedBack, false) && o == own->focusWidget());
         }
         case QEvent::ContextMenu: {
             auto* c = static_cast<QContextMenuEvent*>(e);

@@ -131,8 +131,11 @@ struct TreeEntry {
 // 1-based item, 0 none). An up-down arrow held down repeats,
 // by 5 (delta +5 or -5) once it has been held two seconds. A push button let go outside itself
 // raises MouseUp (x, y where). FocusOut tells where the focus
-// goes: id the control of the same dialog (x 1; x 0 another window), y 1 when it leaves the
-// program's windows.
+// goes: id the control of the same dialog (x 1; x 0 elsewhere); y 0 within the control's window,
+// 1 for a moment only (to a popup while it is open, or to a window that takes no input, activated
+// by the window system, which hands the activation back: the focus comes back with a FocusIn
+// whose y is 1), 2 out of the program's windows (another program's window is active), 3 to
+// another window of the program.
 class Control : public Widget {
 public:
     ControlKind kind() const;

@@ -111,6 +111,11 @@ struct ControlPrivate : Widget::Private {
     unsigned inputModifiers = 0;  // the keys held at the control's last key or mouse input
     // An edit's selection set while another control has the focus: shown once it comes here.
     int heldSelection[2] = {-1, -1};
+    // The focus went to a popup, or to a window that takes no input and hands the activation
+    // back: its return is no new focus.
+    bool focusAwayBriefly = false;
+    // The focus was asked back (focusInput) while the control was losing it.
+    bool focusAskedBack = false;
     int rangeMin = 0, rangeMax = 100, position = 0;
     // The Qt widgets of the kind (those it has).
     QPointer<QWidget> input;  // where the focus goes

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 
+#include "platform/qt/qtinputblock.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -123,9 +124,10 @@ void BlockedInput::restore() const {
     removeBlockerWhenIdle();
 }
 
-bool inputBlocked(const Widget& widget) {
+bool inputBlocked(const Widget& widget) { return inputBlockedWidget(qtWidget(widget)); }
+
+bool inputBlockedWidget(const QWidget* w) {
     const QPointer<InputBlocker>& b = blocker();
-    const QWidget* w = qtWidget(widget);
     return b && w && b->covers(w);
 }
 

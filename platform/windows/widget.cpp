@@ -95,7 +95,12 @@ void Widget::setGeometry(const Rect& r) {
     d_->reportSize();
 }
 
-bool Widget::isVisible() const { return qtWidget(*this) && qtWidget(*this)->isVisible(); }
+bool Widget::isVisible() const {
+    const QWidget* w = qtWidget(*this);
+    // While a window is being hidden it is still visible to Qt, and what happens on the way
+    // (its focus going) is told with it hidden already.
+    return w && w->isVisible() && !w->window()->isHidden() && w->isVisibleTo(w->window());
+}
 bool Widget::isShownToParent() const { return qtWidget(*this) && !qtWidget(*this)->isHidden(); }
 void Widget::setVisible(bool visible) {
     if (QWidget* w = qtWidget(*this)) w->setVisible(visible);
@@ -109,6 +114,21 @@ void Widget::raise() {
     if (!w) return;
     if (w->isWindow()) raiseWithOwnedWindows(*w);
     else w->raise();
+}
+void Widget::stackAbove(const Widget& below) {
+    QWidget* w = qtWidget(*this);
+    QWidget* b = qtWidget(below);
+    if (!w) return;
+    if (!b || b == w || w->isWindow() || b->parentWidget() != w->parentWidget()) return raise();
+    // Qt stacks children in the order of its list, the last on top: to the top first, then
+    // under the sibling that came next above the other.
+    w->raise();
+    const QObjectList& siblings = w->parentWidget()->children();
+    for (qsizetype k = siblings.indexOf(b) + 1; k < siblings.size(); ++k)
+        if (auto* next = qobject_cast<QWidget*>(siblings[k]); next && next != w && !next->isWindow()) {
+            w->stackUnder(next);
+            return;
+        }
 }
 bool Widget::contains(const Widget& other) const {
     QWidget* a = qtWidget(*this);
@@ -128,6 +148,14 @@ bool Widget::hasFocus() const {
     QWidget* w = qtWidget(*this);
     QWidget* f = QApplication::focusWidget();
     return w && f && (f == w || w->isAncestorOf(f));
+}
+bool Widget::hasFocusItself() const {
+    QWidget* w = qtWidget(*this);
+    QWidget* f = QApplication::focusWidget();
+    if (!w || !f) return w && w->isWindow() && w->isActiveWindow();
+    // A part of the widget that is no platform widget of its own (a control's line edit) is the widget.
+    while (f != w && !dynamic_cast<HostWidget*>(f) && f->parentWidget()) f = f->parentWidget();
+    return f == w;
 }
 Point Widget::mapToGlobal(Point p) const {
     QWidget* w = qtWidget(*this);

@@ -96,18 +96,24 @@ public:
     // change reaches the handler as a Resize event at once, also while the widget is hidden.
     Rect geometry() const;
     void setGeometry(const Rect& r);
-    bool isVisible() const;        // shown, and its parents too
+    bool isVisible() const;        // shown, and its parents too (no longer while being hidden)
     bool isShownToParent() const;  // not hidden itself, whatever its parents
     void setVisible(bool visible);
     bool isEnabled() const;
     void setEnabled(bool enabled);
     void raise();                  // to the top of its siblings, without activating it
+    // Directly above a sibling in the stacking order, under the siblings that were above it (on
+    // top of them all when the other is no sibling).
+    void stackAbove(const Widget& below);
     bool contains(const Widget& other) const;  // other lies inside this widget (or is it)
     void setFocus();
     // Makes the window the widget lies in the active one, raised: where the input goes back to
     // when the dialog the user was in goes away.
     void activateWindow();
     bool hasFocus() const;         // this widget or one inside it has the keyboard focus
+    // The keyboard focus is on this widget (or a part of it such as a control's text) and not on
+    // another platform widget inside it; an active window with no focus inside holds it itself.
+    bool hasFocusItself() const;
     Point mapToGlobal(Point p) const;
     Point mapFromGlobal(Point p) const;
     // Timers: a Timer event with the id every interval until stopped. False when the system

@@ -257,3 +257,20 @@ FLOW(RefusedNumbers, TheNoteOfWhatWasNotStoredGoesWhenTheNextDialogOpens) {
     p.menu({"Define", "Project Title"});
     EXPECT_EQ(statusText(p).find("not stored"), std::string::npos) << statusText(p);
 }
+
+// A number the field refuses, left in it by a click on the main window, which the dialog holds:
+// the window manager activates the main window, which hands the activation back, and the number
+// is still the one to check, so that OK says it did not store it.
+DESKTOP_FLOW(RefusedNumbers, ANumberLeftForTheMainWindowIsStillChecked) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    const int before = p.read([] { return NE; });
+    p.type(kOptions, kElements, "10");
+    p.clickOnScreen(flows::Target::windowClient(0));
+    EXPECT_TRUE(p.fieldHasFocus(kOptions, kElements));
+    EXPECT_EQ(p.fieldText(kOptions, kElements), "10");
+    p.click(kOptions, kOptionsOk);
+    EXPECT_FALSE(p.dialogShown(kOptions));
+    EXPECT_EQ(p.read([] { return NE; }), before);
+    EXPECT_EQ(statusText(p).rfind("10 not stored (Enter a number from 25 to 100); kept 50", 0), 0u) << statusText(p);
+}

@@ -1,6 +1,8 @@
 // A dialog's own window as the window system treats it: its size grip and its activation.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "platform/drawing/widgetimage.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/eventloop.h"
+#include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
 
 namespace {
@@ -36,6 +39,28 @@ std::unique_ptr<plat::DialogHost> popup(std::vector<plat::EventKind>& seen) {
     auto host = plat::DialogHost::create(nullptr, spec);
     host->setHandler([&seen](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });
     return host;
+}
+
+// A dialog of two edits, ids 1 and 2, one above the other.
+struct TwoEdits {
+    std::unique_ptr<plat::DialogHost> host;
+    plat::Control& first;
+    plat::Control& second;
+};
+TwoEdits twoEdits() {
+    plat::DialogSpec spec;
+    spec.width = 200;
+    spec.height = 80;
+    auto host = plat::DialogHost::create(nullptr, spec);
+    plat::ControlSpec a;
+    a.kind = plat::ControlKind::Edit;
+    a.id = 1;
+    a.rect = {5, 5, 80, 20};
+    plat::Control& first = host->addControl(a);
+    a.id = 2;
+    a.rect = {5, 40, 80, 20};
+    plat::Control& second = host->addControl(a);
+    return {std::move(host), first, second};
 }
 
 TEST(DialogWindow, TheSizeGripGoesWhileMaximisedAndComesBackRestored) {
@@ -440,18 +465,7 @@ TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {
 // An edit's selection set while another control has the focus is not shown there (a computed
 // field refreshed beside the one being typed in); it is when the focus comes to the edit.
 TEST(DialogWindow, AnEditShowsItsSelectionOnlyWithTheFocus) {
-    plat::DialogSpec spec;
-    spec.width = 200;
-    spec.height = 80;
-    auto host = plat::DialogHost::create(nullptr, spec);
-    plat::ControlSpec a;
-    a.kind = plat::ControlKind::Edit;
-    a.id = 1;
-    a.rect = {5, 5, 80, 20};
-    plat::Control& typed = host->addControl(a);
-    a.id = 2;
-    a.rect = {5, 40, 80, 20};
-    plat::Control& computed = host->addControl(a);
+    auto [host, typed, computed] = twoEdits();
     host->setVisible(true);
     host->activate();
     plat::processPendingEvents();
@@ -468,6 +482,142 @@ TEST(DialogWindow, AnEditShowsItsSelectionOnlyWithTheFocus) {
     // With the focus the selection shows at once.
     computed.setTextSelection(2, 4);
     EXPECT_EQ(line->selectedText().toStdString(), "20");
+}
+
+// A control losing the focus tells where it went: to a control of its dialog (x 1 and its id,
+// y 0 within its window), for a moment only (y 1, and y 1 again as it comes back: a popup while
+// it is open, a window that takes no input activated), out of the program's windows (y 2) or to
+// another window of the program (y 3). The window that holds the focus itself knows it.
+TEST(DialogWindow, AControlLosingTheFocusTellsWhereItWent) {
+    auto [host, left, next] = twoEdits();
+    std::vector<plat::Event> seen;
+    left.setHandler([&seen](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::FocusOut || e.kind == plat::EventKind::FocusIn) seen.push_back(e);
+    });
+    std::vector<plat::EventKind> ignored;
+    auto other = popup(ignored);
+    other->setVisible(true);
+    host->setVisible(true);
+    const auto focusLeft = [&] {
+        QApplication::setActiveWindow(plat::qtWidget(*host));
+        left.focusInput();
+        plat::processPendingEvents();
+        seen.clear();
+    };
+    struct Gone {
+        int x, id, y;
+    };
+    const auto gone = [&seen]() -> Gone {
+        for (const plat::Event& e : seen)
+            if (e.kind == plat::EventKind::FocusOut) return {e.x, e.id, e.y};
+        return {-1, -1, -1};
+    };
+    focusLeft();
+    next.focusInput();
+    plat::processPendingEvents();
+    EXPECT_EQ(gone().x, 1);
+    EXPECT_EQ(gone().id, 2);
+    EXPECT_EQ(gone().y, 0);
+
+    focusLeft();
+    QApplication::setActiveWindow(plat::qtWidget(*other));
+    plat::processPendingEvents();
+    EXPECT_EQ(gone().x, 0);
+    EXPECT_EQ(gone().y, 3);
+    EXPECT_TRUE(other->hasFocusItself());  // no control in it takes the focus
+    EXPECT_FALSE(host->hasFocusItself());
+
+    focusLeft();
+    QApplication::setActiveWindow(nullptr);
+    plat::processPendingEvents();
+    EXPECT_EQ(gone().y, 2);
+    EXPECT_FALSE(other->hasFocusItself());
+
+    focusLeft();
+    plat::setInputBlocked(*other, true);
+    QApplication::setActiveWindow(plat::qtWidget(*other));
+    QApplication::setActiveWindow(plat::qtWidget(*host));  // handed back
+    plat::processPendingEvents();
+    plat::setInputBlocked(*other, false);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].y, 1);
+    EXPECT_EQ(seen[1].kind, plat::EventKind::FocusIn);
+    EXPECT_EQ(seen[1].y, 1);
+
+    // The same when the window that takes no input gives the focus to a widget of its own as it
+    // is activated (a main window does), before the window system hands the activation back.
+    focusLeft();
+    plat::setInputBlocked(*other, true);
+    other->setHandler([&other](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::Activate) other->setFocus();
+    });
+    QApplication::setActiveWindow(plat::qtWidget(*other));
+    QApplication::setActiveWindow(plat::qtWidget(*host));
+    plat::processPendingEvents();
+    other->setHandler([&ignored](plat::Widget&, const plat::Event& e) { ignored.push_back(e.kind); });
+    plat::setInputBlocked(*other, false);
+    ASSERT_FALSE(seen.empty());
+    for (const plat::Event& e : seen) EXPECT_EQ(e.y, 1);
+    EXPECT_EQ(seen.back().kind, plat::EventKind::FocusIn);
+
+    focusLeft();
+    EXPECT_TRUE(left.hasFocusItself());
+    EXPECT_FALSE(host->hasFocusItself());
+    QWidget* line = QApplication::focusWidget();
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason), in(QEvent::FocusIn, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(line, &out);
+    QCoreApplication::sendEvent(line, &in);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].y, 1);
+    EXPECT_EQ(seen[1].kind, plat::EventKind::FocusIn);
+    EXPECT_EQ(seen[1].y, 1);
+
+    // A window being hidden is no longer visible to what its going focus tells on the way.
+    focusLeft();
+    bool visibleAtLeave = true;
+    left.setHandler([&](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::FocusOut) visibleAtLeave = host->isVisible() || left.isVisible();
+    });
+    host->setVisible(false);
+    plat::processPendingEvents();
+    EXPECT_FALSE(visibleAtLeave);
+}
+
+// A dialog embedded in another goes directly above a sibling in the stacking order, under the
+// siblings that were above it; above all of them when the other is no sibling.
+TEST(DialogWindow, AnEmbeddedDialogStacksDirectlyAboveASibling) {
+    std::vector<plat::EventKind> seen;
+    auto outer = popup(seen);
+    plat::ControlSpec c;
+    c.kind = plat::ControlKind::Edit;
+    std::vector<plat::Control*> fields;
+    for (int id = 1; id <= 3; ++id) {
+        c.id = id;
+        c.rect = {5, 5 + 25 * id, 80, 20};
+        fields.push_back(&outer->addControl(c));
+    }
+    auto inner = popup(seen);
+    inner->embed(*outer);
+    auto elsewhere = popup(seen);
+    const auto order = [&] {
+        std::vector<QWidget*> widgets;
+        for (QObject* o : plat::qtWidget(*outer)->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) widgets.push_back(w);
+        return widgets;
+    };
+    QWidget* a = plat::qtWidget(*fields[0]);
+    QWidget* b = plat::qtWidget(*fields[1]);
+    QWidget* c3 = plat::qtWidget(*fields[2]);
+    QWidget* page = plat::qtWidget(*inner);
+    inner->stackAbove(*fields[0]);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, page, b, c3}));
+    inner->stackAbove(*fields[1]);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, b, page, c3}));
+    inner->stackAbove(*fields[2]);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, b, c3, page}));
+    inner->stackAbove(*fields[0]);
+    inner->stackAbove(*elsewhere);
+    EXPECT_EQ(order(), (std::vector<QWidget*>{a, b, c3, page}));
 }
 
 }  // namespace

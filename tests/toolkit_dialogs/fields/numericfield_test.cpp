@@ -98,28 +98,28 @@ TEST_F(NumericFields, RangesAndTheLeaveCheck) {
     for (const Case c : {Case{"11", 1}, Case{"10", 0}, Case{"0", 0}, Case{"-1", 1}, Case{"abc", 1}, Case{"2.5", 1},
                          Case{"2.0", 0}, Case{"0,5", 1}}) {
         typed(10, c.text);
-        EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), false, 0), c.refused) << c.text;
+        EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), FocusGoes::InProgram, 0), c.refused) << c.text;
     }
     // No range: anything goes.
     WDialogRangeInteger(10);
     typed(10, "5000");
-    EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), FocusGoes::InProgram, 0), 0);
     // A maximum alone.
     WDialogRangeDouble(14, std::nullopt, 10.0);
     typed(14, "-1e300");
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), FocusGoes::InProgram, 0), 0);
     typed(14, "10.5");
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 1);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), FocusGoes::InProgram, 0), 1);
     EXPECT_EQ(field(14).modified, true);  // refused: still to be checked
     // Empty: refused only when it held a value, unless it may be empty.
     WDialogRangeDouble(14, 0.0, 10.0);
     typed(14, "");
     field(14).record.valueDefined = 0;
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), FocusGoes::InProgram, 0), 0);
     field(14).record.valueDefined = 1;
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 1);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), FocusGoes::InProgram, 0), 1);
     WDialogFieldOptions(14, 4, 1);
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), FocusGoes::InProgram, 0), 0);
     // The limits a missing bound takes.
     WDialogRangeReal(12, 1.0f);
     EXPECT_EQ(field(12).record.maximum, 3.4028234663852886e38);
@@ -195,7 +195,7 @@ TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTa
         plat::hideBalloon();
         beepRecord() = {};
         typed(c.field, c.text);
-        EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), false, 0), 1) << c.text;
+        EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), FocusGoes::InProgram, 0), 1) << c.text;
         EXPECT_EQ(beepRecord().lastKind, 2) << c.text;
         EXPECT_EQ(plat::balloonText(), "") << c.text;
         EXPECT_EQ(field(c.field).text, c.text);
@@ -210,7 +210,7 @@ TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTa
 TEST_F(NumericFields, ANumberLeftInTheFieldIsItsValue) {
     WDialogPutDouble(14, 1.0);
     typed(14, "2.5");
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(16), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(16), FocusGoes::InProgram, 0), 0);
     numericFieldFocusIn(field(14));
     double x = 0;
     WDialogGetDouble(14, x);
@@ -220,17 +220,17 @@ TEST_F(NumericFields, ANumberLeftInTheFieldIsItsValue) {
 TEST_F(NumericFields, LeftForAPushButtonOtherThanOkTheClickDecides) {
     WDialogRangeInteger(10, 0, 10);
     typed(10, "11");
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), FocusGoes::InProgram, 0), 0);
     EXPECT_EQ(NumericFieldState.deferredField, 10);
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(1), false, 0), 1);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(1), FocusGoes::InProgram, 0), 1);
     EXPECT_EQ(NumericFieldState.deferredField, 0);
     // Back in the field before any click (the press let go elsewhere): the wait ends, and the
     // text shown is still to be checked, never taken as unchanged.
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), false, 0), 0);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), FocusGoes::InProgram, 0), 0);
     numericFieldFocusIn(field(10));
     EXPECT_EQ(NumericFieldState.deferredField, 0);
     EXPECT_TRUE(field(10).modified);
-    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(11), false, 0), 1);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(11), FocusGoes::InProgram, 0), 1);
 }
 
 TEST_F(NumericFields, SpinSteps) {

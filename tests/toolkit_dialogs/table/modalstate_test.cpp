@@ -292,6 +292,16 @@ TEST_F(DialogState, ActivationMakesTheActiveDialogAndLeavingItTheFallbackOwner) 
     plat::processPendingEvents();
     EXPECT_EQ(DialogTable.activeModeless, second->host.get());
     EXPECT_EQ(DialogTable.defaultOwnerFrame, first->host.get());
+    // Hidden while active, the dialog is left as well.
+    WDialogSelect(104);
+    WDialogHide();
+    plat::processPendingEvents();
+    EXPECT_NE(DialogTable.activeModeless, second->host.get());
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, second->host.get());
+    WDialogUnload();
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());
+    first->host->activate();
+    plat::processPendingEvents();
     WDialogSelect(100);
     WDialogUnload();
     EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());

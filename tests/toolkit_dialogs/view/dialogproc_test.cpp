@@ -3,7 +3,9 @@
 // hiding with their modal state.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "platform/desktop/clipboard.h"
@@ -18,6 +20,8 @@
 #include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -306,6 +310,90 @@ TEST_F(DialogProcedure, ATypedTextIsTheComboBoxsChoiceOrRefusedAtIt) {
         EXPECT_EQ(m.type, c.message);
         EXPECT_EQ(m.type == FieldChanged ? m.value2 : m.type == PushButton ? m.value1 : 0,
                   m.type == FieldChanged ? c.box : m.type == PushButton ? 2 : 0);
+    }
+}
+
+// A number the field refuses, left for another window: for one of the program's the leave is
+// refused as for another field, with the beep, and the field's dialog is the active window again;
+// for another program's it beeps too, and the text is still to be checked when the user comes
+// back. Only the root window's own client takes it at once. A popup is no leave at all (a window
+// the dialog holds, activated by the window manager, is the desktop flow's).
+class LeaveCheck : public DialogsInMainWindow {};
+
+TEST_F(LeaveCheck, ANumberLeftForAnotherWindowIsRefusedUnlessTheRootWindowTakesTheFocus) {
+    enum Way { OtherDialog, ChildWindow, OtherProgram, RootClient, Popup };
+    struct Case {
+        Way way;
+        bool refused;
+    };
+    WDialogLoad(102);
+    WDialogShow(400, 300);
+    QWidget* other = plat::qtWidget(*findDialogById(102)->host);
+    int child = 0;
+    WindowOpenChild(child);  // a window of its own, whose activation gives its client the focus
+    WindowSelect(0);
+    for (const Case c : {Case{OtherDialog, true}, Case{ChildWindow, true}, Case{OtherProgram, true},
+                         Case{RootClient, false}, Case{Popup, false}}) {
+        SCOPED_TRACE(c.way);
+        WDialogLoad(110);
+        WDialogRangeInteger(10, 10, 20);
+        WDialogPutInteger(10, 12);
+        WDialogShow(20, 20, 0, DialogModeless);
+        QWidget* mine = plat::qtWidget(*findDialogById(110)->host);
+        QApplication::setActiveWindow(mine);
+        WDialogSetField(10);
+        plat::processPendingEvents();
+        Field& f = fieldOf(110, 10);
+        ASSERT_TRUE(f.control->hasFocus());
+        plat::postKey(*f.control, 'A', plat::key::ControlModifier);
+        plat::postKey(*f.control, '5', 0, "5");
+        plat::processPendingEvents();
+        ASSERT_EQ(f.text, "5");
+        beepRecord() = {};
+        switch (c.way) {
+            case OtherDialog: QApplication::setActiveWindow(other); break;
+            case ChildWindow: QApplication::setActiveWindow(plat::qtWidget(*WindowTable.frame(child))); break;
+            case OtherProgram:
+                QApplication::setActiveWindow(nullptr);
+                plat::processPendingEvents();
+                EXPECT_EQ(QApplication::activeWindow(), nullptr);  // not taken from the other program
+                QApplication::setActiveWindow(mine);  // the user comes back
+                break;
+            case RootClient:
+                WindowTable.client(0)->setFocus();
+                QApplication::setActiveWindow(plat::qtWidget(*WindowTable.frame(0)));
+                break;
+            case Popup: {
+                QWidget* line = QApplication::focusWidget();
+                QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason), in(QEvent::FocusIn, Qt::PopupFocusReason);
+                QCoreApplication::sendEvent(line, &out);
+                QCoreApplication::sendEvent(line, &in);
+                break;
+            }
+        }
+        plat::processPendingEvents();
+        EXPECT_EQ(beepRecord().count, c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(beepRecord().lastKind, 2);
+            EXPECT_EQ(f.selectionEnd - f.selectionStart, 1);
+        }
+        if (c.way != RootClient) {
+            EXPECT_EQ(QApplication::activeWindow(), mine);
+            EXPECT_TRUE(f.control->hasFocus());
+        }
+        // Still to be checked (only the root window took it): OK keeps the user in the field.
+        if (c.way != RootClient) {
+            EXPECT_TRUE(f.modified);
+            MessageSlot = {};
+            beepRecord() = {};
+            plat::postMouse(*fieldOf(110, 1).control, plat::MouseAction::Click, 5, 5);
+            plat::processPendingEvents();
+            EXPECT_FALSE(MessageSlot.ready);
+            EXPECT_EQ(beepRecord().lastKind, 2);
+        }
+        WDialogSelect(110);
+        WDialogUnload();
+        MessageSlot = {};
     }
 }
 

@@ -74,6 +74,35 @@ TEST_F(TabPageView, FirstPageShowsInsideTheTabAndAClickShowsTheOther) {
     EXPECT_EQ(MessageSlot.value2, 122);
 }
 
+// The page shown lies directly over its tab field: above it and the fields before it, under the
+// fields after it.
+TEST_F(TabPageView, TheShownPageLiesDirectlyAboveItsTabField) {
+    const auto level = [this](const plat::Widget& w) {
+        int k = 0;
+        for (QObject* o : plat::qtWidget(*holder->host)->children()) {
+            if (o == plat::qtWidget(w)) return k;
+            if (auto* x = qobject_cast<QWidget*>(o); x && !x->isWindow() && !x->isHidden()) ++k;
+        }
+        return -1;
+    };
+    for (const Dialog* page : {basic, advanced}) {
+        if (page == advanced) clickTab(1);
+        SCOPED_TRACE(page->record.dialogId);
+        ASSERT_TRUE(page->host->isVisible());
+        EXPECT_EQ(level(*page->host), level(*tab().control) + 1);
+        EXPECT_LT(level(*holder->field(1001)->control), level(*page->host));
+        EXPECT_GT(level(*holder->field(1)->control), level(*page->host));
+        EXPECT_GT(level(*holder->field(2)->control), level(*page->host));
+    }
+    // Shown again, the dialog attaches its pages in the same order.
+    WDialogSelect(200);
+    WDialogHide();
+    WDialogShow();
+    plat::processPendingEvents();
+    EXPECT_EQ(level(*advanced->host), level(*tab().control) + 1);
+    EXPECT_GT(level(*holder->field(1)->control), level(*advanced->host));
+}
+
 TEST_F(TabPageView, ASecondShowLeavesThePagesWhereTheyAre) {
     clickTab(1);
     const plat::Rect before = advanced->host->geometry();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/inputblock.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
@@ -183,6 +184,9 @@ int numericFieldChar(const Field& f, int ch) {
 
 void numericFieldFocusIn(Field& f) {
     NumericFieldStateType& s = NumericFieldState;
+    Dialog* refused = s.returningField ? findDialogById(s.returningDialog) : nullptr;
+    const bool returning = refused && refused->field(s.returningField) == &f;
+    s.returningDialog = s.returningField = 0;
     f.record.leftByTab = 0;
     // Back in the field whose refused leave waited for a push-button click: the wait ends, and
     // the text it was left with is still to be checked.
@@ -191,6 +195,7 @@ void numericFieldFocusIn(Field& f) {
         s.deferredDialog = s.deferredField = 0;
         return;
     }
+    if (returning) return;  // given back by a refusal: its text is still to be checked
     f.modified = false;
     if (s.valueAccepted) {
         s.valueAccepted = 0;
@@ -199,9 +204,9 @@ void numericFieldFocusIn(Field& f) {
     }
 }
 
-int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, int flag) {
+int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, FocusGoes goes, int flag) {
     NumericFieldStateType& s = NumericFieldState;
-    if (s.checking || s.suspended || !isNumericClass(f.cls) || leavesWindow) return 0;
+    if (s.checking || s.suspended || !isNumericClass(f.cls) || goes == FocusGoes::ToRootWindow) return 0;
     const bool toOther = to != &f;
     s.tabChangeDialog = s.tabChangeField = 0;
     if (toOther) {
@@ -234,6 +239,14 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         s.checking = true;
         if (toOther) YYBeep(2);
         if (f.control) f.control->focusInput();
+        if (f.control && !f.control->hasFocus()) {
+            // Left for another window: the field is its window's focus again. That window
+            // becomes the active one again, unless another program's window or a modal window
+            // of the program holds the input; the focus then comes back with it.
+            s.returningDialog = d.record.dialogId;
+            s.returningField = f.id;
+            if (goes == FocusGoes::InProgram && d.host && !plat::inputBlocked(*d.host)) d.host->activateWindow();
+        }
         f.selectionStart = 0;
         f.selectionEnd = static_cast<int>(f.text.size());
         if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);

@@ -17,6 +17,9 @@ struct NumericFieldStateType {
     double savedValue = 0;
     bool checking = false;          // the check is running
     bool suspended = false;         // the grid holds the check around its own focus changes
+    // Refused for another window: the field is its window's focus again, and the focus comes
+    // back with that window, which is no gain of the focus.
+    int returningDialog = 0, returningField = 0;
 };
 extern NumericFieldStateType NumericFieldState;
 
@@ -53,10 +56,15 @@ bool hasRange(const FieldRecord& r);
 // Ctrl+A is the dialog keyboard's.
 int numericFieldChar(const Field& f, int ch);
 
+// Where the focus goes from a numeric field that loses it.
+enum class FocusGoes {
+    InProgram,     // a field of the dialog (the check's `to`) or another window of the program
+    ToRootWindow,  // the frame or client of the root window itself: accepted at once
+    OutOfProgram,  // no window of the program keeps it (another program's window is active)
+};
 // The leave check: 0 accept, 1 refuse (the focus is back in the field, its text selected).
-// `to` is the field of the same dialog that gets the focus (nullptr: another window);
-// `leavesWindow` the focus goes out of the toolkit's windows altogether.
-int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, int flag);
+// `to` is the field of the same dialog that gets the focus (nullptr: another window).
+int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, FocusGoes goes, int flag);
 // Gaining the focus: the restore point after an accepted leave.
 void numericFieldFocusIn(Field& f);
 

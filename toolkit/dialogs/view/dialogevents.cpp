@@ -40,6 +40,15 @@ void raise(const Dialog& d, FieldEventKind kind, int field, int value = 0) {
     if (sink()) sink()(e);
 }
 
+// Where the focus went from a field, as the platform tells it, the root window's frame and
+// client being known to the window table only.
+FocusGoes focusGoes(const plat::Event& e) {
+    if (e.y == 2) return FocusGoes::OutOfProgram;
+    const auto holds = [](const auto& w) { return w && w->hasFocusItself(); };
+    if (e.x == 0 && (holds(WindowTable.frame(0)) || holds(WindowTable.client(0)))) return FocusGoes::ToRootWindow;
+    return FocusGoes::InProgram;
+}
+
 // The field of an enclosing dialog that the focus went to from a page (its tab field, say),
 // nullptr when the focus left the dialogs the page sits in.
 Field* focusAround(const Dialog& d) {
@@ -434,7 +443,9 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         case EventKind::FocusIn:
             if (NumericFieldState.checking) return;  // the leave check gives the focus back
             f.record.leftByTab = 0;
-            if (isNumericClass(f.cls)) numericFieldFocusIn(f);
+            // Back from a popup, or from a window that handed the activation straight back, the
+            // focus was never given up.
+            if (isNumericClass(f.cls) && e.y != 1) numericFieldFocusIn(f);
             if (!tellsFocus(f)) return;
             // Every focus move shifts the pair, so that a field focused again reports nothing.
             d.record.previousField = d.record.currentField;
@@ -452,9 +463,10 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
                 !(e.x && e.id == s.deferredField && d.record.dialogId == s.deferredDialog))
                 YYDeferredFieldReturn();
             // A refused leave has put the focus back: the program hears nothing of it. A field
-            // that is being hidden or disabled, or whose dialog goes, is let go.
-            if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
-                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : focusAround(d), e.y != 0, 0))
+            // that is being hidden or disabled, or whose dialog goes, is let go, and a focus
+            // away for a moment only (a popup) is no leave.
+            if (isNumericClass(f.cls) && e.y != 1 && f.visible && f.enabled && d.host && d.host->isVisible() &&
+                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : focusAround(d), focusGoes(e), 0))
                 return;
             // An editable combo box left for another field takes what was typed as its choice
             // (its own list opening, or another window, leaves the typing as it is; a box whose
@@ -554,12 +566,12 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
     switch (e.kind) {
         case plat::EventKind::Close: pressId(d, 2); return;
         case plat::EventKind::MouseActivate: mouseActivate(d); return;
-        // The active dialog owns the dialogs shown next; one left for another program stays
-        // their owner in its place.
+        // The active dialog owns the dialogs shown next; one left, for another window or
+        // another program or by being hidden, stays their owner in its place.
         case plat::EventKind::Activate: DialogTable.activeModeless = d.host.get(); return;
         case plat::EventKind::Deactivate:
             if (DialogTable.activeModeless == d.host.get()) DialogTable.activeModeless = nullptr;
-            if (d.host->isVisible()) DialogTable.defaultOwnerFrame = d.host.get();
+            DialogTable.defaultOwnerFrame = d.host.get();
             return;
         case plat::EventKind::KeyDown: keyDown(d, nullptr, e); return;
         // A dialog drawn on reports the mouse, paint and size of its own surface as field 0; the

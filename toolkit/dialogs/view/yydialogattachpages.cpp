@@ -26,6 +26,13 @@ void placeAtTabCorner(const Field& tab, Dialog& page) {
     page.host->setGeometry({area.x, area.y, g.width, g.height});
 }
 
+// The page lies directly over its tab field: over the tab's display area, and under the fields
+// that come after the tab field.
+void stackOverTab(const Field& tab, Dialog& page) {
+    if (tab.control) page.host->stackAbove(*tab.control);
+    else page.host->raise();
+}
+
 }  // namespace
 
 void placeTabPages(Dialog& d, const Field& tab) {
@@ -39,7 +46,7 @@ void showTabPage(const Field& tab, Dialog& page) {
     if (!page.host) return;
     placeAtTabCorner(tab, page);
     page.host->setVisible(true);
-    page.host->raise();
+    stackOverTab(tab, page);
     page.record.shown = 1;
 }
 
@@ -56,9 +63,9 @@ void YYDialogAttachPages(Dialog& d) {
             page->frame.reset();
             page->parent = &d;
             placeAtTabCorner(tab, *page);
+            stackOverTab(tab, *page);
             const bool selected = static_cast<int>(k) + 1 == tab.current && tab.visible;
             page->host->setVisible(selected);
-            if (selected) page->host->raise();
             page->record.shown = selected ? 1 : 0;
             page->host->setEnabled(true);
             YYDialogAttachPages(*page);

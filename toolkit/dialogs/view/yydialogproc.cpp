@@ -100,7 +100,7 @@ void pushButton(Dialog& d, int id) {
     NumericFieldStateType& s = NumericFieldState;
     Dialog* owner = nullptr;
     if (Field* typed = typedNumericField(d, owner);
-        typed && !(owner == &d && typed->id == id) && YYNumericFieldValidate(*owner, *typed, typed, false, 1)) {
+        typed && !(owner == &d && typed->id == id) && YYNumericFieldValidate(*owner, *typed, typed, FocusGoes::InProgram, 1)) {
         s.deferredDialog = owner->record.dialogId;
         s.deferredField = typed->id;
     }
@@ -135,7 +135,7 @@ bool tabChangeRefused(Dialog& d, Field& tab) {
     NumericFieldStateType& s = NumericFieldState;
     if (!s.tabChangeField && !s.deferredField && !(tab.control && tab.control->hasFocus()))
         if (Dialog* owner = nullptr; Field* focused = focusedField(d, owner))
-            YYNumericFieldValidate(*owner, *focused, &tab, false, 0);
+            YYNumericFieldValidate(*owner, *focused, &tab, FocusGoes::InProgram, 0);
     if (!s.tabChangeField && !s.deferredField) return false;
     YYBeep(2);
     const int dialogId = s.tabChangeField ? s.tabChangeDialog : s.deferredDialog;

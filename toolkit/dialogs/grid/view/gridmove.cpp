@@ -69,7 +69,7 @@ int YYGridEditorInvalid(GridRecord& g) {
     if (!g.editor || GridFocusState.layoutPass || !isNumericClass(g.editor->cls)) return 0;
     static Dialog none;
     Dialog* d = findDialogById(g.dialogId);
-    return YYNumericFieldValidate(d ? *d : none, *g.editor, nullptr, false, 1);
+    return YYNumericFieldValidate(d ? *d : none, *g.editor, nullptr, FocusGoes::InProgram, 1);
 }
 
 void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool extend) {
