@@ -86,7 +86,9 @@ void Control::setText(const std::string& text) {
     // A button showing a picture keeps its text for when the picture goes (layoutControl).
     if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
     quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
-    quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) replacePlainText(*w->document(), q); });
+    quietly(d.plain.data(), [&](DialogTextEdit* w) {
+        if (w->toPlainText() != q && !w->replaceTail(q)) replacePlainText(*w->document(), q);
+    });
     if (d.combo && d.combo->isEditable())
         quietly(d.combo.data(), [&](QComboBox* w) { if (w->currentText() != q) w->setEditText(q); });
     // The widgets above repaint what changed in them; an edit repainted whole at every write
@@ -199,11 +201,21 @@ void Control::setRange(int minimum, int maximum) {
 
 void Control::setPosition(int position) {
     ControlPrivate& d = cp(*this);
+    QWidget* box = qtWidget(*this);
+    const int was = d.spec.kind == ControlKind::Progress && box ? progressLength(d, box->rect()) : 0;
     const bool moved = d.position != position;
     d.position = position;
     quietly(d.slider.data(), [&](QSlider* w) { w->setValue(position); });
     quietly(d.scroll.data(), [&](QScrollBar* w) { w->setValue(position); });
-    if (moved) showProgress(d, qtWidget(*this));
+    if (!moved || d.spec.kind != ControlKind::Progress || !box) return;
+    // A bar moved along is drawn again only where it changed: between its old and new ends, with
+    // the outline and light rim that lie within two pixels of each.
+    const int now = progressLength(d, box->rect());
+    if (now == was) return;
+    const QRect r = box->rect();
+    const int from = std::min(was, now) - 4, to = std::max(was, now) + 1;
+    box->update(d.spec.vertical ? QRect(r.left(), r.bottom() + 1 - to, r.width(), to - from)
+                                : QRect(r.left() + from, r.top(), to - from, r.height()));
 }
 
 void Control::setSelectionRange(int minimum, int maximum) {
@@ -244,6 +256,7 @@ void Control::setImage(const res::Image* image) {
 
 void Control::setToolTip(const std::string& text, int maxWidth) {
     ControlPrivate& d = cp(*this);
+    if (text == d.toolTip && maxWidth == d.toolTipWidth) return;  // set again with every field shown
     d.toolTip = text;
     d.toolTipWidth = maxWidth;
     QWidget* target = d.button ? static_cast<QWidget*>(d.button.data()) : qtWidget(*this);
@@ -312,7 +325,10 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
 
 void Control::setFont(const FontSpec& font) {
     QWidget* w = qtWidget(*this);
-    if (!w) return;
+    ControlPrivate& d = cp(*this);
+    // Set again with every field shown: the font made only when it changes.
+    if (!w || d.font == font) return;
+    d.font = font;
     const QFont f = qtFont(font);
     if (w->font() == f) return;
     w->setFont(f);
@@ -392,6 +408,7 @@ void Control::setTabStops(const std::vector<int>& pixels) {
         QTextOption o = d.plain->document()->defaultTextOption();
         applyTabStops(o, pixels);
         d.plain->document()->setDefaultTextOption(o);
+        d.plain->forgetPlaces();
     }
     if (d.list) d.list->viewport()->update();
 }

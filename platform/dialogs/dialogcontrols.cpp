@@ -354,7 +354,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             watchInput(d, d.line, filter);
             break;
         case ControlKind::MultiLineEdit: {
-            d.plain = new QPlainTextEdit(box);
+            d.plain = new DialogTextEdit(box);
             d.plain->setPlainText(QString::fromStdString(d.text));
             d.plain->setTabChangesFocus(true);
             // Without scroll bars in its style the field wraps its lines (see applyTextScrollBars).
@@ -569,6 +569,17 @@ void outlineCornersCut(QPainter& p, const QRect& r, const QColor& c) {
     p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), c);
 }
 
+}  // namespace
+
+int progressLength(const ControlPrivate& d, const QRect& r) {
+    const double range = static_cast<double>(d.rangeMax) - d.rangeMin;
+    if (range <= 0 || d.position <= d.rangeMin) return 0;
+    const double share = std::min(1.0, (static_cast<double>(d.position) - d.rangeMin) / range);
+    return qRound((d.spec.vertical ? r.height() : r.width()) * share);
+}
+
+namespace {
+
 // The bar in the colours and shapes the style gives it (the groove's outline and shadow, the
 // chunk's shaded highlight with its light inner line), drawn in opaque fills and one-pixel
 // lines. The style draws them antialiased and with translucent pens, which the raster engine
@@ -586,12 +597,9 @@ void paintProgress(const ControlPrivate& d, QPainter& p, const QWidget* box) {
     p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), mixed(base, Qt::black, 18 / 255.0));
     outlineCornersCut(p, r, pal.color(group, QPalette::Window).darker(140));
 
-    const double range = static_cast<double>(d.rangeMax) - d.rangeMin;
-    if (range <= 0 || d.position <= d.rangeMin) return;
-    const double share = std::min(1.0, (static_cast<double>(d.position) - d.rangeMin) / range);
-    const bool vertical = d.spec.vertical;
-    const int length = qRound((vertical ? r.height() : r.width()) * share);
+    const int length = progressLength(d, r);
     if (length < 3) return;
+    const bool vertical = d.spec.vertical;
     const QRect chunk = vertical ? QRect(r.left(), r.bottom() + 1 - length, r.width(), length)
                                  : QRect(r.left(), r.top(), length, r.height());
     // Shaded across the bar, lighter at the top (a vertical bar: at the left), a line at a time,

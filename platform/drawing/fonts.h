@@ -21,6 +21,7 @@ struct FontSpec {
     int pointSize = 8;
     int weight = 400;  // 400 normal, 700 bold
     bool italic = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 // Pixel height of the em square of a font of this point size on the screen.

@@ -2,7 +2,10 @@
 // Platform-internal: the Qt side of dialog controls. Each control is a ControlBox (the platform
 // widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
 #include <memory>
+#include <optional>
 
+#include <QGlyphRun>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegion>
 #include <QTextOption>
@@ -19,10 +22,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QScrollBar;
 class QSlider;
 class QTabBar;
+class QTextLayout;
+class QTextLine;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -30,6 +34,48 @@ namespace plat {
 
 class UpDownArrows;
 class DialogKeyFilter;
+
+// A dialog's multi-line edit. A text written into a read-only one that differs from what it
+// shows only from some word of its last paragraph on (a count going up) is laid out again and
+// repainted from that word on; on a one-line text only the glyphs there are drawn again, and
+// while only the words after one place of its line change, only those words are shaped, the
+// paragraph laid out again when something asks for it.
+class DialogTextEdit : public QPlainTextEdit {
+public:
+    explicit DialogTextEdit(QWidget* parent);
+    ~DialogTextEdit() override;
+    // The text written so, or false (nothing changed) where it must be written whole.
+    bool replaceTail(const QString& text);
+    // The places kept of the text shown are no longer where they were (new tab stops).
+    void forgetPlaces();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    bool replaceWordsAfterSplit(const QString& text);
+    void keepSplit(const QTextLine& line, int at, QPointF origin);
+    void paintAfterSplit(QPainter& painter, qreal reach);
+    // The place in a one-line text after which only the words change: the blank before them.
+    struct Split {
+        int at = 0;            // the first character after the blank
+        QPointF origin;        // the paragraph's place in the viewport
+        qreal x = 0, y = 0;    // the blank's place in the paragraph
+        qreal right = 0;       // where the line wraps
+        qreal height = 0;      // the line's
+        QList<QGlyphRun> before;  // the glyphs of the characters shortly before the blank
+    };
+    std::optional<Split> split_;
+    std::unique_ptr<QTextLayout> words_;  // what follows the split, from its blank, shaped alone
+    enum class Repaint { Whole, Line, AfterSplit };
+    Repaint repaint_ = Repaint::Whole;  // how the area replaceTail left is painted
+    QRect tail_;          // that area, in the viewport; empty none
+    qreal tailFrom_ = 0;  // where it starts, in the line
+    int tailStart_ = 0;   // the first character changed
+};
 
 // The backing image of a dialog or control drawn on by the toolkit: the widget paints it in
 // place of its own face, and asks the toolkit for content only where the window system needs
@@ -57,6 +103,7 @@ struct ControlPrivate : Widget::Private {
     int foreground = -1, background = -1;
     const res::Image* image = nullptr;
     const Surface* picture = nullptr;
+    std::optional<FontSpec> font;  // as last set
     int toolTipTime = 0;
     std::string toolTip;
     int toolTipWidth = 0;
@@ -75,7 +122,7 @@ struct ControlPrivate : Widget::Private {
     QPointer<QLabel> label;
     QPointer<QAbstractButton> button;
     QPointer<QLineEdit> line;
-    QPointer<QPlainTextEdit> plain;
+    QPointer<DialogTextEdit> plain;
     QPointer<QListWidget> list;
     QPointer<QComboBox> combo;
     QPointer<QSlider> slider;
@@ -118,6 +165,8 @@ int itemAt(const ControlPrivate& d, const QPoint& global);
 QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
 // What a picture control or a button shows: the picture, else the image; null none.
 QImage shownImage(const ControlPrivate& d);
+// The length in pixels of a progress bar's filled part in the box's rectangle r.
+int progressLength(const ControlPrivate& d, const QRect& r);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
 // A multi-line edit's vertical scroll bar: where its style asks for one, and on every read-only

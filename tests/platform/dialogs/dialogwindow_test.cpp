@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QSlider>
@@ -22,6 +25,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/widgetimage.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/eventloop.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
 
@@ -355,6 +359,68 @@ TEST(DialogWindow, AReadOnlyTextTallerThanItsEditGetsAScrollBar) {
     edit.setReadOnly(false);
     plat::processPendingEvents();
     EXPECT_FALSE(plat::qtWidget(edit)->findChild<QPlainTextEdit*>()->verticalScrollBar()->isVisible());
+}
+
+// A read-only edit and a progress bar written again and again, as a long command writes its
+// progress, are drawn again only where they changed: what the window system shows is pixel for
+// pixel what the same fields drawn whole show, the text one line wide or wrapped, growing,
+// shrinking, changed early or late in its line, in two paragraphs with tabs, and the bar moved
+// up and down.
+TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnWhole) {
+    plat::DialogSpec dialog;
+    dialog.width = 480;
+    dialog.height = 200;
+    auto host = plat::DialogHost::create(nullptr, dialog);
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::MultiLineEdit;
+    spec.id = 1;
+    spec.rect = {8, 8, 460, 60};
+    plat::Control& wide = host->addControl(spec);
+    spec.id = 2;
+    spec.rect = {8, 76, 180, 60};
+    plat::Control& narrow = host->addControl(spec);
+    spec.kind = plat::ControlKind::Progress;
+    spec.id = 3;
+    spec.rect = {8, 150, 460, 20};
+    plat::Control& bar = host->addControl(spec);
+    for (plat::Control* edit : {&wide, &narrow}) {
+        edit->setReadOnly(true);
+        edit->setTabStops({60});
+        edit->setText("Calculating.....");
+    }
+    host->setVisible(true);
+    plat::processPendingEvents();
+
+    std::vector<std::string> texts;
+    for (int pile : {1, 2, 3, 9, 10, 11, 99, 100, 101, 7, 500})
+        texts.push_back("Extracting Soil Resistance Information for Pile No: " + std::to_string(pile));
+    texts.push_back("Extracting Settlement and Twist Information for Pile No: 1");
+    for (int iteration : {1, 2, 10})
+        for (int column = 1; column <= 6; ++column)
+            texts.push_back("Pile Group Analysis Iteration " + std::to_string(iteration) + "  Updating Stiffness Matrix " +
+                            std::to_string(column) + " of 6");
+    texts.push_back("Analysis:\tLateral force analysis is successfully completed.\r\nResults:\tClick OK Button.");
+    texts.push_back("Analysis:\tLateral force analysis is successfully completed.\r\nResults:\tClick OK Button now.");
+    texts.push_back("Extracting Soil Resistance Information for Pile No: 4");
+    texts.push_back("Extracting Soil Resistance Information for Pile No: 4 and a word or two more, to wrap");
+    texts.push_back("Extracting Soil Resistance Information for Pile No: 5");
+
+    QWidget* window = plat::qtWidget(*host)->window();
+    int position = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        for (plat::Control* edit : {&wide, &narrow}) {
+            edit->setText(text);
+            plat::paintWindowNow(*edit);
+        }
+        position = (position * 7 + 13) % 101;
+        bar.setPosition(position);
+        plat::paintWindowNow(bar);
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_TRUE(shown == whole);
+    }
 }
 
 TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {

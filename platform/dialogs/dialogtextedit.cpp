@@ -1,0 +1,253 @@
+// The multi-line edit of a dialog: a read-only one shows a new text that differs from the last
+// only in its last words (the progress of a long command, written as it goes) by laying out and
+// drawing only what changed.
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QGlyphRun>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+
+#include "platform/qt/qtdialogcontrols.h"
+
+namespace plat {
+
+namespace {
+
+// Text of the Latin scripts, which runs left to right and whose words are shaped apart from what
+// follows them, within one paragraph.
+bool latinParagraph(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) {
+        return c.unicode() < 0x300 && c != '\n' && c != '\r' && c != QChar::Nbsp;
+    });
+}
+
+// The glyphs of the runs placed at x or further right, the runs drawn at origin.
+void drawGlyphsFrom(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, qreal x) {
+    for (QGlyphRun run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        const auto first = std::find_if(places.begin(), places.end(), [&](const QPointF& p) { return p.x() >= x; });
+        const qsizetype skipped = first - places.begin();
+        if (skipped == places.size()) continue;
+        run.setRawData(glyphs.constData() + skipped, places.constData() + skipped, static_cast<int>(places.size() - skipped));
+        painter.drawGlyphRun(origin, run);
+    }
+}
+
+}  // namespace
+
+DialogTextEdit::DialogTextEdit(QWidget* parent) : QPlainTextEdit(parent), words_(std::make_unique<QTextLayout>()) {
+    words_->setCacheEnabled(true);
+}
+
+DialogTextEdit::~DialogTextEdit() = default;
+
+void DialogTextEdit::forgetPlaces() { split_.reset(); }
+
+void DialogTextEdit::resizeEvent(QResizeEvent* e) {
+    split_.reset();
+    QPlainTextEdit::resizeEvent(e);
+}
+
+void DialogTextEdit::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) split_.reset();
+    QPlainTextEdit::changeEvent(e);
+}
+
+void DialogTextEdit::scrollContentsBy(int dx, int dy) {
+    split_.reset();
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+}
+
+bool DialogTextEdit::replaceTail(const QString& text) {
+    QTextDocument& document = *this->document();
+    if (!isReadOnly() || textCursor().hasSelection() || !extraSelections().isEmpty()) {
+        split_.reset();
+        return false;
+    }
+    if (replaceWordsAfterSplit(text)) return true;
+    split_.reset();
+    const QTextBlock block = document.lastBlock();
+    QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0) return false;  // not laid out: nothing drawn to keep
+    const QString shown = block.text();
+    const qsizetype start = block.position();
+    if (text.size() < start || (start > 0 && QStringView(text).first(start) != QStringView(document.toPlainText()).first(start)))
+        return false;
+    const QStringView was(shown), now = QStringView(text).sliced(start);
+    if (!latinParagraph(was) || !latinParagraph(now)) return false;
+    qsizetype kept = 0;
+    while (kept < was.size() && kept < now.size() && was[kept] == now[kept]) ++kept;
+    while (kept > 0 && was[kept - 1] != ' ' && was[kept - 1] != '\t') --kept;  // back to its word's start
+    if (kept == 0) return false;
+    // The lines before the first changed word, and that word's line's start, stay where they were.
+    struct Place {
+        int lines, line, lineStart;
+        bool operator==(const Place&) const = default;
+    };
+    const auto place = [&] {
+        const QTextLine line = layout->lineForTextPosition(static_cast<int>(kept));
+        return Place{layout->lineCount(), line.lineNumber(), line.textStart()};
+    };
+    const Place before = place();
+    QAbstractTextDocumentLayout* paragraphs = document.documentLayout();
+    const QSizeF size = paragraphs->documentSize();
+    {
+        // The edit's repaint of the whole paragraph, asked for by its layout, is left out.
+        const QSignalBlocker quiet(paragraphs);
+        const bool undo = document.isUndoRedoEnabled();
+        document.setUndoRedoEnabled(false);
+        QTextCursor tail(&document);
+        tail.beginEditBlock();  // where the cursor moves, nothing is laid out for it
+        tail.setPosition(static_cast<int>(start + kept));
+        tail.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+        tail.insertText(now.sliced(kept).toString());
+        tail.endEditBlock();
+        document.setUndoRedoEnabled(undo);
+        paragraphs->blockBoundingRect(block);  // laid out now
+    }
+    if (paragraphs->documentSize() != size) emit paragraphs->documentSizeChanged(paragraphs->documentSize());
+    tail_ = {};
+    if (layout->lineCount() == 0 || place() != before) {
+        viewport()->update();
+        return true;
+    }
+    // From the first changed word (and a glyph's overhang left of it, a line's height) to the
+    // paragraph's end, a pixel more above and below, as the lines' places are not whole pixels.
+    const QPointF at = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    const QTextLine line = layout->lineForTextPosition(static_cast<int>(kept));
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    const qreal from = line.cursorToX(static_cast<int>(kept)) - line.height();
+    const int top = qFloor(at.y() + line.y()) - 1, bottom = qCeil(at.y() + line.y() + line.height()) + 1;
+    const int foot = qCeil(at.y() + last.y() + last.height()) + 1;
+    const int right = viewport()->width();
+    const QRect first(QPoint(qFloor(at.x() + from), top), QPoint(right, bottom));
+    if (foot > bottom) {
+        viewport()->update(QRegion(first) + QRect(QPoint(0, bottom), QPoint(right, foot)));
+        return true;
+    }
+    if (document.blockCount() == 1 && layout->lineCount() == 1) {
+        tail_ = first, tailFrom_ = from, tailStart_ = static_cast<int>(kept), repaint_ = Repaint::Line;
+        keepSplit(line, static_cast<int>(kept), at);
+    }
+    viewport()->update(first);
+    return true;
+}
+
+// The split at the start of the word just changed in a one-line text laid out, for the next
+// texts: where the blank before it stands and the glyphs shortly before it, as laid out.
+void DialogTextEdit::keepSplit(const QTextLine& line, int at, QPointF origin) {
+    const QString text = document()->firstBlock().text();
+    if (at < 1 || text[at - 1] != ' ' || lineWrapMode() == NoWrap) return;
+    Split split{at, origin, line.cursorToX(at - 1), line.y(), line.x() + line.width(), line.height(), {}};
+    constexpr int shortly = 16;  // characters
+    const int from = std::max(0, at - 1 - shortly);
+    split.before = line.glyphRuns(from, at - 1 - from);
+    // A glyph that starts two lines' heights or more before the blank does not reach the area
+    // drawn again; where even the first of those kept may, all of them.
+    const qreal reach = split.x - 2 * split.height;
+    if (from > 0 && (split.before.isEmpty() || split.before.front().positions().isEmpty() ||
+                     split.before.front().positions().front().x() >= reach))
+        split.before = line.glyphRuns(0, at - 1);
+    split_ = std::move(split);
+}
+
+// A text that keeps the one-line text's words up to the split: the words after it shaped alone
+// from its blank, which ends the words before it as it did (their glyphs and places stay), and
+// the paragraph's text replaced without laying it out. False where the text does not keep them,
+// or would not end on the line.
+bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
+    if (!split_) return false;
+    QTextDocument& document = *this->document();
+    const QTextBlock block = document.firstBlock();
+    if (document.blockCount() != 1 || text.size() <= split_->at) return false;
+    const QString shown = block.text();
+    const QStringView was(shown), now(text);
+    if (was.size() < split_->at || was.first(split_->at) != now.first(split_->at) || !latinParagraph(now)) return false;
+    const QStringView words = now.sliced(split_->at - 1);
+    if (words.contains('\t')) return false;
+    words_->setFont(document.defaultFont());
+    words_->setText(words.toString());
+    words_->beginLayout();
+    QTextLine line = words_->createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1e6);
+    words_->endLayout();
+    if (split_->x + line.naturalTextWidth() >= split_->right - 1) return false;
+    QAbstractTextDocumentLayout* paragraphs = document.documentLayout();
+    {
+        // Laid out when something asks for it; its repaint of the whole paragraph left out. The
+        // words are replaced from their blank on: a change that reaches past the paragraph's end
+        // is not laid out at once by the edit's layout, as a change within it is.
+        const QSignalBlocker quiet(paragraphs);
+        const bool undo = document.isUndoRedoEnabled();
+        document.setUndoRedoEnabled(false);
+        QTextCursor tail(&document);
+        tail.beginEditBlock();
+        tail.setPosition(split_->at - 1);
+        tail.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+        tail.insertText(words.toString());
+        tail.endEditBlock();
+        document.setUndoRedoEnabled(undo);
+    }
+    // From the blank (and a glyph's overhang left of it, a line's height) to the line's end.
+    const QPointF at = split_->origin;
+    const qreal from = split_->x - split_->height;
+    tail_ = QRect(QPoint(qFloor(at.x() + from), qFloor(at.y() + split_->y) - 1),
+                  QPoint(viewport()->width(), qCeil(at.y() + split_->y + split_->height) + 1));
+    tailFrom_ = from;
+    repaint_ = Repaint::AfterSplit;
+    viewport()->update(tail_);
+    return true;
+}
+
+// The glyphs kept before the split that reach the area, and the words after it.
+void DialogTextEdit::paintAfterSplit(QPainter& painter, qreal reach) {
+    drawGlyphsFrom(painter, split_->origin, split_->before, reach);
+    const QPointF words = split_->origin + QPointF(split_->x, split_->y);
+    for (const QGlyphRun& run : words_->lineAt(0).glyphRuns()) painter.drawGlyphRun(words, run);
+}
+
+// The area replaceTail left, alone: the glyphs that reach into it, over the background the
+// viewport was filled with, as the whole paint draws them there.
+void DialogTextEdit::paintEvent(QPaintEvent* e) {
+    const QRect tail = std::exchange(tail_, QRect());
+    const Repaint repaint = std::exchange(repaint_, Repaint::Whole);
+    const QTextBlock block = document()->firstBlock();
+    const bool alone = !tail.isEmpty() && tail.contains(e->rect()) && !textCursor().hasSelection();
+    if (alone && repaint == Repaint::AfterSplit && split_) {
+        QPainter painter(viewport());
+        painter.setClipRegion(e->region());
+        painter.setPen(palette().text().color());
+        paintAfterSplit(painter, tailFrom_ - split_->height);
+        return;
+    }
+    if (!alone || repaint != Repaint::Line || !block.layout() || block.layout()->lineCount() != 1) {
+        QPlainTextEdit::paintEvent(e);
+        return;
+    }
+    QPainter painter(viewport());
+    painter.setClipRegion(e->region());
+    painter.setPen(palette().text().color());
+    const QPointF at = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    const QTextLine line = block.layout()->lineAt(0);
+    // A glyph that starts a line's height or more before the area does not reach into it. Those
+    // of the characters shortly before it are placed; where even the first of them is within
+    // reach, those of the whole line.
+    const qreal reach = tailFrom_ - line.height();
+    constexpr int before = 16;
+    QList<QGlyphRun> runs = line.glyphRuns(std::max(line.textStart(), tailStart_ - before));
+    if (tailStart_ - before > line.textStart() &&
+        (runs.isEmpty() || runs.front().positions().isEmpty() || runs.front().positions().front().x() >= reach))
+        runs = line.glyphRuns();
+    drawGlyphsFrom(painter, at, runs, reach);
+}
+
+}  // namespace plat
