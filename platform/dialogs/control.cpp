@@ -65,15 +65,8 @@ QString displayText(const std::string& text) {
 // document whose first paragraph is laid out twice as it changes and shaped again for every
 // paint and caret placed; the first paragraph kept keeps its shaped text for them.
 void replacePlainText(QTextDocument& document, const QString& text) {
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
     document.firstBlock().layout()->setCacheEnabled(true);
-    QTextCursor all(&document);
-    all.beginEditBlock();  // where the cursor moves, nothing is laid out for it
-    all.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
-    all.insertText(text);
-    all.endEditBlock();
-    document.setUndoRedoEnabled(undo);
+    replaceTextFrom(document, 0, text);
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ void drawGlyphsFrom(QPainter& painter, QPointF origin, const QList<QGlyphRun>& r
 
 }  // namespace
 
+void replaceTextFrom(QTextDocument& document, int position, const QString& text) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor tail(&document);
+    tail.beginEditBlock();  // where the cursor moves, nothing is laid out for it
+    tail.setPosition(position);
+    tail.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+    tail.insertText(text);
+    tail.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+}
+
 DialogTextEdit::DialogTextEdit(QWidget* parent) : QPlainTextEdit(parent), words_(std::make_unique<QTextLayout>()) {
     words_->setCacheEnabled(true);
 }
@@ -102,15 +114,7 @@ bool DialogTextEdit::replaceTail(const QString& text) {
     {
         // The edit's repaint of the whole paragraph, asked for by its layout, is left out.
         const QSignalBlocker quiet(paragraphs);
-        const bool undo = document.isUndoRedoEnabled();
-        document.setUndoRedoEnabled(false);
-        QTextCursor tail(&document);
-        tail.beginEditBlock();  // where the cursor moves, nothing is laid out for it
-        tail.setPosition(static_cast<int>(start + kept));
-        tail.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
-        tail.insertText(now.sliced(kept).toString());
-        tail.endEditBlock();
-        document.setUndoRedoEnabled(undo);
+        replaceTextFrom(document, static_cast<int>(start + kept), now.sliced(kept).toString());
         paragraphs->blockBoundingRect(block);  // laid out now
     }
     if (paragraphs->documentSize() != size) emit paragraphs->documentSizeChanged(paragraphs->documentSize());
@@ -187,15 +191,7 @@ bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
         // words are replaced from their blank on: a change that reaches past the paragraph's end
         // is not laid out at once by the edit's layout, as a change within it is.
         const QSignalBlocker quiet(paragraphs);
-        const bool undo = document.isUndoRedoEnabled();
-        document.setUndoRedoEnabled(false);
-        QTextCursor tail(&document);
-        tail.beginEditBlock();
-        tail.setPosition(split_->at - 1);
-        tail.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
-        tail.insertText(words.toString());
-        tail.endEditBlock();
-        document.setUndoRedoEnabled(undo);
+        replaceTextFrom(document, split_->at - 1, words.toString());
     }
     // From the blank (and a glyph's overhang left of it, a line's height) to the line's end.
     const QPointF at = split_->origin;

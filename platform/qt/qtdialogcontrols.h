@@ -25,6 +25,7 @@ class QListWidget;
 class QScrollBar;
 class QSlider;
 class QTabBar;
+class QTextDocument;
 class QTextLayout;
 class QTextLine;
 class QTreeWidget;
@@ -34,6 +35,10 @@ namespace plat {
 
 class UpDownArrows;
 class DialogKeyFilter;
+
+// Replaces a document's text from position to its end, out of its undo history and in one
+// edit block, so that nothing is laid out for the cursor's moves.
+void replaceTextFrom(QTextDocument& document, int position, const QString& text);
 
 // A dialog's multi-line edit. A text written into a read-only one that differs from what it
 // shows only from some word of its last paragraph on (a count going up) is laid out again and
