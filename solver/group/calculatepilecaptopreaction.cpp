@@ -240,11 +240,10 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
     work.piles.prepare();
     failures.clear();
 
-    // One displacement after the other, each announced before its reaction is formed. Each pile
+    // One displacement after the other, each announced as its reaction is begun. Each pile
     // writes only its own rows of the tables; a plane whose head values at one displacement are
     // bit for bit those at an earlier one of the call takes that one's answer.
     for (int t = 0; t < trials; ++t) {
-        if (beforeTrial) beforeTrial(t);
         CapTrialTables& tables = work.trial[t];
         tables.PILEDEFOR.fill(0.0);
         tables.PILEFORCEL.fill(0.0);
@@ -302,6 +301,9 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
             }
             tables.STATUSUV(k) = r[t].statusUV;
             tables.STATUSUW(k) = r[t].statusUW;
+        }, {}, [&] {
+            // Announced on this thread while the other threads start on the piles.
+            if (beforeTrial) beforeTrial(t);
         });
 
         // The sum and the failure list in pile order, whatever order the piles were solved in.

@@ -109,7 +109,8 @@ void CALCULATEPILECAPTOPREACTION(const PileHeadInputs& in, const Vector6& D, Cap
 
 // The same for several cap displacements D[0 .. trials - 1] (at most MAXCAPTRIALS), one after
 // the other, each reaction bit for bit the one CALCULATEPILECAPTOPREACTION gives: beforeTrial(t),
-// when given, is called on the calling thread before the reaction at D[t] is formed. A lateral
+// when given, is called on the calling thread as the reaction at D[t] is begun (the other threads
+// start on its piles meanwhile), and returns before any pile of the next displacement. A lateral
 // plane of a pile whose head values at one displacement are those at an earlier one is not
 // solved again (a cap displacement perturbed along one direction leaves many planes where they
 // were). The failed lateral solves listed are those at D[0].

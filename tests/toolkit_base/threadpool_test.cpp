@@ -89,6 +89,45 @@ TEST(ThreadPool, OneThreadRunsReportThenBodyInItemOrder) {
     EXPECT_EQ(trace, (std::vector<int>{-1, 0, -2, 10, -3, 20}));
 }
 
+// The lead (a step announced, drawn on the caller) runs on the caller while the other threads
+// already take the items, and before the caller takes any; on one thread, before every item.
+TEST(ThreadPool, TheLeadRunsOnTheCallerAsTheOtherThreadsStart) {
+    const auto caller = std::this_thread::get_id();
+    {
+        Threads threads(4);
+        std::atomic<int> started{0}, beforeTheLeadEnded{0};
+        std::atomic<bool> leading{false}, leadOnTheCaller{false}, leadSawAnItem{false};
+        vl::parallelFor(
+            40,
+            [&](int, int) {
+                ++started;
+                if (std::this_thread::get_id() == caller && leading) ++beforeTheLeadEnded;
+            },
+            {},
+            [&] {
+                leading = true;
+                leadOnTheCaller = std::this_thread::get_id() == caller;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (started.load() == 0 && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                leadSawAnItem = started.load() > 0;
+                leading = false;
+            });
+        EXPECT_TRUE(leadOnTheCaller.load());
+        EXPECT_TRUE(leadSawAnItem.load());
+        EXPECT_EQ(beforeTheLeadEnded.load(), 0);
+        EXPECT_EQ(started.load(), 40);
+    }
+    for (const int items : {0, 1, 3}) {
+        Threads threads(1);
+        std::vector<int> trace;
+        vl::parallelFor(items, [&](int item, int) { trace.push_back(item); }, {}, [&] { trace.push_back(-1); });
+        std::vector<int> expected{-1};
+        for (int i = 0; i < items; ++i) expected.push_back(i);
+        EXPECT_EQ(trace, expected) << items << " items";
+    }
+}
+
 // A parallelFor inside a body runs on that body's thread, in its slot: per-slot work arrays
 // of the inner call are never shared between threads.
 TEST(ThreadPool, NestedCallsStayOnTheirThreadAndSlot) {

@@ -42,7 +42,8 @@ class Pool {
 public:
     ~Pool() { resize(0); }
 
-    void run(int count, FunctionRef<void(int, int)> body, FunctionRef<void(int)> report, int threads) {
+    void run(int count, FunctionRef<void(int, int)> body, FunctionRef<void(int)> report, FunctionRef<void()> lead,
+             int threads) {
         std::lock_guard<std::mutex> oneJob(jobMutex);
         resize(threads - 1);
         // With a report, each item tells when it is done, so that an item is reported only once
@@ -68,6 +69,7 @@ public:
             ~CallerSlot() { currentSlot = -1; }
         } callerSlot;
         try {
+            if (lead) lead();
             // With a report the caller only reports, as the workers finish items: what it shows
             // (a window painted) never holds up an item, nor an item a report.
             if (report) reportAsItemsFinish(count, report, done.get());
@@ -198,10 +200,10 @@ int threadCount() {
 
 void setThreadCount(int count) { chosenThreads.store(count > 0 ? count : 0); }
 
-void parallelFor(int count, FunctionRef<void(int, int)> body, FunctionRef<void(int)> report) {
-    if (count <= 0) return;
+void parallelFor(int count, FunctionRef<void(int, int)> body, FunctionRef<void(int)> report, FunctionRef<void()> lead) {
     const int threads = threadCount();
-    if (threads <= 1 || count == 1 || currentSlot >= 0) {
+    if (threads <= 1 || count <= 1 || currentSlot >= 0) {
+        if (lead) lead();
         const int slot = currentSlot >= 0 ? currentSlot : 0;
         for (int i = 0; i < count; ++i) {
             if (report) report(i);
@@ -209,7 +211,7 @@ void parallelFor(int count, FunctionRef<void(int, int)> body, FunctionRef<void(i
         }
         return;
     }
-    pool().run(count, body, report, threads);
+    pool().run(count, body, report, lead, threads);
 }
 
 }  // namespace vl

@@ -49,7 +49,12 @@ private:
 // body(i)), with the slot of that thread. Each body starts with the upper halves of the vector
 // registers clear (toolkit/base/vectorstate.h). An exception thrown by a body stops the handing
 // out of items and is thrown again by parallelFor once every thread has stopped.
-void parallelFor(int count, FunctionRef<void(int item, int slot)> body, FunctionRef<void(int item)> report = {});
+//
+// lead(), when given, runs on the calling thread once the other threads have been handed the
+// items, before the caller takes any or reports: what the caller announces of the job (a step
+// drawn) costs the job no more than the caller's share of it.
+void parallelFor(int count, FunctionRef<void(int item, int slot)> body, FunctionRef<void(int item)> report = {},
+                 FunctionRef<void()> lead = {});
 
 // One T for each slot of the pool, made before a parallelFor and kept from call to call, so
 // that per-thread work arrays are allocated once.
