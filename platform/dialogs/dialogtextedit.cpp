@@ -153,14 +153,43 @@ void DialogTextEdit::keepSplit(const QTextLine& line, int at, QPointF origin) {
     Split split{at, origin, line.cursorToX(at - 1), line.y(), line.x() + line.width(), line.height(), {}};
     constexpr int shortly = 16;  // characters
     const int from = std::max(0, at - 1 - shortly);
-    split.before = line.glyphRuns(from, at - 1 - from);
+    QList<QGlyphRun> before = line.glyphRuns(from, at - 1 - from);
     // A glyph that starts two lines' heights or more before the blank does not reach the area
-    // drawn again; where even the first of those kept may, all of them.
+    // drawn again; where even the first of those taken may, all of them.
     const qreal reach = split.x - 2 * split.height;
-    if (from > 0 && (split.before.isEmpty() || split.before.front().positions().isEmpty() ||
-                     split.before.front().positions().front().x() >= reach))
-        split.before = line.glyphRuns(0, at - 1);
+    if (from > 0 && (before.isEmpty() || before.front().positions().isEmpty() ||
+                     before.front().positions().front().x() >= reach))
+        before = line.glyphRuns(0, at - 1);
+    for (QGlyphRun& run : before) {
+        const QList<QPointF> places = run.positions();
+        const qsizetype skipped =
+            std::find_if(places.begin(), places.end(), [&](const QPointF& p) { return p.x() >= reach; }) - places.begin();
+        if (skipped == places.size()) continue;
+        run.setGlyphIndexes(run.glyphIndexes().sliced(skipped));
+        run.setPositions(places.sliced(skipped));
+        split.before.append(run);
+    }
     split_ = std::move(split);
+    shown_ = nullptr;
+}
+
+const DialogTextEdit::Words& DialogTextEdit::shapedWords(const QString& words) {
+    const QFont font = document()->defaultFont();
+    if (font != shapedFont_ || shaped_.size() >= 4096) {
+        shown_ = nullptr;
+        shaped_.clear();
+        shapedFont_ = font;
+    }
+    const auto known = shaped_.find(words);
+    if (known != shaped_.end()) return known->second;
+    words_->setFont(font);
+    words_->setText(words);
+    words_->beginLayout();
+    QTextLine line = words_->createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1e6);
+    words_->endLayout();
+    return shaped_.emplace(words, Words{line.glyphRuns(), line.naturalTextWidth()}).first->second;
 }
 
 // A text that keeps the one-line text's words up to the split: the words after it shaped alone
@@ -177,14 +206,9 @@ bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
     if (was.size() < split_->at || was.first(split_->at) != now.first(split_->at) || !latinParagraph(now)) return false;
     const QStringView words = now.sliced(split_->at - 1);
     if (words.contains('\t')) return false;
-    words_->setFont(document.defaultFont());
-    words_->setText(words.toString());
-    words_->beginLayout();
-    QTextLine line = words_->createLine();
-    line.setLeadingIncluded(true);
-    line.setLineWidth(1e6);
-    words_->endLayout();
-    if (split_->x + line.naturalTextWidth() >= split_->right - 1) return false;
+    const Words& shaped = shapedWords(words.toString());
+    if (split_->x + shaped.width >= split_->right - 1) return false;
+    shown_ = &shaped;
     QAbstractTextDocumentLayout* paragraphs = document.documentLayout();
     {
         // Laid out when something asks for it; its repaint of the whole paragraph left out. The
@@ -205,10 +229,10 @@ bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
 }
 
 // The glyphs kept before the split that reach the area, and the words after it.
-void DialogTextEdit::paintAfterSplit(QPainter& painter, qreal reach) {
-    drawGlyphsFrom(painter, split_->origin, split_->before, reach);
+void DialogTextEdit::paintAfterSplit(QPainter& painter) {
+    for (const QGlyphRun& run : split_->before) painter.drawGlyphRun(split_->origin, run);
     const QPointF words = split_->origin + QPointF(split_->x, split_->y);
-    for (const QGlyphRun& run : words_->lineAt(0).glyphRuns()) painter.drawGlyphRun(words, run);
+    for (const QGlyphRun& run : shown_->runs) painter.drawGlyphRun(words, run);
 }
 
 // The area replaceTail left, alone: the glyphs that reach into it, over the background the
@@ -218,11 +242,11 @@ void DialogTextEdit::paintEvent(QPaintEvent* e) {
     const Repaint repaint = std::exchange(repaint_, Repaint::Whole);
     const QTextBlock block = document()->firstBlock();
     const bool alone = !tail.isEmpty() && tail.contains(e->rect()) && !textCursor().hasSelection();
-    if (alone && repaint == Repaint::AfterSplit && split_) {
+    if (alone && repaint == Repaint::AfterSplit && split_ && shown_) {
         QPainter painter(viewport());
         painter.setClipRegion(e->region());
         painter.setPen(palette().text().color());
-        paintAfterSplit(painter, tailFrom_ - split_->height);
+        paintAfterSplit(painter);
         return;
     }
     if (!alone || repaint != Repaint::Line || !block.layout() || block.layout()->lineCount() != 1) {

@@ -3,7 +3,9 @@
 // widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
+#include <QFont>
 #include <QGlyphRun>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -63,7 +65,7 @@ protected:
 private:
     bool replaceWordsAfterSplit(const QString& text);
     void keepSplit(const QTextLine& line, int at, QPointF origin);
-    void paintAfterSplit(QPainter& painter, qreal reach);
+    void paintAfterSplit(QPainter& painter);
     // The place in a one-line text after which only the words change: the blank before them.
     struct Split {
         int at = 0;            // the first character after the blank
@@ -71,10 +73,20 @@ private:
         qreal x = 0, y = 0;    // the blank's place in the paragraph
         qreal right = 0;       // where the line wraps
         qreal height = 0;      // the line's
-        QList<QGlyphRun> before;  // the glyphs of the characters shortly before the blank
+        QList<QGlyphRun> before;  // the glyphs before the blank that reach the words' area
     };
     std::optional<Split> split_;
-    std::unique_ptr<QTextLayout> words_;  // what follows the split, from its blank, shaped alone
+    // What follows the split, from its blank, shaped alone: the glyphs and width of each text
+    // shaped so far in the font it was shaped in (a count shows the same few hundred again).
+    struct Words {
+        QList<QGlyphRun> runs;
+        qreal width = 0;
+    };
+    const Words& shapedWords(const QString& words);
+    std::unique_ptr<QTextLayout> words_;
+    std::unordered_map<QString, Words> shaped_;
+    QFont shapedFont_;
+    const Words* shown_ = nullptr;  // the words after the split now
     enum class Repaint { Whole, Line, AfterSplit };
     Repaint repaint_ = Repaint::Whole;  // how the area replaceTail left is painted
     QRect tail_;          // that area, in the viewport; empty none
