@@ -578,33 +578,24 @@ int progressLength(const ControlPrivate& d, const QRect& r) {
     return qRound((d.spec.vertical ? r.height() : r.width()) * share);
 }
 
-namespace {
-
 // The bar in the colours and shapes the style gives it (the groove's outline and shadow, the
 // chunk's shaded highlight with its light inner line), drawn in opaque fills and one-pixel
 // lines. The style draws them antialiased and with translucent pens, which the raster engine
 // spreads over Qt's thread pool and waits for: at every position a long command shows, the
 // wait was a scheduler's turn on a machine the command keeps busy.
-void paintProgress(const ControlPrivate& d, QPainter& p, const QWidget* box) {
-    const QRect r = box->rect();
+void drawProgressFace(QPainter& p, const QRect& r, int length, bool vertical, const ProgressColours& colours) {
     if (r.width() < 3 || r.height() < 3) return;
-    const QPalette& pal = box->palette();
-    const QPalette::ColorGroup group = !box->isEnabled()       ? QPalette::Disabled
-                                       : box->isActiveWindow() ? QPalette::Active
-                                                               : QPalette::Inactive;
-    const QColor base = pal.color(group, QPalette::Base);
+    const QColor base = colours.base;
     p.fillRect(r.adjusted(1, 1, -1, -1), base);
     p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), mixed(base, Qt::black, 18 / 255.0));
-    outlineCornersCut(p, r, pal.color(group, QPalette::Window).darker(140));
+    outlineCornersCut(p, r, colours.window.darker(140));
 
-    const int length = progressLength(d, r);
     if (length < 3) return;
-    const bool vertical = d.spec.vertical;
     const QRect chunk = vertical ? QRect(r.left(), r.bottom() + 1 - length, r.width(), length)
                                  : QRect(r.left(), r.top(), length, r.height());
     // Shaded across the bar, lighter at the top (a vertical bar: at the left), a line at a time,
     // inside a light line along its rim.
-    const QColor highlight = pal.color(group, QPalette::Highlight);
+    const QColor highlight = colours.highlight;
     const QColor light = highlight.lighter(120), white(255, 255, 255);
     const int across = vertical ? chunk.width() : chunk.height();
     for (int k = 1; k < across - 1; ++k) {
@@ -621,6 +612,48 @@ void paintProgress(const ControlPrivate& d, QPainter& p, const QWidget* box) {
         p.fillRect(QRect(line.bottomRight(), QSize(1, 1)), rim);
     }
     outlineCornersCut(p, chunk, highlight.darker(140));
+}
+
+void paintProgressFromFaces(ControlPrivate& d, QPainter& p, const QRect& r, int length, const ProgressColours& colours) {
+    if (r.width() < 3 || r.height() < 3) return;
+    const bool vertical = d.spec.vertical;
+    std::unique_ptr<ProgressFaces>& faces = d.progressFaces;
+    if (!faces || faces->size != r.size() || faces->vertical != vertical || !(faces->colours == colours)) {
+        faces = std::make_unique<ProgressFaces>();
+        faces->size = r.size();
+        faces->vertical = vertical;
+        faces->colours = colours;
+        const QRect at(QPoint(0, 0), r.size());
+        for (auto [image, filled] : {std::pair{&faces->empty, 0}, std::pair{&faces->full, vertical ? r.height() : r.width()}}) {
+            *image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+            image->fill(Qt::transparent);
+            QPainter on(image);
+            drawProgressFace(on, at, filled, vertical, colours);
+        }
+    }
+    p.drawImage(r.topLeft(), faces->empty);
+    if (length < 3) return;
+    const int w = r.width(), h = r.height();
+    if (vertical) {
+        // From the bottom up: the full part's rows below its top two, then those two above them.
+        p.drawImage(r.topLeft() + QPoint(0, h - length + 2), faces->full, QRect(0, h - length + 2, w, length - 2));
+        p.drawImage(r.topLeft() + QPoint(0, h - length), faces->full, QRect(0, 0, w, 2));
+    } else {
+        p.drawImage(r.topLeft(), faces->full, QRect(0, 0, length - 2, h));
+        p.drawImage(r.topLeft() + QPoint(length - 2, 0), faces->full, QRect(w - 2, 0, 2, h));
+    }
+}
+
+namespace {
+
+void paintProgress(ControlPrivate& d, QPainter& p, const QWidget* box) {
+    const QPalette& pal = box->palette();
+    const QPalette::ColorGroup group = !box->isEnabled()       ? QPalette::Disabled
+                                       : box->isActiveWindow() ? QPalette::Active
+                                                               : QPalette::Inactive;
+    const ProgressColours colours{pal.color(group, QPalette::Base), pal.color(group, QPalette::Window),
+                                  pal.color(group, QPalette::Highlight)};
+    paintProgressFromFaces(d, p, box->rect(), progressLength(d, box->rect()), colours);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include <QFont>
+#include <QColor>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegion>
@@ -111,6 +113,23 @@ void followSize(DrawingImage* drawing, QWidget* w, const QSize& size);
 QRect paintDrawingImage(DrawingImage& drawing, QWidget* w, const QPaintEvent* e);
 void showDrawingArea(DrawingImage* drawing, QWidget* w, const Rect& area);
 
+// The colours of a progress bar's palette group that its face is drawn in.
+struct ProgressColours {
+    QColor base, window, highlight;
+    bool operator==(const ProgressColours&) const = default;
+};
+
+// A progress bar's faces: without a filled part, and filled to the full length, each transparent
+// where nothing is drawn (the corners). A filled part of any length is the full one's start with
+// its far end moved in, over the empty face: every line across its inside is the same along it,
+// and the full part covers all of the bar but the corners.
+struct ProgressFaces {
+    QSize size;
+    bool vertical = false;
+    ProgressColours colours;
+    QImage empty, full;
+};
+
 struct ControlPrivate : Widget::Private {
     ControlSpec spec;
     std::string text;
@@ -134,6 +153,7 @@ struct ControlPrivate : Widget::Private {
     // The focus was asked back (focusInput) while the control was losing it.
     bool focusAskedBack = false;
     int rangeMin = 0, rangeMax = 100, position = 0;
+    std::unique_ptr<ProgressFaces> progressFaces;  // a bar's, for its size and colours
     // The Qt widgets of the kind (those it has).
     QPointer<QWidget> input;  // where the focus goes
     QPointer<QLabel> label;
@@ -184,6 +204,12 @@ QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
 QImage shownImage(const ControlPrivate& d);
 // The length in pixels of a progress bar's filled part in the box's rectangle r.
 int progressLength(const ControlPrivate& d, const QRect& r);
+// A progress bar's face in r, its filled part length pixels long, drawn in the colours of the
+// box's palette group, part by part.
+void drawProgressFace(QPainter& p, const QRect& r, int length, bool vertical, const ProgressColours& colours);
+// The same, from the bar's faces drawn once for its size and colours (ControlPrivate::progressFaces):
+// pixel for pixel what drawProgressFace draws.
+void paintProgressFromFaces(ControlPrivate& d, QPainter& p, const QRect& r, int length, const ProgressColours& colours);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
 // A multi-line edit's vertical scroll bar: where its style asks for one, and on every read-only

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/widgetimage.h"
+#include "platform/qt/qtdialogcontrols.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/inputblock.h"
@@ -420,6 +422,45 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
         const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), whole.size());
         EXPECT_TRUE(shown == whole);
+    }
+}
+
+// A bar drawn from its faces shows at every length what it shows drawn part by part: the second
+// drawn over the first changes no pixel.
+TEST(DialogWindow, AProgressBarDrawnFromItsFacesIsTheBarDrawnPartByPart) {
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        plat::DialogSpec dialog;
+        dialog.width = 260;
+        dialog.height = 160;
+        auto host = plat::DialogHost::create(nullptr, dialog);
+        plat::ControlSpec spec;
+        spec.kind = plat::ControlKind::Progress;
+        spec.id = 1;
+        spec.vertical = vertical;
+        spec.rect = vertical ? plat::Rect{8, 8, 17, 120} : plat::Rect{8, 8, 203, 17};
+        plat::Control& bar = host->addControl(spec);
+        host->setVisible(true);
+        plat::processPendingEvents();
+        QWidget* box = plat::qtWidget(bar);
+        const QPalette::ColorGroup group = box->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        const plat::ProgressColours colours{box->palette().color(group, QPalette::Base),
+                                            box->palette().color(group, QPalette::Window),
+                                            box->palette().color(group, QPalette::Highlight)};
+        const QRect at(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+        for (int position : {0, 1, 2, 3, 50, 98, 99, 100, 4, 60, 0}) {
+            SCOPED_TRACE(position);
+            bar.setPosition(position);
+            plat::paintWindowNow(bar);
+            const QImage shown = box->window()->grab().toImage().copy(at).convertToFormat(QImage::Format_RGB32);
+            QImage drawn = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter p(&drawn);
+                const int length = qRound((vertical ? at.height() : at.width()) * position / 100.0);
+                plat::drawProgressFace(p, drawn.rect(), length, vertical, colours);
+            }
+            EXPECT_TRUE(drawn.convertToFormat(QImage::Format_RGB32) == shown);
+        }
     }
 }
 
