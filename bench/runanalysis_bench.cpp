@@ -8,9 +8,9 @@
 // `display_ratio` is Run Analysis to the same analysis in the program's process with a sink that
 // only counts, what the display costs; `display_left_in_use` the share of the display's calls
 // that left the upper halves in use on the main thread; `display_calls` and `display_cpu_s` the
-// display's calls in one run and the processor time they took, which other work on the machine
-// does not lengthen as it lengthens a run. BM_AnalyzeDialogStep times one step of the display
-// alone.
+// display's calls in one run and the processor time they took (read in a further run, untimed),
+// which other work on the machine does not lengthen as it lengthens a run. BM_AnalyzeDialogStep
+// times one step of the display alone.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -62,28 +62,34 @@ double mainThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The program's display, with the processor time of each of its calls and a look at what each
-// leaves on the main thread.
+// The program's display, with a look at what each of its calls leaves on the main thread and,
+// while timing, the processor time of each. Reading the thread's processor clock is a system call
+// (some microseconds on a virtual machine, some 15 % of a step): the runs timed as Run Analysis
+// leave it out, and another run reads it.
 struct WatchedDisplay : EngineProgress {
+    bool timing = false;
     int calls = 0, leftInUse = 0;
     double seconds = 0;
     void stepInfo(int pile, int iteration, int column, double value1, double value2) override {
-        const double start = mainThreadSeconds();
+        const double start = timing ? mainThreadSeconds() : 0;
         analysisDisplay().stepInfo(pile, iteration, column, value1, value2);
         look(start);
     }
     void resultsInfo(double maxDisplacement, double forceError) override {
-        const double start = mainThreadSeconds();
+        const double start = timing ? mainThreadSeconds() : 0;
         analysisDisplay().resultsInfo(maxDisplacement, forceError);
         look(start);
     }
     void summaryInfo(int inputCheckCode, int outcome) override {
-        const double start = mainThreadSeconds();
+        const double start = timing ? mainThreadSeconds() : 0;
         analysisDisplay().summaryInfo(inputCheckCode, outcome);
         look(start);
     }
     void look(double start) {
-        seconds += mainThreadSeconds() - start;
+        if (timing) {
+            seconds += mainThreadSeconds() - start;
+            return;
+        }
         ++calls;
         if (vl::upperVectorStateInUse() == 1) ++leftInUse;
     }
@@ -198,12 +204,17 @@ void BM_RunAnalysisAgainstTheAnalysisAlone(benchmark::State& state) {
         aloneBest = std::min(aloneBest, a);
         dirtiedBest = std::min(dirtiedBest, d);
         bareBest = std::min(bareBest, bareAnalysis(dir, counter, bareFlag));
-        shownBest = std::min(shownBest, timed(dir, [&] {
+        const auto runAnalysis = [&] {
             resetAnalysisDisplay();
             setEngineProgress(&display);
             shownFlag = RUNTARNWIK().flag;
             setEngineProgress(nullptr);
-        }));
+        };
+        shownBest = std::min(shownBest, timed(dir, runAnalysis));
+        plat::processPendingEvents();
+        display.timing = true;
+        timed(dir, runAnalysis);
+        display.timing = false;
         plat::processPendingEvents();
     }
     vl::setThreadCount(0);
