@@ -614,15 +614,23 @@ void drawProgressFace(QPainter& p, const QRect& r, int length, bool vertical, co
     outlineCornersCut(p, chunk, highlight.darker(140));
 }
 
-void paintProgressFromFaces(ControlPrivate& d, QPainter& p, const QRect& r, int length, const ProgressColours& colours) {
+namespace {
+
+// The bar from its faces, made again when its size or colours changed: pixel for pixel what
+// drawProgressFace draws.
+void paintProgress(ControlPrivate& d, QPainter& p, const QWidget* box) {
+    const QRect r = box->rect();
     if (r.width() < 3 || r.height() < 3) return;
+    const QPalette& pal = box->palette();
+    const QPalette::ColorGroup group = !box->isEnabled()       ? QPalette::Disabled
+                                       : box->isActiveWindow() ? QPalette::Active
+                                                               : QPalette::Inactive;
+    const ProgressColours colours{pal.color(group, QPalette::Base), pal.color(group, QPalette::Window),
+                                  pal.color(group, QPalette::Highlight)};
     const bool vertical = d.spec.vertical;
     std::unique_ptr<ProgressFaces>& faces = d.progressFaces;
     if (!faces || faces->size != r.size() || faces->vertical != vertical || !(faces->colours == colours)) {
-        faces = std::make_unique<ProgressFaces>();
-        faces->size = r.size();
-        faces->vertical = vertical;
-        faces->colours = colours;
+        faces = std::make_unique<ProgressFaces>(ProgressFaces{r.size(), vertical, colours, {}, {}});
         const QRect at(QPoint(0, 0), r.size());
         for (auto [image, filled] : {std::pair{&faces->empty, 0}, std::pair{&faces->full, vertical ? r.height() : r.width()}}) {
             *image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
@@ -632,6 +640,7 @@ void paintProgressFromFaces(ControlPrivate& d, QPainter& p, const QRect& r, int 
         }
     }
     p.drawImage(r.topLeft(), faces->empty);
+    const int length = progressLength(d, r);
     if (length < 3) return;
     const int w = r.width(), h = r.height();
     if (vertical) {
@@ -642,18 +651,6 @@ void paintProgressFromFaces(ControlPrivate& d, QPainter& p, const QRect& r, int 
         p.drawImage(r.topLeft(), faces->full, QRect(0, 0, length - 2, h));
         p.drawImage(r.topLeft() + QPoint(length - 2, 0), faces->full, QRect(w - 2, 0, 2, h));
     }
-}
-
-namespace {
-
-void paintProgress(ControlPrivate& d, QPainter& p, const QWidget* box) {
-    const QPalette& pal = box->palette();
-    const QPalette::ColorGroup group = !box->isEnabled()       ? QPalette::Disabled
-                                       : box->isActiveWindow() ? QPalette::Active
-                                                               : QPalette::Inactive;
-    const ProgressColours colours{pal.color(group, QPalette::Base), pal.color(group, QPalette::Window),
-                                  pal.color(group, QPalette::Highlight)};
-    paintProgressFromFaces(d, p, box->rect(), progressLength(d, box->rect()), colours);
 }
 
 }  // namespace

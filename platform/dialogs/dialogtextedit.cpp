@@ -28,18 +28,29 @@ bool latinParagraph(QStringView s) {
     });
 }
 
-// The glyphs of the runs placed at x or further right, the runs drawn at origin.
-void drawGlyphsFrom(QPainter& painter, QPointF origin, const QList<QGlyphRun>& runs, qreal x) {
-    for (QGlyphRun run : runs) {
-        const QList<quint32> glyphs = run.glyphIndexes();
+// The glyphs of the line's characters from `from` on (count of them; -1 to the line's end) that
+// stand at reach or further right. A glyph that starts a line's height or more before an area does
+// not reach into it, so those of some characters before it are enough; where even the first of
+// them stands within reach, those from the line's start are taken.
+QList<QGlyphRun> glyphsReaching(const QTextLine& line, int from, int count, qreal reach) {
+    QList<QGlyphRun> runs = line.glyphRuns(from, count);
+    if (from > line.textStart() &&
+        (runs.isEmpty() || runs.front().positions().isEmpty() || runs.front().positions().front().x() >= reach))
+        runs = line.glyphRuns(line.textStart(), count < 0 ? -1 : from + count - line.textStart());
+    QList<QGlyphRun> reaching;
+    for (QGlyphRun& run : runs) {
         const QList<QPointF> places = run.positions();
-        const auto first = std::find_if(places.begin(), places.end(), [&](const QPointF& p) { return p.x() >= x; });
-        const qsizetype skipped = first - places.begin();
+        const qsizetype skipped =
+            std::find_if(places.begin(), places.end(), [&](const QPointF& p) { return p.x() >= reach; }) - places.begin();
         if (skipped == places.size()) continue;
-        run.setRawData(glyphs.constData() + skipped, places.constData() + skipped, static_cast<int>(places.size() - skipped));
-        painter.drawGlyphRun(origin, run);
+        run.setGlyphIndexes(run.glyphIndexes().sliced(skipped));
+        run.setPositions(places.sliced(skipped));
+        reaching.append(run);
     }
+    return reaching;
 }
+
+constexpr int kCharactersBefore = 16;  // whose glyphs are looked at before an area drawn again
 
 }  // namespace
 
@@ -151,24 +162,9 @@ void DialogTextEdit::keepSplit(const QTextLine& line, int at, QPointF origin) {
     const QString text = document()->firstBlock().text();
     if (at < 1 || text[at - 1] != ' ' || lineWrapMode() == NoWrap) return;
     Split split{at, origin, line.cursorToX(at - 1), line.y(), line.x() + line.width(), line.height(), {}};
-    constexpr int shortly = 16;  // characters
-    const int from = std::max(0, at - 1 - shortly);
-    QList<QGlyphRun> before = line.glyphRuns(from, at - 1 - from);
-    // A glyph that starts two lines' heights or more before the blank does not reach the area
-    // drawn again; where even the first of those taken may, all of them.
-    const qreal reach = split.x - 2 * split.height;
-    if (from > 0 && (before.isEmpty() || before.front().positions().isEmpty() ||
-                     before.front().positions().front().x() >= reach))
-        before = line.glyphRuns(0, at - 1);
-    for (QGlyphRun& run : before) {
-        const QList<QPointF> places = run.positions();
-        const qsizetype skipped =
-            std::find_if(places.begin(), places.end(), [&](const QPointF& p) { return p.x() >= reach; }) - places.begin();
-        if (skipped == places.size()) continue;
-        run.setGlyphIndexes(run.glyphIndexes().sliced(skipped));
-        run.setPositions(places.sliced(skipped));
-        split.before.append(run);
-    }
+    // Reaching the area drawn again: from two lines' heights before the blank.
+    const int from = std::max(0, at - 1 - kCharactersBefore);
+    split.before = glyphsReaching(line, from, at - 1 - from, split.x - 2 * split.height);
     split_ = std::move(split);
     shown_ = nullptr;
 }
@@ -258,16 +254,8 @@ void DialogTextEdit::paintEvent(QPaintEvent* e) {
     painter.setPen(palette().text().color());
     const QPointF at = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
     const QTextLine line = block.layout()->lineAt(0);
-    // A glyph that starts a line's height or more before the area does not reach into it. Those
-    // of the characters shortly before it are placed; where even the first of them is within
-    // reach, those of the whole line.
-    const qreal reach = tailFrom_ - line.height();
-    constexpr int before = 16;
-    QList<QGlyphRun> runs = line.glyphRuns(std::max(line.textStart(), tailStart_ - before));
-    if (tailStart_ - before > line.textStart() &&
-        (runs.isEmpty() || runs.front().positions().isEmpty() || runs.front().positions().front().x() >= reach))
-        runs = line.glyphRuns();
-    drawGlyphsFrom(painter, at, runs, reach);
+    const int from = std::max(line.textStart(), tailStart_ - kCharactersBefore);
+    for (const QGlyphRun& run : glyphsReaching(line, from, -1, tailFrom_ - line.height())) painter.drawGlyphRun(at, run);
 }
 
 }  // namespace plat

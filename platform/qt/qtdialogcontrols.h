@@ -5,8 +5,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include <QFont>
 #include <QColor>
+#include <QFont>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -205,11 +205,9 @@ QImage shownImage(const ControlPrivate& d);
 // The length in pixels of a progress bar's filled part in the box's rectangle r.
 int progressLength(const ControlPrivate& d, const QRect& r);
 // A progress bar's face in r, its filled part length pixels long, drawn in the colours of the
-// box's palette group, part by part.
+// box's palette group, part by part; a bar is shown from its faces (ControlPrivate::progressFaces)
+// drawn so once for its size and colours.
 void drawProgressFace(QPainter& p, const QRect& r, int length, bool vertical, const ProgressColours& colours);
-// The same, from the bar's faces drawn once for its size and colours (ControlPrivate::progressFaces):
-// pixel for pixel what drawProgressFace draws.
-void paintProgressFromFaces(ControlPrivate& d, QPainter& p, const QRect& r, int length, const ProgressColours& colours);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
 // A multi-line edit's vertical scroll bar: where its style asks for one, and on every read-only
