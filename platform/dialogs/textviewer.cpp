@@ -907,7 +907,9 @@ void TextViewer::keyPressEvent(QKeyEvent* e) {
         copy();
         return;
     }
-    const auto [p, line] = lineOf(caret_);
+    // Plain names, not a structured binding: the key table's lambdas capture them.
+    const std::pair<int, int> at = lineOf(caret_);
+    const int p = at.first, line = at.second;
     const QTextLayout& here = layout(p);
     const QTextLine l = here.lineAt(line);
     const int start = text_.lineStart(p);
