@@ -91,10 +91,13 @@ bool readNumberField(int field, double& value) {
     return true;
 }
 
-double gridNumber(int grid, int column, int row) {
+std::optional<double> gridValue(int grid, int column, int row) {
     // The undefined value is a number a cell may hold too: the error tells an emptied cell.
     WInfoError(InfoError::LastError);
     double value = 0;
     WGridGetCellDouble(grid, column, row, value);
-    return WInfoError(InfoError::LastError) == ToolkitError::FieldValueUndefined ? 0.0 : value;
+    if (WInfoError(InfoError::LastError) == ToolkitError::FieldValueUndefined) return std::nullopt;
+    return value;
 }
+
+double gridNumber(int grid, int column, int row) { return gridValue(grid, column, row).value_or(0.0); }

@@ -73,3 +73,5 @@ bool readNumberField(int field, double& value);
 // 0, never as the toolkit's undefined value (-999 until the program first handles a close),
 // which would store a value nobody typed.
 double gridNumber(int grid, int column, int row);
+// The same, nothing for an emptied cell.
+std::optional<double> gridValue(int grid, int column, int row);

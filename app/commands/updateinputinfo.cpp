@@ -98,9 +98,10 @@ void loadCaseList(const MessageRecordType&, int) {
 
 void loadOption(const MessageRecordType& r, int) { loadOptionFieldChanged(r.value2); }
 
-// The picture follows every message of the grid, a mere move included.
-void distributedLoadCell(const MessageRecordType& r, int) {
-    if (const int row = rowOfNewValue(r)) distributedLoadRowChanged(row);
+// The model and the picture follow every message of the grid, a mere move included: a typed
+// number is in its cell only once the cell is left.
+void distributedLoadCell(const MessageRecordType&, int) {
+    distributedLoadGridChanged();
     DRAWDISTRIBUTEDLOADS();
 }
 

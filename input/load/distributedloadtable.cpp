@@ -114,20 +114,47 @@ void refuseRowsAtOdds(int first, int second, int node) {
                 "Rows " + std::to_string(first) + " and " + std::to_string(second) +
                     " of the distributed load table both name node " + std::to_string(node) +
                     " and give it different loads, but a node holds one load. Give one of the rows another "
-                    "node, or both the same loads: nothing is stored until then.",
+                    "node, or both the same loads: until then the node keeps the loads it had.",
                 "Distributed Load Table");
 }
 
-// Row r of the grid into the model: its node, and the shear and moment (and displacement, when
-// asked) at that node. The node that row names, 0 when it names none and nothing was read.
-int readRow(int r, bool displacement) {
+// The depth of node n into row r, unless the row shows it already: a store into a cell takes
+// the grid's marked block away, and every move in the grid comes here.
+void showDepth(int r, int n) {
+    if (gridValue(DistributedGrid, DepthColumn, r) != d::depth(n))
+        showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
+}
+
+// Row r's node into the model, and that node's depth into the row: the depth is never read, so a
+// typed one gives way at once. 0 for a row naming no node of the pile, which keeps its node.
+int takeNode(int r) {
     const int n = rowNode(r);
     if (!d::isNode(n)) return 0;
     d::setNodeOfRow(r, n);
+    showDepth(r, n);
+    return n;
+}
+
+// Row r into the model: its node as takeNode, and the shear and moment (and displacement, when
+// asked) at that node. The node that row names, 0 when it names none and nothing was read.
+int takeRow(int r, bool displacement) {
+    const int n = takeNode(r);
+    if (n == 0) return 0;
     d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
     d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
     if (displacement) d::displacement(n) = gridNumber(DistributedGrid, DisplacementColumn, r);
     return n;
+}
+
+// The model follows the grid as it stands, so that each row shows its node's depth and the
+// loads held there, and the picture the rows: every row's node, and the loads of every row but
+// those giving their node other loads than another row does (that node keeps the loads it had,
+// for the stores to refuse).
+void followRows(bool displacements) {
+    const std::vector<int> nodes = rowNodes();
+    for (int r = 1; r < static_cast<int>(nodes.size()); ++r)
+        if (rowAtOddsWith(r, nodes, displacements)) takeNode(r);
+        else takeRow(r, displacements);
 }
 
 }  // namespace
@@ -150,18 +177,17 @@ void ADDDISTRIBUTEDLOADS() {
     WDialogSelect(DistributedTable);
     const int rows = d::rowCount();
     if (rows >= rowLimit()) return;
-    // The new row repeats the last row as it shows: a value just typed there, which no Return
-    // has stored yet, is taken first. Copied from the model instead, at the last node the new
-    // row would name the same node and, read back after the typed row, undo what was typed. A
-    // last row that gives its node other loads than another row does is refused as Apply
-    // refuses it.
+    // The new row repeats the last row as it shows: a value just typed there, which no move has
+    // stored yet, is taken first. Copied from the model instead, at the last node the new row
+    // would name the same node and, read back after the typed row, undo what was typed. A last
+    // row that gives its node other loads than another row does is refused as Apply refuses it.
+    followRows(true);
     if (rows >= 1) {
         const std::vector<int> nodes = rowNodes();
         if (const int m = rowAtOddsWith(rows, nodes, true)) {
             refuseRowsAtOdds(std::min(m, rows), std::max(m, rows), nodes[static_cast<std::size_t>(rows)]);
             return;
         }
-        readRow(rows, true);
     }
     const int last = d::nodeOfRow(rows);
     DISTRILOADNUM = rows + 1;
@@ -189,12 +215,16 @@ void DELETEDISTRIBUTEDLOADS() {
     WGridDeleteRows(DistributedGrid, r, 1, 1);
     for (int k = r; k <= DISTRILOADNUM; ++k) d::setNodeOfRow(k, DISTRILOADNODEARRAY(k + 1));
     for (int k = 1; k <= DISTRILOADNUM; ++k) WGridLabelRow(DistributedGrid, k, i3(k));
+    // A row that gave its node other loads than the row deleted now stands alone: its loads are
+    // the node's.
+    followRows(true);
     deletedButtons();
     DRAWDISTRIBUTEDLOADS();
 }
 
 bool readDistributedLoadRows(bool displacements, bool tell) {
     WDialogSelect(DistributedTable);
+    followRows(displacements);
     const int rows = d::rowCount();
     const std::vector<int> nodes = rowNodes();
     for (int r = 1; r <= rows; ++r)
@@ -212,7 +242,7 @@ bool readDistributedLoadRows(bool displacements, bool tell) {
     WGridSort(DistributedGrid, NodeColumn);
     std::size_t next = 0;
     for (int r = 1; r <= rows; ++r) {
-        if (readRow(r, displacements) != 0 || next == beyond.size()) continue;
+        if (takeRow(r, displacements) != 0 || next == beyond.size()) continue;
         d::setNodeOfRow(r, beyond[next++]);
         putRow(r);
     }
@@ -220,7 +250,9 @@ bool readDistributedLoadRows(bool displacements, bool tell) {
 }
 
 void UPDATEDISTRILOADS() {
-    if (readDistributedLoadRows(true, true)) DRAWDISTRIBUTEDLOADS();
+    // Refused, the rows still followed as far as they can.
+    readDistributedLoadRows(true, true);
+    DRAWDISTRIBUTEDLOADS();
 }
 
 bool SAVEDISTRIBUTEDLOADPARA() {
@@ -243,8 +275,7 @@ void OPENDISTRIBUTEDLOADDIALOG() {
     openLoadsDialog(DistributedPage);
 }
 
-void distributedLoadRowChanged(int r) {
+void distributedLoadGridChanged() {
     WDialogSelect(DistributedTable);
-    if (r < 1 || r > d::rowCount() || rowAtOddsWith(r, rowNodes(), false)) return;
-    if (const int n = readRow(r, false)) showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
+    followRows(true);
 }

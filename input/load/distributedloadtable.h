@@ -11,7 +11,8 @@ void ADDDISTRIBUTEDLOADS();
 // Removes the current row, the last one too; the values stay with their node.
 void DELETEDISTRIBUTEDLOADS();
 // Sorts the rows by node, reads them back and redraws the picture. Two rows giving one node
-// different loads are refused, with a message naming them: nothing is sorted or stored.
+// different loads are refused, with a message naming them: nothing is sorted, and their node
+// keeps the loads it had.
 void UPDATEDISTRILOADS();
 // Stores the option of page 112: none resets the table; a manual table is read back sorted. False
 // when the table is refused as by Apply: nothing is stored.
@@ -20,12 +21,14 @@ bool SAVEDISTRIBUTEDLOADPARA();
 // the option is none: the page is shown only within that dialog.
 void OPENDISTRIBUTEDLOADDIALOG();
 
-// The shell's reaction to a new value in a cell of row r: the row's node, its depth shown, and
-// the row's shear and moment stored at that node. A row out of the table or without a node, or
-// one giving its node other loads than another row does, changes nothing.
-void distributedLoadRowChanged(int r);
-// Reads rows 1 to DISTRILOADNUM of the sorted grid (node, shear, moment and, when asked, the
-// displacement); a row without a node is skipped. Two rows giving one node different loads in
-// those columns leave the grid and the model as they are: false, and when `tell`, a message
-// names them.
+// The shell's reaction to every message of the grid, a move too (a typed number reaches the grid
+// only as the cell is left): the model follows the rows as they stand. Each row's node is stored,
+// its node's depth written into the row over anything typed there, and its shear, moment and
+// displacement stored at its node, except for rows giving one node different loads: that node
+// keeps the loads it had.
+void distributedLoadGridChanged();
+// Follows the rows as above (the displacements only when asked), then reads rows 1 to
+// DISTRILOADNUM of the sorted grid (node, shear, moment and, when asked, the displacement); a
+// row without a node is skipped. Two rows giving one node different loads in those columns
+// leave the grid unsorted: false, and when `tell`, a message names them.
 bool readDistributedLoadRows(bool displacements, bool tell);

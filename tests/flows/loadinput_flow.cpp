@@ -1,15 +1,22 @@
 // The engineer entering load cases: the input tree shows the loads the load case page's OK
 // stored, and a project of no case (or of no pile) shows no case (no pile) of the project opened
-// before it; the distributed-load table takes rows up to the last node of a pile, and a value
-// typed into its last row is what Add repeats.
+// before it; the distributed-load table takes rows up to the last node of a pile, a value typed
+// into its last row is what Add repeats, and its rows show their nodes' depths and loads, and its
+// picture the rows, after every step.
+#include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/resid.h"
+#include "input/load/drawdistributedloads.h"
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -25,6 +32,47 @@ std::string treeItem(flows::Program& p, const std::string& label) {
                     if (item.text.rfind(label, 0) == 0) return item.text;
         return std::string();
     });
+}
+
+constexpr int kNodeColumn = 1, kDepthColumn = 2, kShearColumn = 3, kMomentColumn = 4;
+
+std::string twoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Each row of the distributed load table beside what the model holds for it: the node the model
+// has for the row, that node's depth, and the loads held there (for a row of `atOdds`, which
+// gives its node other loads than another row does, the node keeps the loads it had).
+void expectRowsShowTheirNodes(flows::Program& p, const std::string& step, const std::set<int>& atOdds = {}) {
+    SCOPED_TRACE(step);
+    const int rows = p.read([] { return DISTRILOADNUM; });
+    for (int r = 1; r <= rows; ++r) {
+        const int n = p.read([r] { return DISTRILOADNODEARRAY(r); });
+        EXPECT_EQ(vl::stripped(p.cellText(DistributedTable, DistributedGrid, r, kNodeColumn)), std::to_string(n))
+            << "row " << r;
+        EXPECT_EQ(vl::stripped(p.cellText(DistributedTable, DistributedGrid, r, kDepthColumn)),
+                  twoDecimals(p.read([n] { return PL / NE * (n - 1); })))
+            << "row " << r;
+        if (atOdds.count(r)) continue;
+        EXPECT_EQ(std::stod(p.cellText(DistributedTable, DistributedGrid, r, kShearColumn)),
+                  p.read([n] { return DISTRIHORLOADARRAY(n); }))
+            << "row " << r;
+        EXPECT_EQ(std::stod(p.cellText(DistributedTable, DistributedGrid, r, kMomentColumn)),
+                  p.read([n] { return DISTRIBMARRAY(n); }))
+            << "row " << r;
+    }
+}
+
+// The loads the distributed-load picture draws, in row order: each label with the number of the
+// node it is drawn at (drawn again right after it).
+std::vector<std::pair<std::string, std::string>> loadsDrawn(flows::Program& p) {
+    const std::vector<flows::DrawnText> texts = flows::textsDrawn(p, DRAWDISTRIBUTEDLOADS);
+    std::vector<std::pair<std::string, std::string>> drawn;
+    for (std::size_t k = 0; k + 1 < texts.size(); ++k)
+        if (texts[k].text.find(" kN/") != std::string::npos) drawn.emplace_back(texts[k].text, vl::stripped(texts[k + 1].text));
+    return drawn;
 }
 
 }  // namespace
@@ -193,4 +241,73 @@ FLOW(LoadInput, TwoRowsGivingOneNodeDifferentLoadsAreRefusedAndKeptAsTyped) {
     p.click(DistributedPage, OkDistributed);
     EXPECT_FALSE(p.dialogShown(LoadsDialog));
     EXPECT_EQ(p.messages().size(), 2u);
+}
+
+// The depth is the node's, written by the program and never read: one typed over it gives way to
+// the node's depth as soon as the cell is left, by Return (which presses Apply), Tab or a click.
+FLOW(LoadInput, ATypedDepthGivesWayToTheNodesDepth) {
+    flows::newProject(p);
+    flows::openDistributedLoadTable(p);
+    p.click(DistributedTable, AddLoad);
+    const std::string depth = twoDecimals(p.read([] { return PL / NE; }));
+    ASSERT_EQ(vl::stripped(p.cellText(DistributedTable, DistributedGrid, 2, kDepthColumn)), depth);
+    const std::pair<const char*, std::function<void()>> leaving[] = {
+        {"Return", [&p] { p.key(flows::Return); }},
+        {"Tab", [&p] { p.key(flows::Tab); }},
+        {"a click on row 1", [&p] { p.clickCell(DistributedTable, DistributedGrid, 1, kShearColumn); }},
+    };
+    for (const auto& [how, leave] : leaving) {
+        p.doubleClickCell(DistributedTable, DistributedGrid, 2, kDepthColumn);
+        p.typeText("0");
+        leave();
+        EXPECT_EQ(vl::stripped(p.cellText(DistributedTable, DistributedGrid, 2, kDepthColumn)), depth) << how;
+        EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(2); }), 2) << how;
+    }
+    EXPECT_TRUE(p.messages().empty());
+}
+
+// Row 1 at node 1 with 5 kN and 3 kN.m, Add, row 2 given 7 kN and 0 kN.m and then node 1, row 1
+// deleted. After every step each row shows its node's depth and the loads the model holds there
+// (while two rows give node 1 different loads, the node keeps those it had), and the picture draws
+// the rows at their nodes: no load stays drawn at a node no row names.
+FLOW(LoadInput, EveryRowShowsItsNodeAndThePictureTheRowsAfterEveryStep) {
+    using Drawn = std::vector<std::pair<std::string, std::string>>;
+    const std::string fiveThree = "5.0 kN/3.0 kN.m", sevenNought = "7.0 kN/0.0 kN.m";
+    flows::newProject(p);
+    flows::openDistributedLoadTable(p);
+    // A typed value is in its cell once the cell is left: a click on the row's depth leaves it.
+    const auto type = [&p](int row, int column, const char* text) {
+        p.typeCell(DistributedTable, DistributedGrid, row, column, text);
+        p.clickCell(DistributedTable, DistributedGrid, row, kDepthColumn);
+    };
+    type(1, kShearColumn, "5");
+    type(1, kMomentColumn, "3");
+    expectRowsShowTheirNodes(p, "row 1 typed");
+    EXPECT_EQ(loadsDrawn(p), (Drawn{{fiveThree, "1"}}));
+
+    p.click(DistributedTable, AddLoad);
+    type(2, kShearColumn, "7");
+    type(2, kMomentColumn, "0");
+    expectRowsShowTheirNodes(p, "row 2 typed");
+    EXPECT_EQ(loadsDrawn(p), (Drawn{{fiveThree, "1"}, {sevenNought, "2"}}));
+
+    p.chooseCell(DistributedTable, DistributedGrid, 2, kNodeColumn, "  1");
+    EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(2); }), 1);
+    expectRowsShowTheirNodes(p, "row 2 moved to node 1", {2});
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1); }), 5.0);
+    EXPECT_EQ(loadsDrawn(p), (Drawn{{fiveThree, "1"}, {fiveThree, "1"}}));
+
+    p.clickCell(DistributedTable, DistributedGrid, 1, kShearColumn);
+    p.click(DistributedTable, DeleteLoad);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 1);
+    EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(1); }), 1);
+    expectRowsShowTheirNodes(p, "row 1 deleted");
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1); }), 7.0);
+    EXPECT_EQ(loadsDrawn(p), (Drawn{{sevenNought, "1"}}));
+
+    p.closeDialog(DistributedTable);
+    EXPECT_FALSE(p.dialogShown(DistributedTable));
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1); }), 7.0);
+    EXPECT_EQ(p.read([] { return DISTRIBMARRAY(1); }), 0.0);
 }

@@ -476,37 +476,44 @@ TEST_F(FieldChanges, TheConnectionGridActsOnANewChoiceInItsMenuColumnOnly) {
     EXPECT_TRUE(std::isnan(spring(1)));
 }
 
-TEST_F(FieldChanges, TheDistributedLoadGridUpdatesARowOnANewValueAndIsRedrawnForEveryMessage) {
+// A typed number reaches its cell only as the cell is left, so a move takes the rows as a new
+// value does: node 6 for row 2, its depth 20 x 5 / 50 over the depth typed, the row's loads at
+// the node's index; the picture is drawn again either way.
+TEST_F(FieldChanges, TheDistributedLoadGridTakesItsRowsAndIsRedrawnForEveryMessage) {
     using namespace loads;
     DEFAULTDISTRIBUTEDLOAD = 0;
-    DISTRILOADNUM = 2;
-    DISTRILOADNODEARRAY(1) = 1;
-    DISTRILOADNODEARRAY(2) = 3;
     PL = 20.0;
     NE = 50;
-    openLoadsDialog(DistributedPage);
-    WDialogSelect(DistributedTable);
-    WGridPutCellOption(DistributedGrid, 1, 2, 6);
-    WGridPutCellDouble(DistributedGrid, 3, 2, 12.5);
-    WGridPutCellDouble(DistributedGrid, 4, 2, -4.0);
-    // A move to the row's cell: no row updated, the picture drawn again all the same.
-    ElementRecorder::start();
-    changed(DistributedGrid, cell(3, 1), cell(3, 2));
-    const bool redrawn = !ElementRecorder::elements().empty();
-    ElementRecorder::stop();
-    EXPECT_TRUE(redrawn);
-    EXPECT_EQ(DISTRILOADNODEARRAY(2), 3);
-    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 0.0);
-    // The new value: node 6 of the row, its depth 20 x 5 / 50, the loads at the node's index.
-    changed(DistributedGrid, cell(3, 2), cell(3, 2));
-    EXPECT_EQ(DISTRILOADNODEARRAY(2), 6);
-    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 12.5);
-    EXPECT_DOUBLE_EQ(DISTRIBMARRAY(6), -4.0);
-    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(3), 0.0);
-    double depth = 0;
-    WDialogSelect(DistributedTable);
-    WGridGetCellDouble(DistributedGrid, 2, 2, depth);
-    EXPECT_NEAR(depth, 2.0, 1e-9);
+    const struct {
+        const char* message;
+        int before;
+    } messages[] = {{"a move", cell(3, 1)}, {"a new value", cell(3, 2)}};
+    for (const auto& m : messages) {
+        SCOPED_TRACE(m.message);
+        DISTRILOADNUM = 2;
+        DISTRILOADNODEARRAY(1) = 1;
+        DISTRILOADNODEARRAY(2) = 3;
+        DISTRIHORLOADARRAY(6) = DISTRIBMARRAY(6) = 0.0;
+        openLoadsDialog(DistributedPage);
+        WDialogSelect(DistributedTable);
+        WGridPutCellOption(DistributedGrid, 1, 2, 6);
+        WGridPutCellDouble(DistributedGrid, 2, 2, 0.0);
+        WGridPutCellDouble(DistributedGrid, 3, 2, 12.5);
+        WGridPutCellDouble(DistributedGrid, 4, 2, -4.0);
+        ElementRecorder::start();
+        changed(DistributedGrid, m.before, cell(3, 2));
+        const bool redrawn = !ElementRecorder::elements().empty();
+        ElementRecorder::stop();
+        EXPECT_TRUE(redrawn);
+        EXPECT_EQ(DISTRILOADNODEARRAY(2), 6);
+        EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 12.5);
+        EXPECT_DOUBLE_EQ(DISTRIBMARRAY(6), -4.0);
+        EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(3), 0.0);
+        double depth = 0;
+        WDialogSelect(DistributedTable);
+        WGridGetCellDouble(DistributedGrid, 2, 2, depth);
+        EXPECT_NEAR(depth, 2.0, 1e-9);
+    }
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -297,6 +297,7 @@ TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
     rows({7, 3, 5});
     openTable();
     setCell(1, 5, -4.0);  // node 7's displacement
+    setCell(2, 2, 9.0);   // a depth typed over node 3's
     // Node 3's moment emptied: stored as 0, not as the toolkit's undefined value.
     WDialogSelect(DistributedTable);
     WGridClearCell(DistributedGrid, 4, 2);
@@ -307,13 +308,14 @@ TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 3), 70);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(7), 70);
     EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(7), -4);
+    for (int r = 1; r <= 3; ++r) EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 2, r), 0.5 * 2 * r) << r;
 }
 
 // Two rows may name one node while they show it the same loads. The model holds one load per
 // node, so rows giving one node different loads are stored by no store, which would keep one
-// row's loads and drop the other's: the model keeps what it held and the grid what was typed,
-// unsorted. The stores the engineer asks for say so, naming both rows and the node; a page
-// switch and the reaction to a cell store nothing, unsaid.
+// row's loads and drop the other's: the node keeps the loads it held, the rows their nodes, and
+// the grid what was typed, unsorted. The stores the engineer asks for say so, naming both rows
+// and the node; a page switch and the reaction to the grid store nothing of them, unsaid.
 TEST_F(DistributedLoads, TwoRowsGivingOneNodeDifferentLoadsAreStoredByNoStore) {
     rows({4, 4});
     openTable();
@@ -332,7 +334,7 @@ TEST_F(DistributedLoads, TwoRowsGivingOneNodeDifferentLoadsAreStoredByNoStore) {
         {"OK", [] { EXPECT_FALSE(SAVEDISTRIBUTEDLOADPARA()); }, true},
         {"Add", ADDDISTRIBUTEDLOADS, true},
         {"page switch", LOADPARA, false},
-        {"cell", [] { distributedLoadRowChanged(2); }, false},
+        {"grid", distributedLoadGridChanged, false},
     };
     for (const auto& s : stores) {
         SCOPED_TRACE(s.store);
@@ -344,7 +346,7 @@ TEST_F(DistributedLoads, TwoRowsGivingOneNodeDifferentLoadsAreStoredByNoStore) {
         if (s.tells) harness::answers().answerMessageBox(1);
         s.run();
         EXPECT_EQ(DISTRILOADNUM, 2);
-        EXPECT_EQ(DISTRILOADNODEARRAY(2), 6);
+        EXPECT_EQ(DISTRILOADNODEARRAY(2), 4);
         EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 40);
         EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
         EXPECT_EQ(gridRows(), 2);
@@ -367,22 +369,22 @@ TEST_F(DistributedLoads, TwoRowsGivingOneNodeDifferentLoadsAreStoredByNoStore) {
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(7), 15);
 }
 
-TEST_F(DistributedLoads, OnlyTheStoresReadTheDisplacements) {
+// A page switch reads node, shear and moment; the reaction to the grid and the stores read the
+// displacement too, so that the picture draws the rows as they stand.
+TEST_F(DistributedLoads, APageSwitchReadsNoDisplacement) {
     rows({2, 6});
     openTable();
     setCell(2, 3, 11.0);
     setCell(2, 5, 9.0);
-    // A cell edited in place: node, shear and moment of its row, not the displacement.
-    distributedLoadRowChanged(2);
+    LOADPARA();
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 11);
     EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 2);
-    setCell(2, 3, 12.0);
-    LOADPARA();
-    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 12);
-    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 2);
+    distributedLoadGridChanged();
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 9);
+    setCell(2, 5, 8.0);
     SAVEDISTRIBUTEDLOADPARA();
     EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 0);
-    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 9);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 8);
 }
 
 // A file may hold a shear or displacement beyond its column's range: the row shows it, not what
