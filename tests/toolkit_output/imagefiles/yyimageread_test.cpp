@@ -255,6 +255,17 @@ TEST_F(DrawImage, ATrueColourBitmapsTableOfColoursInUseStandsBeforeItsPixels) {
 
 TEST_F(DrawImage, RefusedFilesDrawNothing) {
     Bytes truncatedRle = bmpImage(4, 2, 8, 1, {kBlack, kRed}, {2, 1, 0, 0}, 2);
+    // A bitmap header of 16 bytes, neither a core header (12) nor an information header (40):
+    // read as one of 40, its last fields would be taken from the pixels.
+    Bytes header16(30);
+    header16[0] = 'B', header16[1] = 'M';
+    putLe32(header16, 10, 30);
+    putLe32(header16, 14, 16);
+    putLe32(header16, 18, 1);
+    putLe32(header16, 22, 1);
+    putLe16(header16, 26, 1);
+    putLe16(header16, 28, 24);
+    header16 = header16 + Bytes{0, 0, 255, 0} + Bytes(40, 7);
     struct Refusal {
         const char* what;
         int kind;
@@ -277,6 +288,7 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         // Lines of 4 bytes cannot hold the 8 pixels of a row.
         {"pcx lines shorter than the width", 2, pcxImage(8, 1, 8, 1, 4, {0xC4, 1}, pcxPalette({})), 27},
         {"bmp header cut short", 1, Bytes(kQuarters.begin(), kQuarters.begin() + 30), 27},
+        {"bmp header of 16 bytes", 1, header16, 27},
         {"rle without end of bitmap", 1, truncatedRle, 2},
         {"unknown kind", 5, kQuarters, 27},
         {"jpeg that is not one", 19, Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, 1120},
