@@ -190,6 +190,26 @@ TEST_F(ChangeCheck, DamagedFileCountsAsChanged) {
     EXPECT_EQ(check(), 0);
 }
 
+// The keywords stand where the layout puts them: a file with another word there is one an open
+// refuses, so it does not hold the model, and the item after the word counts as changed.
+TEST_F(ChangeCheck, AWrongBlockKeywordIsAChange) {
+    const std::string good = harness::fileBytes(path);
+    const struct {
+        const char* keyword;
+        int code;
+    } blocks[] = {{"Title", 11}, {"Option", 21}, {"Pile", 28}, {"Soil", 51}, {"Load", 57}, {"GUI", 71}};
+    std::size_t from = 256;  // past the version text
+    for (const auto& block : blocks) {
+        const std::size_t at = good.find(block.keyword, from);
+        ASSERT_NE(at, std::string::npos) << block.keyword;
+        from = at;
+        std::string b = good;
+        b[at] = 'X';
+        harness::writeFileBytes(path, b);
+        EXPECT_EQ(check(), block.code) << block.keyword;
+    }
+}
+
 // Results of megabytes after the input: its last items are still compared, and a file beyond
 // what a project file may be still counts as changed.
 TEST_F(ChangeCheck, ALongFileIsComparedToItsLastInputItem) {

@@ -283,7 +283,7 @@ void YYHardcopyDefaults() {
 void YYToolkitVersion(std::string& text) { text = kVersion; }
 
 void YYHardcopyDeviceName(int code, std::string& text) {
-    if (code == 4) text = HardcopyDefaults.printerName;
+    if (code == 4) text = YYChosenPrinter();
 }
 
 void WUndefinedValues(std::optional<int> integer, std::optional<float> real, std::optional<double> dbl) {
@@ -376,4 +376,5 @@ void resetToolkitStart() {
     DisplayInfo = DisplayInfoType{};
     UndefinedValues = UndefinedValuesType{};
     RasterPrinterModel = RasterPrinterModelType{};
+    PrinterDriverSettings = PrinterDriverSettingsType{};
 }

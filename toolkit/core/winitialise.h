@@ -83,6 +83,8 @@ void YYPlotterModelSelect(int code);
 void YYHpgl2ModelSelect(int code);
 void YYHardcopyDefaults();
 void YYToolkitVersion(std::string& text);
+// Code 4: the name of the printer image printing prints on (YYChosenPrinter); other codes
+// leave the text.
 void YYHardcopyDeviceName(int code, std::string& text);
 // Back to the state before the first WInitialise (tests).
 void resetToolkitStart();

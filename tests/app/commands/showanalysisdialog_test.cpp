@@ -72,7 +72,11 @@ TEST_F(NavigationTree, EveryBranchStartsExpandedWithProjectTitleCurrent) {
 
 TEST_F(NavigationTree, EachLeafOpensItsDialogWithItsCode) {
     int summaries = 0;
-    shellHooks().SHOWSOILLAYERINPUTSUMMARY = [&] { ++summaries; };
+    // The summary's filler loads its dialog hidden; the tree shows it.
+    shellHooks().SHOWSOILLAYERINPUTSUMMARY = [&] {
+        ++summaries;
+        WDialogLoad(108);
+    };
     struct Leaf {
         int item, code, dialog;
     } leaves[] = {
@@ -83,10 +87,7 @@ TEST_F(NavigationTree, EachLeafOpensItsDialogWithItsCode) {
         INPUTSTEP = 72;
         activate(l.item);
         EXPECT_EQ(INPUTSTEP, l.code) << l.item;
-        // The soil summary goes through its hook, which records the call here.
-        if (l.dialog != 108) {
-            EXPECT_TRUE(shown(l.dialog)) << l.item;
-        }
+        EXPECT_TRUE(shown(l.dialog)) << l.item;
         WDialogSelect(l.dialog);
         WDialogHide();
     }

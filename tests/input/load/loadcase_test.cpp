@@ -335,6 +335,18 @@ TEST_F(LoadCaseGrid, DeleteTakesTheCurrentRowAndTheReadBackMovesTheCases) {
     EXPECT_DOUBLE_EQ(FX(4), 5);
 }
 
+// Delete keeps the last case whatever the button shows, and a table of no case (its one blank
+// row) loses nothing: a count below none would make a project file that no open takes.
+TEST_F(LoadCaseGrid, DeleteNeverTakesTheLastCaseNorGoesBelowNone) {
+    for (int cases : {0, 1}) {
+        LOADNUM = cases;
+        openLoadCaseTable();
+        DELETEPILELOADTABLEINPUT();
+        EXPECT_EQ(LOADNUM, cases);
+        EXPECT_EQ(WInfoGrid(CaseGrid, 3), 1) << cases;
+    }
+}
+
 // The totals at the origin (which the soil and loading picture shows) follow the cases the table
 // stores: Add and Delete leave them, the read-back works them out anew.
 TEST_F(LoadCaseGrid, TheTotalsFollowTheReadBackNotAddOrDelete) {

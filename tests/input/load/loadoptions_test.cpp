@@ -74,6 +74,12 @@ TEST_F(LoadOptions, CyclicLoadingKeepsItsCountAndStaticLoadingDropsIt) {
     INPUTSTEP = 10;
     OPENCYCLICLOADDIALOG();
     EXPECT_EQ(INPUTSTEP, 42);  // its close stores the page
+    // The page is shown in the Loads dialog: a tab page is never shown alone.
+    int tab = 0;
+    WDialogSelect(LoadsDialog);
+    ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
+    EXPECT_EQ(tab, CyclicPage);
+    EXPECT_TRUE(findDialogById(LoadsDialog)->host->isVisible());
     EXPECT_EQ(checked(CyclicPage, CyclicRadio), 1);
     EXPECT_EQ(trimmedText(CyclicPage, CycleField), "50");
     EXPECT_EQ(state(CyclicPage, CycleField), Enabled);
@@ -252,6 +258,31 @@ TEST_F(LoadOptions, NoLayerLeavesOneBlankRowThatTakesNoTyping) {
     int foreground = 0, background = 0;
     YYGridGetColours(*g, 0, 0, foreground, background);
     EXPECT_NE(background, 0x336699);
+}
+
+// A routine whose page is not loaded has nothing to read: the model keeps its options. Read
+// from a dialog that is not there, static loading would be stored as cyclic and "No Group
+// Effects" as manual multipliers.
+TEST_F(LoadOptions, ARoutineWhosePageIsNotLoadedStoresNothing) {
+    if (findDialogById(LoadsDialog)) {
+        WDialogSelect(LoadsDialog);
+        WDialogUnload();
+    }
+    ASSERT_EQ(findDialogById(CyclicPage), nullptr);
+    ASSERT_EQ(findDialogById(GroupEffectPage), nullptr);
+    DEFAULTCYCLELOADING = 1;
+    CYCLELOADNUMBER = 0;
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    DEFAULTGROUPEFFECTS = 1;
+    PMARRAY.fill(1.0);
+    SAVECYCLELOADPARA();
+    SAVEPMGROUPPARA();
+    LOADPARA();
+    EXPECT_EQ(DEFAULTCYCLELOADING, 1);
+    EXPECT_EQ(CYCLELOADNUMBER, 0);
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
+    for (int i = 1; i <= MAXLAYERS; ++i) ASSERT_DOUBLE_EQ(PMARRAY(i), 1.0);
 }
 
 TEST_F(LoadOptions, NoGroupEffectsStoresMultipliersOfOne) {

@@ -130,4 +130,31 @@ TEST(OldLateralSolver, ShortStepTablesAreRefused) {
     EXPECT_EQ(s.DH[0], 0.0);
 }
 
+// More soil layers than a model holds (50) are refused with status 108 before any is read: the
+// outputs zero, the head's shear and moment tables as they were.
+TEST(OldLateralSolver, MoreLayersThanAModelHoldsAreRefused) {
+    OldSolve s;
+    s.run();
+    ASSERT_EQ(s.status, PILESOLVE_CONVERGED);
+    const std::vector<double> headShears = s.SH;
+    const int layers = MAXLAYERS + 1;
+    const std::vector<int> LT(layers, 2), LW(layers, 0);
+    const std::vector<double> THK(layers, 1.0), PM(layers, 1.0);
+    std::vector<double> PY;
+    for (int l = 0; l < layers; ++l) PY.insert(PY.end(), {18, 50, 0.01, 1e4, 0, 52, 0, 0});
+    const std::vector<double> segL{s.L}, segEI{s.E * s.I}, zero{0.0};
+    const std::vector<int> node{1};
+    TOVEKSOLVERGRPMODELSTIFFNESS(s.NE, s.NSTEP, s.stepLimit, 1e-6, 1.0, 0.1, s.L, s.b, s.I, s.E, 0.0, 0.0, 0, segL,
+                                 segEI, HEADRIGID, 0.0, layers, LT.data(), LW.data(), THK.data(), PY.data(), 1, 1,
+                                 0.01, 0.0, node, zero, zero, zero, PM.data(), s.PUPEAK, s.PURES, s.YREF, s.EDEPTH,
+                                 s.SIGMAV, s.disp, s.rot, s.bm, s.sf, s.sr, s.kss, s.ei, s.LF, s.DH, s.RH, s.MAXBM,
+                                 s.SH, s.BH, s.steps, s.status);
+    EXPECT_EQ(s.status, PILESOLVE_REFUSED);
+    EXPECT_EQ(s.steps, 0);
+    EXPECT_EQ(s.PUPEAK(30), 0.0);
+    EXPECT_EQ(s.sf(1), 0.0);
+    EXPECT_EQ(s.LF[0], 0.0);
+    EXPECT_EQ(s.SH, headShears);
+}
+
 }  // namespace

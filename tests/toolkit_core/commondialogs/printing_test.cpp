@@ -284,6 +284,28 @@ TEST_F(Printing, ImagePageSetupInOtherUnitsThanTheLastCallTakesTheDefaultPaper) 
     }
 }
 
+// The hardcopy device name is the printer image printing prints on: the default printer until
+// an image page set-up is confirmed on another, then that one.
+TEST_F(Printing, TheHardcopyDeviceNameIsThePrinterOfTheConfirmedImagePageSetup) {
+    const std::string defaultPrinter = HardcopyDefaults.printerName;
+    const PrinterDriverSettingsType settings = PrinterDriverSettings;
+    HardcopyDefaults.printerName = "Office";
+    PrinterDriverSettings = {};
+    std::string name;
+    YYHardcopyDeviceName(4, name);
+    EXPECT_EQ(name, "Office");
+    int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
+    plat::PageSetupAnswer chosen;
+    chosen.printer = pdf;
+    user.answerPageSetup(chosen);
+    YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+    ASSERT_EQ(answer, 1);
+    YYHardcopyDeviceName(4, name);
+    EXPECT_EQ(name, pdf);
+    HardcopyDefaults.printerName = defaultPrinter;
+    PrinterDriverSettings = settings;
+}
+
 TEST_F(Printing, ThePrinterChoiceChangesTheCurrentRecord) {
     PageSetupRecord record;
     record.names.device = plat::kPdfPrinterName;

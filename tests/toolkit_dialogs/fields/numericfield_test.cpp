@@ -491,6 +491,12 @@ TEST_F(NumericFields, StatesOptionsAndClearing) {
     WDialogFieldState(25, 0);
     EXPECT_EQ(field(25).record.state, 0);
     EXPECT_TRUE(field(25).enabled);
+    // A state of no look is recorded without a word; the field keeps its look.
+    WDialogFieldState(13, 7);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(field(13).record.state, 7);
+    EXPECT_TRUE(field(13).visible);
+    EXPECT_TRUE(field(13).enabled);
     WDialogFieldOptions(10, 6, 1);
     EXPECT_EQ(WInfoError(1), 0);
     WDialogFieldOptions(9999, 6, 1);  // no such field, whatever the code

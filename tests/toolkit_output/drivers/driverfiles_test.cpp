@@ -78,13 +78,17 @@ TEST_F(Output, AUnitOpenedAgainLetsGoOfItsFileAndOtherUnitsOpenNothing) {
     EXPECT_FALSE(fs::exists("third.plt"));
 }
 
+// The search of a pattern has its own buffer: the output name of a picture under way stays, so
+// that its drivers still write where it was going.
 TEST_F(Output, PatternDeletesFilesButNotDirectories) {
     fs::create_directory("plot2.ps");
     harness::writeFileBytes("plot1.ps", "a");
     harness::writeFileBytes("plot3.ps", "b");
     harness::writeFileBytes("keep.txt", "c");
+    OutputName() = "picture.wmf";
     IOsDeleteFile(harness::testDirectory() + "/plot*.ps");
     EXPECT_EQ(reported().number, 0);
+    EXPECT_EQ(OutputName().trimmed(), "picture.wmf");
     EXPECT_FALSE(fs::exists("plot1.ps"));
     EXPECT_FALSE(fs::exists("plot3.ps"));
     EXPECT_TRUE(fs::is_directory("plot2.ps"));

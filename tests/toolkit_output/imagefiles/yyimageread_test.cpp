@@ -255,6 +255,20 @@ TEST_F(DrawImage, ATrueColourBitmapsTableOfColoursInUseStandsBeforeItsPixels) {
 
 TEST_F(DrawImage, RefusedFilesDrawNothing) {
     Bytes truncatedRle = bmpImage(4, 2, 8, 1, {kBlack, kRed}, {2, 1, 0, 0}, 2);
+    // A bitmap header of 16 bytes, neither a core header (12) nor an information header (40), of
+    // one pixel of colour 2 (red) in an 8-bit table: read as a 40-byte header, its last fields
+    // (colours used 2) and the table 40 bytes in would come from the table, and the pixel would
+    // be drawn in another colour.
+    Bytes header16(30);
+    header16[0] = 'B', header16[1] = 'M';
+    putLe32(header16, 10, 62);
+    putLe32(header16, 14, 16);
+    putLe32(header16, 18, 1);
+    putLe32(header16, 22, 1);
+    putLe16(header16, 26, 1);
+    putLe16(header16, 28, 8);
+    header16 = header16 + Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0} +
+               Bytes{2, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0} + Bytes{2, 0, 0, 0};
     struct Refusal {
         const char* what;
         int kind;
@@ -277,6 +291,7 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         // Lines of 4 bytes cannot hold the 8 pixels of a row.
         {"pcx lines shorter than the width", 2, pcxImage(8, 1, 8, 1, 4, {0xC4, 1}, pcxPalette({})), 27},
         {"bmp header cut short", 1, Bytes(kQuarters.begin(), kQuarters.begin() + 30), 27},
+        {"bmp header of 16 bytes", 1, header16, 27},
         {"rle without end of bitmap", 1, truncatedRle, 2},
         {"unknown kind", 5, kQuarters, 27},
         {"jpeg that is not one", 19, Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, 1120},

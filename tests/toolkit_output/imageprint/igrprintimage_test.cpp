@@ -349,6 +349,11 @@ TEST_F(PrintImage, ThePageQueryLooksUpTheDefaultPrinterOnlyWhenAskedOrNeverDone)
     EXPECT_EQ(HardcopyDefaults.printerName, "Upstairs");
     EXPECT_EQ(shortSide, 842);
     EXPECT_EQ(longSide, 1191);
+    // The printer and paper of the page set-up are those printed on.
+    const std::optional<plat::PrintSettings> context = YYPrinterDeviceContext(0, 1);
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->printer, "Plan room");
+    EXPECT_EQ(context->paperWidthMm, 297.0);
 
     // Asked for: the default printer again, the page set-up gone.
     YYPrinterPageSize(1, shortSide, longSide, colours, error);

@@ -111,6 +111,9 @@ TEST_F(Deformed, GroupWithoutPilesIsCaptionedByItsTitleAlone) {
     VIEW3DSTATE.options.CONTOUROPTION = 2;
     build(4);
     EXPECT_EQ(caption(), "Bending Moment Mx:");
+    // Neither a cap nor soil boxes over no pile: their extent would be that of no pile at all.
+    EXPECT_TRUE(facetsOfColour(CAPCOLOR3D).empty());
+    EXPECT_TRUE(facetsOfColour(LAYERCOLOR(1)).empty());
     build(10);
     EXPECT_EQ(caption(), "Displacement Uxz:");
 }

@@ -302,6 +302,27 @@ TEST_F(Deformed, CapCoversThePilesAndMovesWithTheDeformedShape) {
     EXPECT_TRUE(near(loadCentre(), 0, 0, 10, 1e-4));
 }
 
+// Pile 1's section number names no section (the reader does not check it): the cap, the soil
+// boxes and the extreme markers take the first dimension of the nearest section of the table
+// and read nothing past it.
+TEST_F(Deformed, APileOneSectionOutsideTheTableTakesTheNearestSectionsDimension) {
+    VIEW3DSTATE.options.SHOWPILECAP = 1;
+    VIEW3DSTATE.options.CONTOUROPTION = 2;
+    PILEN = 1;
+    PILEXG(1) = PILEZG(1) = 0;
+    P1SECTION(MAXSECTIONS) = 0.9;
+    for (const auto& [section, P] : {std::pair{0, kP}, {MAXSECTIONS + 1, 0.9f}}) {
+        PILETYPEG(1) = section;
+        build(4);  // a moment: its extremes are marked
+        const auto cap = facetPoints(CAPCOLOR3D);
+        ASSERT_FALSE(cap.empty()) << section;
+        for (const Point& p : cap) EXPECT_NEAR(std::abs(p.x), 2 * P, 1e-5) << section;
+        float leftmost = 0;
+        for (const Point& p : facetPoints(LAYERCOLOR(1))) leftmost = std::min(leftmost, p.x);
+        EXPECT_NEAR(leftmost, -8 * P, 1e-5) << section;
+    }
+}
+
 TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
     VIEW3DSTATE.options.SHOWPILELOADS = 1;
     FX(1) = FZ(1) = 0;

@@ -14,6 +14,10 @@
 PageSetupRecord* CurrentPageSetup = nullptr;
 PrinterDriverSettingsType PrinterDriverSettings;
 
+const std::string& YYChosenPrinter() {
+    return PrinterDriverSettings.device.empty() ? HardcopyDefaults.printerName : PrinterDriverSettings.device;
+}
+
 namespace {
 
 // The output layer's Page Setup dialog (its pagesetupids.h, out of this layer's reach): shown

@@ -44,6 +44,9 @@ struct PrinterDriverSettingsType {
     int duplex = 0, yResolution = 0, trueTypeOption = 0, collate = 0, mediaType = 0, ditherType = 0;
 };
 extern PrinterDriverSettingsType PrinterDriverSettings;
+// The printer image printing prints on and names: the printer of the confirmed image page
+// set-up, else the default printer as last looked up (none before the first look-up).
+const std::string& YYChosenPrinter();
 
 // The default printer's page as the system's page set-up gives it without showing itself: the
 // printer, its paper in portrait and margins of an inch, in the record's units.

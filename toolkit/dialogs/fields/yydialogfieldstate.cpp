@@ -26,7 +26,6 @@ int YYDialogFieldState(int field, int state) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
     if (!f) return ToolkitError::BadField;
-    if (state < 0 || state > 3) return ToolkitError::BadField;
     f->record.state = state;
     if (outsideClient(*d, *f) && !resizableChain(d)) return 0;
     YYFieldSetState(*d, *f, state);
@@ -34,6 +33,8 @@ int YYDialogFieldState(int field, int state) {
 }
 
 void YYFieldSetState(Dialog& dialog, Field& field, int state) {
+    // States are 0 to 3: any other is only recorded, the field keeps its look.
+    if (state < 0 || state > 3) return;
     Dialog* d = &dialog;
     Field* f = &field;
     const bool editLike = isEditLikeField(*f);

@@ -26,12 +26,6 @@ struct PrinterDocument {
 PrinterDocument Document;
 int DocumentError = 0;
 std::string DocumentFailure;
-// The printer of the confirmed page set-up, else the default printer as last looked up (none
-// before the first look-up): its name is the hardcopy device name.
-std::string chosenPrinter() {
-    return PrinterDriverSettings.device.empty() ? HardcopyDefaults.printerName : PrinterDriverSettings.device;
-}
-
 bool stretchOntoPage(const plat::Surface& source, int width, int height) {
     if (!Document.job || !Document.job->isOpen() || width <= 0 || height <= 0) return false;
     plat::Canvas page(Document.job->page());
@@ -43,7 +37,7 @@ bool stretchOntoPage(const plat::Surface& source, int width, int height) {
 }  // namespace
 
 std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int copies) {
-    const std::string printer = chosenPrinter();
+    const std::string printer = YYChosenPrinter();
     if (printer.empty()) return std::nullopt;
     plat::PrintSettings s;
     s.printer = printer;
@@ -104,7 +98,7 @@ bool YYPrinterDocumentNewPage() { return Document.job && Document.job->newPage()
 
 int YYPrinterColours() {
     plat::PrinterMetrics m;
-    return plat::printerMetrics(chosenPrinter(), m) ? m.colours : 2;
+    return plat::printerMetrics(YYChosenPrinter(), m) ? m.colours : 2;
 }
 
 void YYPrinterImageTransfer(int left, int top, int width, int height, int& status) {
@@ -146,7 +140,7 @@ void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours,
             PrinterDriverSettings = PrinterDriverSettingsType{};
         }
     }
-    const std::string printer = chosenPrinter();
+    const std::string printer = YYChosenPrinter();
     if (printer.empty()) {
         if (error == 0) error = ENODEV;
         return;
@@ -172,7 +166,7 @@ void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours,
 }
 
 bool YYPrinterReference(int& dpi, int& width, int& height) {
-    const std::string printer = chosenPrinter();
+    const std::string printer = YYChosenPrinter();
     plat::PrinterMetrics m;
     if (printer.empty() || !plat::printerMetrics(printer, m) || m.dpiX <= 0) return false;
     dpi = m.dpiX;
