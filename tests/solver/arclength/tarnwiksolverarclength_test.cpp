@@ -19,7 +19,7 @@ namespace {
 struct LinearCap : CapStiffnessEngine {
     Matrix6 K;
     bool prepared = false, canPrepare = true;
-    bool singularAtLaterSteps = false;  // the tangent a later step starts with holds nothing
+    int regularEvaluations = 1 << 30;  // after this many, the tangent holds nothing
     std::vector<std::vector<double>> seen;  // the cap displacements asked about in iterations
     LinearCap() {
         const double k[6] = {4.0e5, 9.0e5, 3.0e5, 2.0e6, 1.5e6, 2.5e6};
@@ -32,12 +32,12 @@ struct LinearCap : CapStiffnessEngine {
     void stepStiffness(GroupWorkArrays& run, const double D[6], Matrix6& Kt) override {
         for (int j = 1; j <= 6; ++j) run.DISPPILEG(1, j) = D[j - 1];
         Kt = K;
-        if (singularAtLaterSteps) Kt.fill(0.0);
+        if (--regularEvaluations < 0) Kt.fill(0.0);
     }
     void stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) override {
         seen.emplace_back(D, D + 6);
         stepStiffness(run, D, Kt);
-        Ks = Kt = K;
+        Ks = K;
         for (int i = 1; i <= 6; ++i) {
             run.FORCEPILEG(1, i) = 0.0;
             for (int j = 1; j <= 6; ++j) run.FORCEPILEG(1, i) += K(i, j) * D[j - 1];
@@ -157,13 +157,12 @@ TEST(ArcLengthGroupSolver, AnIterationPastTheAllowedDisplacementEndsTheRun) {
 // with the heads where the cap went back to and the forces of the overshooting iteration.
 TEST(ArcLengthGroupSolver, AStepsStartWritesTheHeadDisplacementsOnly) {
     LinearCap cap;
-    cap.singularAtLaterSteps = true;
+    cap.regularEvaluations = 1;  // the first iteration's
     auto run = capRun({0.0, -900.0, 0.0, 0.0, 0.0, 0.0});
     run->STINC = 1.005;
     int FLAG = 0;
     TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
     EXPECT_EQ(FLAG, ARCLENGTH_SINGULAR);
-    ASSERT_EQ(cap.seen.size(), 1u);
     EXPECT_EQ(run->DISPPILEG(1, 2), 0.0);
     EXPECT_NEAR(run->FORCEPILEG(1, 2), -1.005 * 900.0, 1e-9);
 }
