@@ -124,9 +124,8 @@ void YYStatusBarText(int part, int n, int& error, std::string_view text) {
 void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n) {
     if (part < 1 || part > kMaxParts) return;
     const int w = n.value_or(WindowTable.currentWindow);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     int error = 0;
-    YYStatusBarText(part, w, error, text);
+    YYStatusBarText(part, w, error, vl::platformText(text));
     if (error) YYErrorReport(error, "WindowOutStatusBar");
 }
 

@@ -12,8 +12,8 @@
 // the one stretch part; styles 0 no border, 1 sunken (absent: all sunken), 2 raised.
 void WindowStatusBarLayout(int parts, std::span<const int> widths, std::span<const int> styles = {},
                            std::optional<int> flags = {});
-// Writes the text into part 1 to 255 of window n's bar (absent: the current window), without its
-// trailing blanks and up to its first zero character.
+// Writes the text into part 1 to 255 of window n's bar (absent: the current window), up to its
+// first zero character and without trailing blanks.
 void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n = {});
 // A note in a part, said whole: of its wordings, longest first, the first the part shows whole,
 // else the last, is written into part `part` of window n's bar. Gives the wording written.

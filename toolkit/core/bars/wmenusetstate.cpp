@@ -8,12 +8,8 @@
 
 namespace {
 
-// An item's text as the menu takes it: without its trailing blanks, and ended at its first zero
-// character.
-std::string itemText(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(vl::untilZero(text));
-}
+// An item's text as the menu takes it: up to its first zero character, without trailing blanks.
+std::string itemText(std::string_view text) { return std::string(vl::platformText(text)); }
 
 // The addressed window's menu record slot for prompt counts: 51 while a floating menu is prepared.
 int& promptCount() {
