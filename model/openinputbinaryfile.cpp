@@ -361,8 +361,8 @@ void applyProjectFile(const ProjectFileData& d) {
     // What only the companion keeps: its items when it belongs to the file, else a new project's.
     applyKeptItems(d.kept ? *d.kept : keptItemsOfNewProject(d.title.view(), d.description.view(), MAXLOADCASES));
 
-    // A pile chosen in the project before may be past this one's piles.
-    CURRENTINPUTITEM = 1;
+    // The pile picked in the project before may be past this one's piles, and the results plot
+    // would open on it.
     CAPRESULTPILESELECTED = 0;
 
     RESULTSFLAG = d.resultsFlag;

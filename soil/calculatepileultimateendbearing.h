@@ -15,8 +15,9 @@
 // fastest; layer arrays from layer 1); out MAXENDBEARING (kN).
 // A toe of a soil class outside 1..4, like a null one, and a zero area bear nothing (result 0).
 // Refuses (result 0) an element count outside 1..MAXNODES - 1, a length or area that is
-// negative or not finite, no or too many layers, a negative strength at the toe, and for a
-// bored pile on a cohesive toe, the one rule that reads the width, a width that is not positive.
+// negative or not finite, no or too many layers, a toe strength that is not finite or, on a
+// cohesive or rock toe, negative, and for a bored pile on a cohesive toe, the one rule that reads
+// the width, a width that is not positive.
 AxialStatus CALCULATEPILEULTIMATEENDBEARING(const int& NE, const double& D, const double& PL,
                                             const int& installationType, const int& sectionShape,
                                             const double& A, const int& LAYERNO,

@@ -35,7 +35,9 @@ void PileHeadStiffnessEngine::startStiffness(GroupWorkArrays& run, Matrix6& Kt) 
     capMatrices(run, nullptr, Kt);
 }
 
-void PileHeadStiffnessEngine::stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) {
+// Every pile's head displacements at the cap displacement D, and the head values its matrices
+// are read at.
+void PileHeadStiffnessEngine::headDisplacements(GroupWorkArrays& run, const double D[6]) {
     double PILEDEFOR[6];
     for (int k = 1; k <= run.PN; ++k) {
         pileHeadDisplacementsOf(k, run.PN, *UMATRIXALL_, D, PILEDEFOR);
@@ -46,6 +48,15 @@ void PileHeadStiffnessEngine::stiffness(GroupWorkArrays& run, const double D[6],
         (*ROTIN_)(k) = std::sqrt(d(5) * d(5) + d(6) * d(6));
         (*TWIST_)(k) = d(4);
     }
+}
+
+void PileHeadStiffnessEngine::stepStiffness(GroupWorkArrays& run, const double D[6], Matrix6& Kt) {
+    headDisplacements(run, D);
+    capMatrices(run, nullptr, Kt);
+}
+
+void PileHeadStiffnessEngine::stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) {
+    headDisplacements(run, D);
     capMatrices(run, &Ks, Kt);
     Matrix6 S;
     for (int k = 1; k <= run.PN; ++k) {

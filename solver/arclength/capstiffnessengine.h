@@ -18,9 +18,12 @@ public:
     virtual bool prepare(GroupWorkArrays& run) = 0;
     // The tangent cap stiffness before any cap displacement exists.
     virtual void startStiffness(GroupWorkArrays& run, Matrix6& Kt) = 0;
-    // At the cap displacement D (CAPDOF order): every pile's head displacements into
-    // run.DISPPILEG, the secant and tangent cap stiffness, and every pile's head forces from its
-    // secant matrix into run.FORCEPILEG (both in the pile's own axes).
+    // At the start of a later load step, at the cap displacement D (CAPDOF order): every pile's
+    // head displacements into run.DISPPILEG (in the pile's own axes) and the tangent cap
+    // stiffness. run.FORCEPILEG keeps the forces of the last iteration.
+    virtual void stepStiffness(GroupWorkArrays& run, const double D[6], Matrix6& Kt) = 0;
+    // In an iteration, at the cap displacement D: as stepStiffness, with the secant cap
+    // stiffness, and every pile's head forces from its secant matrix into run.FORCEPILEG.
     virtual void stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) = 0;
 };
 
@@ -35,11 +38,13 @@ public:
     PileHeadStiffnessEngine(std::span<const double> PUPYM, double mode1Displacement, double mode2Rotation);
     bool prepare(GroupWorkArrays& run) override;
     void startStiffness(GroupWorkArrays& run, Matrix6& Kt) override;
+    void stepStiffness(GroupWorkArrays& run, const double D[6], Matrix6& Kt) override;
     void stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) override;
     // Why prepare failed: the first pile whose tables could not be made.
     const HeadCurveOutcome& outcome() const { return outcome_; }
 
 private:
+    void headDisplacements(GroupWorkArrays& run, const double D[6]);
     void capMatrices(GroupWorkArrays& run, Matrix6* Ks, Matrix6& Kt);
 
     std::vector<double> PUPYM_;

@@ -65,6 +65,8 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
 
     Matrix6 Kt, Ks;
     double LF = 0.0, LFSAVE = 0.0, ARCL = 0.0, ARCLMAX = 0.0;
+    // The largest cap displacement of the last iteration, taken before a rejected step goes back.
+    double YMAX = 0.0;
     for (int J = 1; J <= run.NLOAD; ++J) {
         if (J == 1) {
             engine.startStiffness(run, Kt);
@@ -74,7 +76,7 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
             // The head of a step table no line is written under.
             std::cout << "Step    Iter     Tol        LF       Max_Dispt      Force         ArcL" << std::endl;
         } else {
-            engine.stiffness(run, D, Ks, Kt);
+            engine.stepStiffness(run, D, Kt);
         }
 
         // Back to the last converged state with half the arc, its internal force included also
@@ -129,6 +131,8 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
             }
             double TOLSTEP = 0.0;
             CONVERCHECKGRP(Fint, F, R, LF, TOLSTEP);
+            YMAX = 0.0;
+            for (double d : D) YMAX = std::fmax(YMAX, std::fabs(d));
 
             if (TOLSTEP <= EPSSTEP && LF <= 1.0) {
                 ARCL = nextArcLength(ARCL, ARCLMAX, LF, LFSAVE, NITDES, K);
@@ -153,11 +157,7 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
         }
 
         Vec miss;
-        double YMAX = 0.0;
-        for (int i = 0; i < 6; ++i) {
-            miss[i] = F[i] - Fint[i];
-            YMAX = std::fmax(YMAX, std::fabs(D[i]));
-        }
+        for (int i = 0; i < 6; ++i) miss[i] = F[i] - Fint[i];
         if (norm6(miss) / FNORM <= run.TOL) {
             copy6(D, run.CAPDISP);
             FLAG = ARCLENGTH_LOADREACHED;

@@ -7,8 +7,8 @@
 // Reads from run NSTEP (iterations of a step), NLOAD (load steps), TOL (the full load's force
 // error), MAXDISP, STINC (the first arc as a fraction of the norm of the tangent response to the
 // load) and CAPFORCE; writes CAPDISP (zero unless the load is reached), and, through the engine,
-// DISPPILEG and FORCEPILEG at the last evaluation. run.FLAGGRP is not touched. At the first
-// load step the head line of a step table goes to the standard output.
+// DISPPILEG at the last evaluation and FORCEPILEG at the last iteration. run.FLAGGRP is not
+// touched. At the first load step the head line of a step table goes to the standard output.
 #include "solver/arclength/capstiffnessengine.h"
 #include "solver/group/groupworkarrays.h"
 
@@ -16,7 +16,8 @@
 enum ARCLENGTHOUTCOME {
     ARCLENGTH_LOADREACHED = 104,  // internal force within TOL of the full load; also for no load at all
     ARCLENGTH_STEPLIMIT = 105,
-    ARCLENGTH_DISPLIMIT = 106,    // a cap displacement component reached MAXDISP
+    ARCLENGTH_DISPLIMIT = 106,    // a cap displacement component of the step's last iteration reached
+                                  // MAXDISP, also where the step went back from it
     ARCLENGTH_SINGULAR = 107,     // the tangent cap stiffness became singular
     ARCLENGTH_NOSTIFFNESS = 108   // the engine could not make the piles' stiffness
 };

@@ -585,10 +585,11 @@ TEST_F(ProjectFile, OpeningKeepsTheDisplaySettings) {
 
 // What the file does not hold keeps its value: the cycles of static loading, the springs of
 // piles that are not partially restrained, the axial group factors, the single pile's values, and
-// what the layout wizard and the bending-stiffness input hold. Only what would carry the project
-// before into this one's files and views is a new project's: the single head condition and the
-// p-multipliers of another group-effect option (the companion writes both), the picked pile and
-// the results view; and the pile length depths are shown by is the longest pile's.
+// what the layout wizard, the bending-stiffness input and the input dialogs' chosen item hold.
+// Only what would carry the project before into this one's files and views is a new project's:
+// the single head condition and the p-multipliers of another group-effect option (the companion
+// writes both), the picked pile and the results view; and the pile length depths are shown by is
+// the longest pile's.
 TEST_F(ProjectFile, AnOpenedProjectKeepsWhatItsFileDoesNotHold) {
     DEFAULTNEWINPUTFILE();
     PILELG(3) = 31.0;
@@ -612,6 +613,7 @@ TEST_F(ProjectFile, AnOpenedProjectKeepsWhatItsFileDoesNotHold) {
     PILESEGNUM = 2;
     PILESEGLENGTH(2) = 6.0;
     SECTIONYIELDMOMENT(2) = 800.0;
+    CURRENTINPUTITEM = 3;
     CAPRESULTPILESELECTED = 3;
     RESULTSDISPLAY = 1;
     ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok);
@@ -631,6 +633,7 @@ TEST_F(ProjectFile, AnOpenedProjectKeepsWhatItsFileDoesNotHold) {
     EXPECT_EQ(PILESEGNUM, 2);
     EXPECT_EQ(PILESEGLENGTH(2), 6.0);
     EXPECT_EQ(SECTIONYIELDMOMENT(2), 800.0);
+    EXPECT_EQ(CURRENTINPUTITEM, 3);
 
     EXPECT_EQ(BOUNDARYOPTION, RIGID);
     EXPECT_EQ(PILEHEADSPRING, 5000.0);

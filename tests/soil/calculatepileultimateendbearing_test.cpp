@@ -33,6 +33,9 @@ const BearingCase kBearing[] = {
     {"driven sand φ 35, no depth increase", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {35, 35}, {3, 3}, 20, 3329.6091},
     {"driven sand φ 40", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {40, 40}, {0, 0}, 20, 6419.5206},
     {"driven sand φ 0 still carries σ'·A", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {0, 0}, {0, 0}, 20, 100},
+    // φ -10: e^(-π·0.176327)·tan² 40° = 0.574677·0.704088 = 0.404623.
+    {"driven sand φ -10 still bears", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {-10, -10}, {0, 0}, 20, 40.462312},
+    {"bored sand φ -10 bears nothing", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {-10, -10}, {0, 0}, 20, 0},
     {"bored sand φ 30", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {30, 30}, {0, 0}, 20, 0},
     {"bored sand φ 30.5", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {30.5, 30.5}, {0, 0}, 20, 1530},
     {"bored sand φ 36", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {36, 36}, {0, 0}, 20, 1530},
@@ -89,6 +92,12 @@ TEST(UltimateEndBearing, RefusesBadInput) {
     EXPECT_EQ(run(20, NAN, 5, 0.3), AxialStatus::BadWidth);
     EXPECT_EQ(run(20, 0.6, -5, 0.3), AxialStatus::BadLength);
     EXPECT_EQ(run(20, 0.6, 5, -0.3), AxialStatus::BadArea);
+    EXPECT_EQ(run(20, 0.6, 15, 0.3), AxialStatus::BadStrength);
+    EXPECT_EQ(Q, 0.0);
+    type[0] = 4;  // UCS 50 - 5/m as well: a rock toe that would pull
+    EXPECT_EQ(run(20, 0.6, 15, 0.3), AxialStatus::BadStrength);
+    type[0] = 3;  // a friction angle that is no number
+    pypara[1] = NAN;
     EXPECT_EQ(run(20, 0.6, 15, 0.3), AxialStatus::BadStrength);
     EXPECT_EQ(Q, 0.0);
 }

@@ -169,6 +169,13 @@ TEST_F(StringToNumber, SilentFormsKeepTheLastErrorAndTheMode) {
     vl::padCopy("1e40", text);
     yyreatidy(value, text, "(F5.1)");
     EXPECT_EQ(std::string(text, 12), std::string("0.0\0        ", 12));
+    // A text that ends at its zero character, as the tidy writes it, keeps its number.
+    vl::padCopy(std::string("2.5") + '\0', text);
+    for (int again = 0; again < 2; ++again) {
+        yyreatidy(value, text, "(F5.1)");
+        EXPECT_EQ(value, 2.5);
+        EXPECT_EQ(std::string(text, 12), std::string("2.5\0        ", 12));
+    }
 
     EXPECT_EQ(WInfoError(1), 1003);
     EXPECT_EQ(WInfoError(4), 2);

@@ -251,6 +251,8 @@ void yyinttidy(double& value, std::span<char> text) {
 
 void yyreatidy(double& value, std::span<char> text, std::string_view format) {
     silently([&] {
+        // Up to the zero character that ends a field's text, the tidy's own too: read whole, the
+        // zero would be taken for a character of the number, and the number become 0.
         float real = 0;
         toReal(upToZero(std::string_view(text.data(), text.size())), real, false);
         yyrea2st(real, text, format);

@@ -13,11 +13,14 @@
 
 namespace {
 
-// A cap on linear piles: one constant stiffness K, secant and tangent alike.
+// A cap on linear piles: one constant stiffness K, secant and tangent alike. Its one pile
+// stands under the cap's centre in the cap's axes: its head moves with the cap and its head
+// forces are K times that.
 struct LinearCap : CapStiffnessEngine {
     Matrix6 K;
     bool prepared = false, canPrepare = true;
-    std::vector<std::vector<double>> seen;  // the cap displacements asked about
+    int regularEvaluations = 1 << 30;  // after this many, the tangent holds nothing
+    std::vector<std::vector<double>> seen;  // the cap displacements asked about in iterations
     LinearCap() {
         const double k[6] = {4.0e5, 9.0e5, 3.0e5, 2.0e6, 1.5e6, 2.5e6};
         for (int i = 1; i <= 6; ++i) K(i, i) = k[i - 1];
@@ -26,10 +29,19 @@ struct LinearCap : CapStiffnessEngine {
     }
     bool prepare(GroupWorkArrays&) override { return prepared = canPrepare; }
     void startStiffness(GroupWorkArrays&, Matrix6& Kt) override { Kt = K; }
-    void stiffness(GroupWorkArrays&, const double D[6], Matrix6& Ks, Matrix6& Kt) override {
-        seen.emplace_back(D, D + 6);
-        Ks = K;
+    void stepStiffness(GroupWorkArrays& run, const double D[6], Matrix6& Kt) override {
+        for (int j = 1; j <= 6; ++j) run.DISPPILEG(1, j) = D[j - 1];
         Kt = K;
+        if (--regularEvaluations < 0) Kt.fill(0.0);
+    }
+    void stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) override {
+        seen.emplace_back(D, D + 6);
+        stepStiffness(run, D, Kt);
+        Ks = K;
+        for (int i = 1; i <= 6; ++i) {
+            run.FORCEPILEG(1, i) = 0.0;
+            for (int j = 1; j <= 6; ++j) run.FORCEPILEG(1, i) += K(i, j) * D[j - 1];
+        }
     }
 };
 
@@ -124,6 +136,37 @@ TEST(ArcLengthGroupSolver, AnOvershotStepTakesItsInternalForceBack) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(run->CAPDISP[i], exact[i], 0.01 * std::fabs(exact[i])) << i;
 }
 
+// The largest cap displacement is that of the step's last iteration, before a rejected step goes
+// back: a first step that overshoots the load by half a percent moves the cap 1.005 mm (900 kN on
+// 9e5 kN/m gives 1 mm at the full load), past the 0.9 mm allowed, and the run ends there.
+TEST(ArcLengthGroupSolver, AnIterationPastTheAllowedDisplacementEndsTheRun) {
+    LinearCap cap;
+    auto run = capRun({0.0, -900.0, 0.0, 0.0, 0.0, 0.0});
+    run->STINC = 1.005;
+    run->MAXDISP = 0.9e-3;
+    int FLAG = 0;
+    TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+    EXPECT_EQ(FLAG, ARCLENGTH_DISPLIMIT);
+    EXPECT_EQ(run->CAPDISP[1], 0.0);
+    ASSERT_EQ(cap.seen.size(), 1u);
+    EXPECT_NEAR(cap.seen[0][1], -1.005e-3, 1e-15);
+}
+
+// A later step's start moves the pile heads back with the cap and leaves their forces: a step that
+// overshoots goes back to no displacement, the next one starts singular, and the piles are left
+// with the heads where the cap went back to and the forces of the overshooting iteration.
+TEST(ArcLengthGroupSolver, AStepsStartWritesTheHeadDisplacementsOnly) {
+    LinearCap cap;
+    cap.regularEvaluations = 1;  // the first iteration's
+    auto run = capRun({0.0, -900.0, 0.0, 0.0, 0.0, 0.0});
+    run->STINC = 1.005;
+    int FLAG = 0;
+    TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+    EXPECT_EQ(FLAG, ARCLENGTH_SINGULAR);
+    EXPECT_EQ(run->DISPPILEG(1, 2), 0.0);
+    EXPECT_NEAR(run->FORCEPILEG(1, 2), -1.005 * 900.0, 1e-9);
+}
+
 // The first load step writes the head of a step table to the standard output, once.
 TEST(ArcLengthGroupSolver, TheFirstStepWritesTheTableHead) {
     LinearCap cap;
@@ -182,6 +225,14 @@ TEST(ArcLengthGroupSolver, PileGroupSharesAVerticalLoad) {
         EXPECT_NEAR(r.DISPPILEG(k, 1), -r.CAPDISP[1], 1e-12);  // u runs down the pile
         EXPECT_NEAR(r.FORCEPILEG(k, 1), 600.0, 1e-3 * 600.0);
     }
+
+    // A step's start moves the heads with the cap and leaves their forces.
+    const double twice[6] = {0.0, 2.0 * r.CAPDISP[1], 0.0, 0.0, 0.0, 0.0};
+    const double headForce = r.FORCEPILEG(1, 1);
+    Matrix6 Kt;
+    piles.stepStiffness(r, twice, Kt);
+    EXPECT_NEAR(r.DISPPILEG(1, 1), -twice[1], 1e-12);
+    EXPECT_EQ(r.FORCEPILEG(1, 1), headForce);
 }
 
 }  // namespace

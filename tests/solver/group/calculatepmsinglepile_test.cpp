@@ -48,6 +48,12 @@ TEST(PileMultiplierSecondPass, DirectionTable) {
         {0.03, -0.01, ellipse(0.9, 0.6, 3, 1), ellipse(0.5, 0.2, 3, 1)},
         {1e-3, 0.2, 0.7, 0.3},      // beyond 89.5 degrees: the z multiplier itself
         {-1e-3, -0.2, 0.6, 0.2},
+        // A displacement that is no number matches no direction.
+        {NAN, 0, 1.0, 1.0},
+        {0, NAN, 1.0, 1.0},
+        {NAN, 0.01, 1.0, 1.0},
+        {-0.01, NAN, 1.0, 1.0},
+        {NAN, NAN, 1.0, 1.0},
     };
     for (const Case& c : cases) {
         Multipliers m;

@@ -5,6 +5,7 @@
 
 #include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -116,16 +117,15 @@ void YYStatusBarText(int part, int n, int& error, std::string_view text) {
     const auto& styles = BarTable.partStyles(n);
     const int k = part - 1;
     const int border = k >= 0 && k < static_cast<int>(styles.size()) ? styles[static_cast<std::size_t>(k)] : plat::StatusSunken;
-    bar->setText(k, std::string(text), border);
+    bar->setText(k, std::string(vl::untilZero(text)), border);
     bar->repaintNow();
 }
 
 void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n) {
     if (part < 1 || part > kMaxParts) return;
     const int w = n.value_or(WindowTable.currentWindow);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     int error = 0;
-    YYStatusBarText(part, w, error, text);
+    YYStatusBarText(part, w, error, vl::platformText(text));
     if (error) YYErrorReport(error, "WindowOutStatusBar");
 }
 

@@ -12,13 +12,15 @@
 // the one stretch part; styles 0 no border, 1 sunken (absent: all sunken), 2 raised.
 void WindowStatusBarLayout(int parts, std::span<const int> widths, std::span<const int> styles = {},
                            std::optional<int> flags = {});
-// Writes the text into part 1 to 255 of window n's bar (absent: the current window).
+// Writes the text into part 1 to 255 of window n's bar (absent: the current window), up to its
+// first zero character and without trailing blanks.
 void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n = {});
 // A note in a part, said whole: of its wordings, longest first, the first the part shows whole,
 // else the last, is written into part `part` of window n's bar. Gives the wording written.
 std::string writeFittingStatusNote(int part, std::span<const std::string> wordings, int n);
 void YYStatusBarAlloc(int parts);
 void YYStatusBarSetParts(int n, int parts);
+// A zero-terminated text: what follows its first zero character is not shown.
 void YYStatusBarText(int part, int n, int& error, std::string_view text);
 void YYStatusBarProc(plat::Widget& bar, const plat::Event& e);
 

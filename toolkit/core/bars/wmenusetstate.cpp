@@ -3,14 +3,13 @@
 #include <string>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/bartable.h"
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
-}
+// An item's text as the menu takes it: up to its first zero character, without trailing blanks.
+std::string itemText(std::string_view text) { return std::string(vl::platformText(text)); }
 
 // The addressed window's menu record slot for prompt counts: 51 while a floating menu is prepared.
 int& promptCount() {
@@ -104,7 +103,7 @@ void YYMenuStringSet(int commandId, int& error, std::string_view text) {
     plat::PopupMenu* holder = nullptr;
     const int at = addressedItem(commandId, holder, error);
     if (at < 0) return;
-    holder->setText(at, trimmed(text));
+    holder->setText(at, itemText(text));
     if (!FloatingMenu.prepared) YYMenuBarRedraw(commandId, addressedWindow());
 }
 
@@ -132,7 +131,7 @@ void YYMenuItemInsert(int referenceId, int offset, int newId, int& error, std::s
     if (at < 0) return;
     const int pos = std::max(0, at + offset - 1);
     if (newId == 0) holder->insertSeparator(pos);
-    else holder->insertItem(pos, newId, trimmed(text));
+    else holder->insertItem(pos, newId, itemText(text));
     redrawTopLevel(holder, menu);
 }
 

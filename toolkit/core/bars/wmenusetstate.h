@@ -7,6 +7,7 @@
 void WMenuSetState(int commandId, int property, int state);
 void YYMenuStateGet(int commandId, int property, int& state, int& error);
 void YYMenuStateSet(int commandId, int property, int state, int& error);
+// The item takes the text up to its first zero character, without trailing blanks.
 void WMenuSetString(int commandId, std::string_view text);
 void YYMenuStringSet(int commandId, int& error, std::string_view text);
 
