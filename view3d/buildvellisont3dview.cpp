@@ -94,7 +94,8 @@ void BUILDVELLISONT3DVIEW() {
         w->PBG(i) = PILEBETAG(i);
         w->PZG0(i) = -PILEZG(i);
         w->PAG0(i) = PILEALPHAG(i);
-        w->PBG0(i) = PILEBETAG(i) <= 0 ? PILEBETAG(i) - 180.0 : PILEBETAG(i);
+        // No z batter keeps 0: 180 would turn the pile's v and w axes round.
+        w->PBG0(i) = PILEBETAG(i) < 0 ? PILEBETAG(i) - 180.0 : PILEBETAG(i);
     }
     w->NODE3DX.allocate(N, NE + 1);
     w->NODE3DY.allocate(N, NE + 1);

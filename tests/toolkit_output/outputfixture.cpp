@@ -127,7 +127,9 @@ void Output::standInPrinter(bool on) {
         PrinterDriverSettings = PrinterDriverSettingsType{};
         return;
     }
-    plat::setPrinterMetricsSource([](const std::string&, plat::PrinterMetrics& m) {
+    // Only the stand-in answers: a routine that asks another printer learns nothing.
+    plat::setPrinterMetricsSource([](const std::string& printer, plat::PrinterMetrics& m) {
+        if (printer != plat::kPdfPrinterName) return false;
         m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
         return true;
     });

@@ -26,7 +26,8 @@ public:
     static void colour(int rgb);
     static void line(float x1, float y1, float x2, float y2);
     static void box(float x1, float y1, float x2, float y2);
-    // A stand-in printer of 600 dpi with a Letter page is the chosen printer (false: none).
+    // A stand-in printer of 600 dpi with a Letter page is the chosen printer, the only one that
+    // tells its metrics (false: none).
     static void standInPrinter(bool on);
     // The pixel of a PNG as "#RRGGBB", read by the image converter.
     static std::string pixel(const std::string& png, int x, int y);

@@ -1,5 +1,7 @@
 #include "tests/view3d/scenemodel.h"
 
+#include <cmath>
+
 #include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
 #include "toolkit/graphics3d/model/w3dmodelinit.h"
@@ -47,4 +49,27 @@ std::vector<int> facetsOfColour(int colour) {
     for (int f = 1; f <= Model3D.FacetCount; ++f)
         if (facetColour(f) == colour) out.push_back(f);
     return out;
+}
+
+std::vector<Point> linesFrom(int colour, const Point& from) {
+    std::vector<Point> out;
+    for (int l : linesOfColour(colour)) {
+        const std::vector<Point> p = lineVertices(l);
+        if (p.size() == 2 && std::abs(p[0].x - from.x) < 1e-4f && std::abs(p[0].y - from.y) < 1e-4f &&
+            std::abs(p[0].z - from.z) < 1e-4f)
+            out.push_back({p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z});
+    }
+    return out;
+}
+
+std::array<Point, 3> pileAxes(double Xb, double Zb) {
+    const double n = std::sqrt(Xb * Xb + 1 + Zb * Zb);
+    const double u[3] = {Xb / n, -1 / n, Zb / n};
+    const double m = std::hypot(u[0], u[1]);
+    const double w[3] = {-u[1] / m, u[0] / m, 0};
+    const double v[3] = {w[1] * u[2] - w[2] * u[1], w[2] * u[0] - w[0] * u[2], w[0] * u[1] - w[1] * u[0]};
+    const auto scene = [](const double (&g)[3]) {
+        return Point{static_cast<float>(g[0]), static_cast<float>(-g[2]), static_cast<float>(g[1])};
+    };
+    return {scene(u), scene(v), scene(w)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading the 3D model a scene builder left: counts, vertices, polylines and facets by colour.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -30,3 +31,10 @@ int facetColour(int facet);
 // The polylines (facets) whose material has the colour, in model order.
 std::vector<int> linesOfColour(int colour);
 std::vector<int> facetsOfColour(int colour);
+
+// The direction (end less start) of each two-point line of the colour that starts at `from`.
+std::vector<Point> linesFrom(int colour, const Point& from);
+// A pile's axes u, v, w by hand from its batters, in scene axes (x, -z, level): u along
+// (Xb, -1, Zb) of global x, y (up), z, towards the toe; w = (-u_y, u_x, 0); v = w x u; each
+// of unit length.
+std::array<Point, 3> pileAxes(double Xb, double Zb);

@@ -42,7 +42,8 @@ void fillPileWorkData(DeformedWork& w) {
         w.PAG(i) = PILEALPHAG(i);
         w.PBG(i) = PILEBETAG(i);
         w.PAG0(i) = PILEALPHAG(i);
-        w.PBG0(i) = PILEBETAG(i) > 0 ? PILEBETAG(i) : PILEBETAG(i) - 180.0;
+        // No z batter keeps 0: 180 would turn the pile's v and w axes round.
+        w.PBG0(i) = PILEBETAG(i) >= 0 ? PILEBETAG(i) : PILEBETAG(i) - 180.0;
         for (int j = 1; j <= 6; ++j) w.DISPPILETOP(i, j) = DISPPILEGC(i, j);
         for (int k = 1; k <= w.nodes(); ++k) {
             w.DISPV(i, k) = DISPUV(i, k) * dispScale;

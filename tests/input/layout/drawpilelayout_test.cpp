@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "input/inputstate.h"
 #include "input/layout/drawpilelayout.h"
@@ -15,6 +19,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/igrselect.h"
 
 namespace {
@@ -204,6 +209,122 @@ TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
     const std::vector<int> plan = bitmapPixels();
     EXPECT_EQ(std::count(plan.begin(), plan.end(), soil), 0);
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+// The sketch element by element against the Part's figure worked into the bitmap's pixels by
+// hand (x -20..20, y -20..25 up): the shafts of the two forces and the dimension lines, the three
+// arrowheads by their corners, the moment's arc from 0 over 145 degrees, and the action and
+// dimension labels at their points; then what the bitmap shows in their colours.
+TEST_F(PlanDrawing, TheSketchsArrowsArcAndLabelsStandWhereTheFigurePutsThem) {
+    const plat::Surface& bitmap = *memoryBitmap(PILEPICTUREBITMAP);
+    const float W = static_cast<float>(bitmap.width()), H = static_cast<float>(bitmap.height());
+    const auto px = [W](float u) { return (u + 20) / 40 * W; };
+    const auto py = [H](float v) { return (v + 20) / 45 * H; };
+    const auto at = [](float ax, float ay, float bx, float by) { return std::abs(ax - bx) <= 1.5f && std::abs(ay - by) <= 1.5f; };
+    struct Line {
+        float x1, y1, x2, y2;
+    };
+    struct Text {
+        std::string text;
+        float x, y, endX, endY;
+    };
+    std::vector<Line> lines;
+    std::vector<std::array<float, 6>> heads;
+    std::vector<std::array<float, 5>> arcs;  // centre, radius, start, sweep
+    std::vector<Text> texts;
+    ElementRecorder::start();
+    DRAWPILELENGTH();
+    for (const RecordedElement& e : ElementRecorder::elements()) {
+        const ElementCellsType& c = e.cells;
+        if (e.code == 2) lines.push_back({c.fx[0], c.fy[0], c.fx[1], c.fy[1]});
+        if (e.code == 11)
+            heads.push_back({static_cast<float>(c.x[0]), static_cast<float>(c.y[0]), static_cast<float>(c.x[1]),
+                             static_cast<float>(c.y[1]), static_cast<float>(c.x[2]), static_cast<float>(c.y[2])});
+        if (e.code == 34) arcs.push_back({c.fx[0], c.fy[0], c.fx[1], c.fx[3], c.fy[3]});
+        if (e.code == 22) texts.push_back({e.text.text, e.text.x, e.text.y, e.text.end2X, e.text.end2Y});
+    }
+    ElementRecorder::stop();
+
+    // The lateral shaft towards the pile top, the axial one down the axis, the free length's tick
+    // and line, the pile length's ticks and line.
+    const Line expectedLines[] = {{-2.5f, 17.4375f, 2, 17.4375f},  {0, 23.625f, 0, 18.5625f},
+                                  {10, 16.875f, 12, 16.875f},      {11, 16.875f, 11, 8.4375f},
+                                  {-10, 16.875f, -12, 16.875f},    {-11, 16.875f, -11, -14.0625f},
+                                  {-10, -14.0625f, -12, -14.0625f}};
+    for (const Line& l : expectedLines) {
+        const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const Line& d) {
+            return at(d.x1, d.y1, px(l.x1), py(l.y1)) && at(d.x2, d.y2, px(l.x2), py(l.y2));
+        });
+        EXPECT_TRUE(drawn) << l.x1 << " " << l.y1 << " to " << l.x2 << " " << l.y2;
+    }
+    // The heads: lateral pointing right, axial down onto the pile top, the moment's down at the
+    // arc's start; each the last corner its tip.
+    const float expectedHeads[3][6] = {{2, 17.15625f, 2, 17.71875f, 3, 17.4375f},
+                                       {0.25f, 18.5625f, -0.25f, 18.5625f, 0, 17.4375f},
+                                       {3.125f, 16.875f, 3.625f, 16.875f, 3.375f, 15.75f}};
+    ASSERT_EQ(heads.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        for (int c = 0; c < 3; ++c) {
+            const float x = px(expectedHeads[k][2 * c]), y = py(expectedHeads[k][2 * c + 1]);
+            const auto& d = heads[k];
+            EXPECT_TRUE(at(d[0], d[1], x, y) || at(d[2], d[3], x, y) || at(d[4], d[5], x, y)) << k << " " << c;
+        }
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_TRUE(at(arcs[0][0], arcs[0][1], px(0), py(16.875f)));
+    EXPECT_NEAR(arcs[0][2], 3.375f * W / 40, 0.5f);
+    EXPECT_EQ(arcs[0][3], 0.0f);
+    EXPECT_EQ(arcs[0][4], 145.0f);
+    // The labels on their points: the lateral force's and the moment's across theirs, the pile
+    // length reading upwards from beside its point, the free-length text within its box across.
+    const auto text = [&texts](const std::string& t) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&t](const Text& x) { return x.text == t; });
+        return it == texts.end() ? Text{"none", 0, 0, 0, 0} : *it;
+    };
+    for (const auto& [label, x, y] : {std::tuple{"Lateral Force", -8.0f, 17.4375f}, std::tuple{"Bending Moment", 3.375f, 18.5625f}}) {
+        const Text t = text(label);
+        EXPECT_NEAR(t.y, py(y), 1.5f) << label;
+        EXPECT_LT(t.x, px(x)) << label;
+        EXPECT_GT(t.endX, px(x)) << label;
+    }
+    const Text length = text("Pile Length, L");
+    EXPECT_NEAR(length.x, px(-12), 1.5f);
+    EXPECT_EQ(length.endX, length.x);
+    EXPECT_LT(length.y, py(0));
+    EXPECT_GT(length.endY, py(0));
+    const Text free1 = text("Free Length"), free2 = text("Zone (Null)");
+    for (const Text& t : {free1, free2}) {
+        EXPECT_GE(t.x, px(11.5f)) << t.text;
+        EXPECT_LE(t.endX, px(17.5f)) << t.text;
+    }
+
+    // What the bitmap shows: the arrowheads, the arc and the action labels dark red, the shafts
+    // grey; the arc only over its 145 degrees from the right.
+    DRAWPILELENGTH();
+    const auto colourNear = [&bitmap](float u, float v, int colour) {
+        const int x = static_cast<int>((u + 20) / 40 * static_cast<float>(bitmap.width()));
+        const int y = static_cast<int>((25 - v) / 45 * static_cast<float>(bitmap.height()));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (bitmap.pixel(x + dx, y + dy) == colour) return true;
+        return false;
+    };
+    // The arc is round on the screen: its radius up is 3.375 x units, in y units that times the
+    // x scale over the y scale.
+    const float r = 3.375f, deg = 3.14159265f / 180, ry = r * (W / 40) / (H / 45);
+    const struct {
+        float u, v;
+        int colour;
+        bool shown;
+    } spots[] = {
+        {2.33f, 17.4375f, labelRed, true},   {0, 18.19f, labelRed, true},    {3.375f, 16.5f, labelRed, true},
+        {r * std::cos(45 * deg), 16.875f + ry * std::sin(45 * deg), labelRed, true},
+        {r * std::cos(120 * deg), 16.875f + ry * std::sin(120 * deg), labelRed, true},
+        {r * std::cos(170 * deg), 16.875f + ry * std::sin(170 * deg), labelRed, false},
+        {r * std::cos(-40 * deg), 16.875f + ry * std::sin(-40 * deg), labelRed, false},
+        {-1, 17.4375f, dimensionGrey, true}, {0, 21, dimensionGrey, true},
+        {-7.5f, 17.4375f, labelRed, true},   {5.5f, 18.5625f, labelRed, true},
+    };
+    for (const auto& p : spots) EXPECT_EQ(colourNear(p.u, p.v, p.colour), p.shown) << p.u << " " << p.v;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The load cases: page 126 one case at a time with its totals at the origin, the table of dialog
 // 163, and the sign-convention picture both carry. Totals are the moments of the forces about
 // the origin worked by hand.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -473,6 +477,126 @@ TEST_F(ForcePicture, BothDialogsShowTheSameSignConvention) {
     const bool drawn = !ElementRecorder::elements().empty();
     ElementRecorder::stop();
     EXPECT_FALSE(drawn);
+}
+
+// What the picture draws, element by element, against the Part's figure worked into the
+// field's pixels by hand (-20..20 user units across each way, y up): the axes, the force shafts,
+// the six arrowheads by their corners, the three moment ellipses, and the labels centred on
+// their points in drawing order; then the colour each one shows.
+TEST_F(ForcePicture, EachArrowEllipseAndLabelStandsWhereTheFigurePutsIt) {
+    openLoadCasePage();
+    WDialogSelect(LoadCasePage);
+    const plat::Rect g = fieldOf(LoadCasePage, loads::ForcePicture).geometry;
+    const auto px = [&g](float u) { return (u + 20) / 40 * static_cast<float>(g.width); };
+    const auto py = [&g](float v) { return (v + 20) / 40 * static_cast<float>(g.height); };
+    const auto at = [&](float ax, float ay, float bx, float by) {
+        return std::abs(ax - bx) <= 1.5f && std::abs(ay - by) <= 1.5f;
+    };
+    struct Line {
+        float x1, y1, x2, y2;
+    };
+    struct Triangle {
+        float x[3], y[3];
+    };
+    struct Ellipse {
+        float x, y, r, ratio;
+    };
+    struct Label {
+        std::string text;
+        float x, y;
+    };
+    ElementRecorder::start();
+    DRAWFORCEPICTURE();
+    std::vector<Line> lines;
+    std::vector<Triangle> heads;
+    std::vector<Ellipse> ellipses;
+    std::vector<std::pair<std::string, std::array<float, 3>>> labels;  // text, left, right, y
+    for (const RecordedElement& e : ElementRecorder::elements()) {
+        if (e.channel != ElementRecorder::Screen) continue;
+        if (e.code == 2) lines.push_back({e.cells.fx[0], e.cells.fy[0], e.cells.fx[1], e.cells.fy[1]});
+        if (e.code == 11)
+            heads.push_back({{static_cast<float>(e.cells.x[0]), static_cast<float>(e.cells.x[1]), static_cast<float>(e.cells.x[2])},
+                             {static_cast<float>(e.cells.y[0]), static_cast<float>(e.cells.y[1]), static_cast<float>(e.cells.y[2])}});
+        if (e.code == 4) ellipses.push_back({e.cells.fx[0], e.cells.fy[0], e.cells.fx[1], e.cells.fy[1] / e.cells.fx[1]});
+        if (e.code == 22) labels.push_back({e.text.text, {e.text.x, e.text.end2X, e.text.y}});
+    }
+    ElementRecorder::stop();
+
+    // Three axes from the origin and three force shafts.
+    const Line expectedLines[] = {{0, 0, 17.5f, 0},  {0, 0, 0, 17.5f},        {0, 0, -12.5f, -12.5f},
+                                  {7.5f, 1, 17.5f, 1}, {2, 3.5f, 2, 15}, {-1, -3.5f, -10.5f, -13.5f}};
+    for (const Line& l : expectedLines) {
+        const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const Line& d) {
+            return at(d.x1, d.y1, px(l.x1), py(l.y1)) && at(d.x2, d.y2, px(l.x2), py(l.y2));
+        });
+        EXPECT_TRUE(drawn) << l.x1 << " " << l.y1 << " to " << l.x2 << " " << l.y2;
+    }
+    // The arrowheads, the last six filled triangles (the cap's faces come first): tip and the two
+    // other corners of Mx, My, Mz, Fx, Fy and Fz.
+    const Triangle expectedHeads[] = {{{14, 13.2f, 14.4f}, {0, -1.5f, -1.5f}},
+                                      {{0, -1.5f, -1.5f}, {11.5f, 11, 12}},
+                                      {{-6.5f, -6.9f, -5.7f}, {-5, -3.25f, -3.5f}},
+                                      {{17.5f, 16, 16}, {1, 0.5f, 1.5f}},
+                                      {{2, 1.5f, 2.5f}, {15, 13.5f, 13.5f}},
+                                      {{-10.5f, -9.55f, -8.5f}, {-13.5f, -11.45f, -12.75f}}};
+    ASSERT_GE(heads.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const Triangle& d = heads[heads.size() - 6 + k];
+        for (int c = 0; c < 3; ++c) {
+            const float x = px(expectedHeads[k].x[c]), y = py(expectedHeads[k].y[c]);
+            const bool corner = at(d.x[0], d.y[0], x, y) || at(d.x[1], d.y[1], x, y) || at(d.x[2], d.y[2], x, y);
+            EXPECT_TRUE(corner) << "arrowhead " << k << " corner " << c;
+        }
+    }
+    // The moments' ellipses: centre, horizontal semi-axis and the ratio of the vertical one to it.
+    const Ellipse expectedEllipses[] = {{12.5f, 0, 1.5f, 1.75f}, {0, 12.5f, 3, 0.25f}, {-5, -5, 1.5f, 1.75f}};
+    ASSERT_EQ(ellipses.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Ellipse& e = expectedEllipses[k];
+        EXPECT_TRUE(at(ellipses[k].x, ellipses[k].y, px(e.x), py(e.y))) << k;
+        EXPECT_NEAR(ellipses[k].r, e.r * static_cast<float>(g.width) / 40, 0.5f) << k;
+        EXPECT_NEAR(ellipses[k].ratio, e.ratio, 0.01f) << k;
+    }
+    // The labels in the order the figure draws them, each centred on its point.
+    const Label expectedLabels[] = {{"X (+)", 17.5f, -2},      {"Y (+)", 2, 17.5f},     {"Z (+)", -14.5f, -14.5f},
+                                    {"Pile Cap Top", 5, 2.5f}, {"(0,0,0)", 1.5f, -1.5f}, {"Mx (+)", 12.5f, -5},
+                                    {"My (+)", -6.5f, 12.5f},  {"Mz (+)", -9.5f, -3},    {"Fx (+)", 17.5f, 2},
+                                    {"Fy (+)", 5, 12.5f},      {"Fz (+)", -5.5f, -13}};
+    ASSERT_EQ(labels.size(), std::size(expectedLabels));
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const auto& [text, place] = labels[k];
+        EXPECT_EQ(text, expectedLabels[k].text);
+        EXPECT_NEAR((place[0] + place[1]) / 2, px(expectedLabels[k].x), 3.0f) << text;
+        EXPECT_NEAR(place[2], py(expectedLabels[k].y), 1.5f) << text;
+    }
+
+    // The colours: each axis, shaft and arrowhead, each ellipse at its top, each label near its
+    // point (away from the lines of its colour).
+    DRAWFORCEPICTURE();
+    const auto s = render(LoadCasePage);
+    const int red = rgb(255, 0, 0), green = rgb(0, 128, 0), blue = rgb(0, 0, 191), black = rgb(0, 0, 0);
+    struct Spot {
+        float x, y;
+        int colour;
+    };
+    const Spot spots[] = {
+        {8.75f, 0, red}, {0, 8.75f, green}, {-6.25f, -6.25f, blue},                        // axes
+        {10, 1, red}, {2, 8, green}, {-4.8f, -7.5f, blue},                                 // shafts
+        {13.9f, -1, red}, {-1, 11.5f, green}, {-6.35f, -3.9f, blue},                       // moment heads
+        {16.5f, 1, red}, {2, 14, green}, {-9.5f, -12.55f, blue},                           // force heads
+        // The ellipses' tops and My's left end: the vertical semi-axis is the ratio times the
+        // horizontal one on the screen, 1.75 x 1.5 x 7.5 / 5.625 = 3.5 units up.
+        {12.5f, 3.5f, red}, {-3, 12.5f, green}, {-5, -1.5f, blue},
+    };
+    for (const Spot& p : spots) EXPECT_TRUE(near(*s, LoadCasePage, p.x, p.y, p.colour)) << p.x << " " << p.y;
+    const struct {
+        float x1, y1, x2, y2;
+        int colour;
+    } labelBoxes[] = {{16, -2.8f, 19, -1.2f, red},      {1, 16.7f, 3, 18.3f, green},      {-16.5f, -15.3f, -12.5f, -13.7f, blue},
+                      {3, 1.8f, 7, 3.2f, black},         {11, -5.8f, 14, -4.2f, red},       {-8.5f, 11.7f, -4.5f, 13.3f, green},
+                      {-11.5f, -3.8f, -7.5f, -2.2f, blue}, {16, 1.7f, 19, 2.8f, red},       {3.5f, 11.7f, 6.5f, 13.3f, green},
+                      {-7.5f, -13.8f, -3.5f, -12.2f, blue}};
+    for (const auto& b : labelBoxes) EXPECT_TRUE(inBox(*s, LoadCasePage, b.x1, b.y1, b.x2, b.y2, b.colour)) << b.x1 << " " << b.y1;
 }
 
 }  // namespace

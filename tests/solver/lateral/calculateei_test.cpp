@@ -51,4 +51,36 @@ TEST(CalculateEi, YieldMomentsGiveTheSecantStiffness) {
     EXPECT_EQ(EI(5), EI(4));
 }
 
+// Every term of the curvature at element 2's upper end, alone and together, against
+// A = |6 u1 / h^2 + 4 r1 / h - 6 u2 / h^2 + 2 r2 / h| worked by hand for h = 2, E I = 256 and a
+// yield moment of 1: past the yield the stiffness is 1 / A, up to it E I.
+TEST(CalculateEi, EachCurvatureTermCountsWithItsFactorAndSign) {
+    const int NE = 4;
+    const double L = 8.0, E = 256.0, I = 1.0;
+    const std::vector<double> segL{8.0}, yield{1.0};
+    struct Case {
+        const char* what;
+        double u1, r1, u2, r2;  // node 2's and node 3's displacement and rotation
+        double EI2;
+    };
+    const Case cases[] = {
+        {"u1: A = 0.015", 0.01, 0, 0, 0, 1 / 0.015},
+        {"r1: A = 0.02", 0, 0.01, 0, 0, 1 / 0.02},
+        {"u2: A = |-0.015|", 0, 0, 0.01, 0, 1 / 0.015},
+        {"r2: A = 0.01", 0, 0, 0, 0.01, 1 / 0.01},
+        {"u1 and r1 add: A = 0.035", 0.01, 0.01, 0, 0, 1 / 0.035},
+        {"u1 against r2: A = |-0.015 + 0.01|", -0.01, 0, 0, 0.01, 1 / 0.005},
+        {"a translation bends nothing", 0.01, 0, 0.01, 0, 256},
+        {"nor does a rigid turn", 0, 0.01, 0.02, 0.01, 256},
+        {"a moment of exactly the yield moment stays elastic: A = 1 / 256", 0, 1.0 / 512, 0, 0, 256},
+    };
+    for (const Case& c : cases) {
+        EquationArray disp;
+        disp(3) = c.u1, disp(4) = c.r1, disp(5) = c.u2, disp(6) = c.r2;
+        NodeArray EI;
+        CALCULATEEI(NE, L, E, I, 1, segL, yield, disp, EI);
+        EXPECT_NEAR(EI(2), c.EI2, 1e-9 * c.EI2) << c.what;
+    }
+}
+
 }  // namespace

@@ -78,6 +78,19 @@ for e in doc.modelspace():
     return harness::commandOutput("/usr/bin/python3 attributes.py " + file);
 }
 
+// Every group of an entity that the outside library's own tables know only from a release
+// later than the one it reads the file at, one line each.
+std::string laterGroupsByLibrary(const std::string& file) {
+    std::ofstream("release.py") << R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    for name in e.dxf.all_existing_dxf_attribs():
+        needs = e.DXFATTRIBS.get(name).dxfversion
+        if needs > doc.dxfversion: print(e.dxftype(), name, "needs", needs)
+)";
+    return harness::commandOutput("/usr/bin/python3 release.py " + file);
+}
+
 class Dxf : public Output {
 protected:
     void SetUp() override {
@@ -239,6 +252,19 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineFormsWithTheirAttrib
                                      "TEXT Pile 12 2.000 4.000\n";
         EXPECT_EQ(read, expected);
         EXPECT_EQ(groupAfter(l, "0", "LINE", "8"), "1");
+
+        // The library knows every group of the file in the release the file names (the true
+        // colour only from release 2004 on).
+        EXPECT_EQ(laterGroupsByLibrary(file), "");
+        // Without the release it reads the file as release 12, where the later polyline loses its
+        // layer, colour, thickness and closed flag; the older polyline reads the same.
+        std::string bytes = harness::fileBytes(file);
+        const std::string group = std::string("9\r\n$ACADVER\r\n1\r\n") + c.release + "\r\n";
+        const auto at = bytes.find(group);
+        ASSERT_NE(at, std::string::npos);
+        harness::writeFileBytes("unnamed.dxf", bytes.erase(at, group.size()));
+        if (r13) EXPECT_EQ(attributesByLibrary("unnamed.dxf"), attributesByLibrary(file));
+        else EXPECT_NE(attributesByLibrary("unnamed.dxf"), attributesByLibrary(file));
     }
 }
 

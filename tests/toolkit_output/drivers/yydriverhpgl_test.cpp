@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -51,6 +52,35 @@ protected:
         startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
+    // One label "A" from (1000, 2000) to (3000, 2000) after a change of font, so that the size
+    // goes out before it; the lines starting "SR" and "PU" that it writes.
+    Lines label(int fontState, int justify = 0) {
+        TextState.pitchState = fontState;
+        TextState.alignment = justify;
+        begin("label.plt");
+        YYDriverRequest(GraphicsElementCode::TextFont);
+        ElementText() = "A";
+        ElementIX(1) = 1;
+        ElementX(1) = 1000, ElementY(1) = 2000, ElementX(3) = 3000, ElementY(3) = 2000;
+        YYDriverRequest(22);
+        end();
+        Lines sizeAndStart;
+        for (const std::string& l : body("label.plt"))
+            if (l.rfind("SR", 0) == 0 || (l.rfind("PU", 0) == 0 && l.size() > 2 && std::isdigit(static_cast<unsigned char>(l[2]))))
+                sizeAndStart.push_back(l);
+        return sizeAndStart;
+    }
+    // The character cell, the area and the text's advance and offset vectors of the labels:
+    // CharWidth 0.3 and CharHeight 0.2 of an area half the drawable's width; one character
+    // along (110, 40), one character height across (55, 215).
+    static void labelState() {
+        TextState.charWidth = 0.3f, TextState.charHeight = 0.2f;
+        GrState.area.width = 0.5f;
+        TextState.advanceX = 110, TextState.advanceY = 40;
+        TextState.downX = 55, TextState.downY = -215;
+        ASSERT_EQ(TextOffsetX(), 55.0f);
+        ASSERT_EQ(TextOffsetY(), 215.0f);
+    }
     void points(const std::vector<std::array<float, 2>>& p) {
         PolygonWork.allocate(static_cast<int>(p.size()));
         for (std::size_t i = 0; i < p.size(); ++i) PointsX(static_cast<int>(i + 1)) = p[i][0], PointsY(static_cast<int>(i + 1)) = p[i][1];
@@ -308,6 +338,26 @@ TEST_F(Hpgl, LabelTerminatorFollowsDtUnlessItIsABlank) {
         EXPECT_EQ(l[2], expected);
         EXPECT_NE(std::find(l.begin(), l.end(), "LBx" + std::string(1, static_cast<char>(terminator))), l.end());
     }
+}
+
+// The size by hand: sx = w x CharWidth x UnitScaleX x 100 / (1.5 W), sy = h x CharHeight x
+// UnitScaleY x 100 / (2 H), UnitScaleX being half of W here: sx = w x 10, sy = h x 10, with
+// (w, h) = (1, 1) for fixed pitch and (1.007, 1.211) otherwise. The start: x1 + d x advance +
+// c x offset, y1 + d x advance - c x offset, (d, c) = (0.22, 0.22) for fixed pitch, else (0, 0.3),
+// truncated: (1000 + 24.2 + 12.1, 2000 + 8.8 - 47.3) and (1000 + 16.5, 2000 - 64.5).
+TEST_F(Hpgl, LabelSizeAndStartByTheFontState) {
+    labelState();
+    EXPECT_EQ(label(0), (Lines{"SR10.00 10.00", "PU1036 1961"}));
+    EXPECT_EQ(label(1), (Lines{"SR10.07 12.11", "PU1016 1935"}));
+    EXPECT_EQ(label(2), (Lines{"SR10.07 12.11", "PU1016 1935"}));
+    // A quarter-turned picture 400 points wide and 800 high, whose aspect is then 800 / 400:
+    // sx times 2, sy divided by 2 (the whole square drawable as the area, so that turning it
+    // changes no unit scale).
+    GrState.area.width = 1;
+    GrState.area.rotation = 90;
+    HardcopyState.HardcopyOption(HardcopyOptionCode::PictureWidth) = 400;
+    HardcopyState.HardcopyOption(HardcopyOptionCode::PictureHeight) = 800;
+    EXPECT_EQ(label(0).front(), "SR40.00 5.00");
 }
 
 TEST_F(Hpgl, CirclesAndArcsDrawInAnIsotropicUserSpace) {
@@ -599,6 +649,29 @@ TEST_F(Hpgl2, FontsAreSelectedOnceAndLabelsPlacedByTheirOrigin) {
     EXPECT_EQ(b[0].substr(0, 2), "SR");
     EXPECT_EQ(Lines(b.begin() + 1, b.end()),
               (Lines{"SL0.;AD 2 1 6 3 7 4148", "LO4", "PU2000 2000", "LBPile\x04", "PU2000 2000", "LBPile\x04"}));
+}
+
+// The size by hand as for HP-GL, with the device's text width factor in place of 1.5 (1.2 for
+// device 2, 1.5 for device 1) and the width factors 1, 0.932, 1.06: sx = 12.5 w or 10 w. The
+// start as for HP-GL; the end (3000, 2000) moves with it, and a centred or right-justified label
+// starts at the middle or the end, except placed character by character (font state 1).
+TEST_F(Hpgl2, LabelSizeAndStartByTheFontStateAndJustification) {
+    labelState();
+    struct Case {
+        int device, fontState, justify;
+        Lines expected;
+    } cases[] = {
+        {2, 0, 0, {"SR12.50 10.00", "PU1036 1961"}},
+        {2, 1, 1, {"SR11.65 12.11", "PU1016 1935"}},
+        {2, 2, 2, {"SR13.25 12.11", "PU3016 1935"}},
+        {2, 0, 1, {"SR12.50 10.00", "PU2036 1961"}},
+        {2, 0, 2, {"SR12.50 10.00", "PU3036 1961"}},
+        {1, 0, 0, {"SR10.00 10.00", "PU1036 1961"}},
+    };
+    for (const Case& c : cases) {
+        device(c.device);
+        EXPECT_EQ(label(c.fontState, c.justify), c.expected) << c.device << " " << c.fontState << " " << c.justify;
+    }
 }
 
 TEST_F(Hpgl, LineTypesAsPatternAndLength) {

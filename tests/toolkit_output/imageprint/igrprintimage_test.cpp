@@ -321,14 +321,22 @@ TEST_F(PrintImage, WhatIsNotPrinted) {
 
 // The default printer is looked up at the first page query and whenever a new look-up is
 // asked for; a look-up forgets the page set-up made before it. Between look-ups the printer and
-// the page set-up stand.
+// the page set-up stand. Each printer tells its own resolution and colours: the default printer
+// 600 dpi and 256 colours, the page set-up's "Plan room" 150 dpi and 2, "Upstairs" nothing.
 TEST_F(PrintImage, ThePageQueryLooksUpTheDefaultPrinterOnlyWhenAskedOrNeverDone) {
-    plat::setPrinterMetricsSource([](const std::string&, plat::PrinterMetrics& m) {
-        m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
+    const std::string found = plat::defaultPrintTarget();
+    plat::setPrinterMetricsSource([found](const std::string& printer, plat::PrinterMetrics& m) {
+        if (printer == found) m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
+        else if (printer == "Plan room") m = plat::PrinterMetrics{150, 150, 0, 0, 1275, 1650, 1275, 1650, 2};
+        else return false;
         return true;
     });
+    // The printer and the resolution a printer device context is made for.
+    const auto context = [] {
+        const std::optional<plat::PrintSettings> s = YYPrinterDeviceContext(0, 1);
+        return s ? s->printer + " " + std::to_string(s->resolution) : std::string("none");
+    };
     plat::setPrinterPapersSource([](const std::string&) { return std::vector<plat::PaperSize>{{"A3", 8, 2970, 4200}}; });
-    const std::string found = plat::defaultPrintTarget();
     const plat::PaperSize own = plat::defaultPaper(found);
     const int ownShort = static_cast<int>(own.width * 72.0 / 254.0 + 0.5), ownLong = static_cast<int>(own.height * 72.0 / 254.0 + 0.5);
     int shortSide = 0, longSide = 0, colours = 0, error = -1;
@@ -339,8 +347,11 @@ TEST_F(PrintImage, ThePageQueryLooksUpTheDefaultPrinterOnlyWhenAskedOrNeverDone)
     EXPECT_TRUE(PrinterDriverSettings.device.empty()) << "the page set-up before the look-up is forgotten";
     EXPECT_EQ(shortSide, ownShort);
     EXPECT_EQ(longSide, ownLong);
+    EXPECT_EQ(colours, 256);
+    EXPECT_EQ(context(), found + " 600");
 
-    // A page set-up on A3 confirmed afterwards, and another name held: no look-up.
+    // A page set-up on A3 confirmed afterwards, and another name held: no look-up; the page
+    // set-up's printer answers.
     PrinterDriverSettings.device = "Plan room";
     PrinterDriverSettings.paperSize = 8;
     HardcopyDefaults.printerName = "Upstairs";
@@ -349,11 +360,12 @@ TEST_F(PrintImage, ThePageQueryLooksUpTheDefaultPrinterOnlyWhenAskedOrNeverDone)
     EXPECT_EQ(HardcopyDefaults.printerName, "Upstairs");
     EXPECT_EQ(shortSide, 842);
     EXPECT_EQ(longSide, 1191);
-    // The printer and paper of the page set-up are those printed on.
-    const std::optional<plat::PrintSettings> context = YYPrinterDeviceContext(0, 1);
-    ASSERT_TRUE(context);
-    EXPECT_EQ(context->printer, "Plan room");
-    EXPECT_EQ(context->paperWidthMm, 297.0);
+    EXPECT_EQ(colours, 2);
+    EXPECT_EQ(context(), "Plan room 150");
+    // The paper of the page set-up is the one printed on.
+    const std::optional<plat::PrintSettings> settings = YYPrinterDeviceContext(0, 1);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->paperWidthMm, 297.0);
 
     // Asked for: the default printer again, the page set-up gone.
     YYPrinterPageSize(1, shortSide, longSide, colours, error);
@@ -362,6 +374,8 @@ TEST_F(PrintImage, ThePageQueryLooksUpTheDefaultPrinterOnlyWhenAskedOrNeverDone)
     EXPECT_TRUE(PrinterDriverSettings.device.empty());
     EXPECT_EQ(shortSide, ownShort);
     EXPECT_EQ(longSide, ownLong);
+    EXPECT_EQ(colours, 256);
+    EXPECT_EQ(context(), found + " 600");
     plat::setPrinterPapersSource(nullptr);
     plat::setPrinterMetricsSource(nullptr);
 }

@@ -16,6 +16,9 @@
 #include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
+#include "toolkit/graphics3d/text/w3dtext.h"
+#include "toolkit/graphics3d/text/w3dtextfont.h"
+#include "toolkit/graphics3d/text/w3dtextjustify.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/scenery3d.h"
 
@@ -61,6 +64,77 @@ void expectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b) 
     ASSERT_EQ(a.size(), b.size());
     ASSERT_FALSE(a.empty());
     for (std::size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(near(a[k], b[k].x, b[k].y, b[k].z, 1e-4)) << k;
+}
+
+// What the strokes spell as a sign written upright at `origin` (x, y and the level), reading
+// along scene x or scene y: "+" for a level bar crossed at its middle by an upright one, "-" for
+// a level bar alone. Each stroke lies in the upright plane through the origin, begins at the
+// origin or after it along the reading direction and stays within `letters` letters (a letter is
+// one unit) of it, and stands on the level within one letter above it; anything else is told as
+// it is.
+std::string signAt(const std::vector<int>& strokes, const Point& origin, bool alongX, int letters = 1) {
+    const auto along = [alongX](const Point& p) { return alongX ? p.x : p.y; };
+    const auto across = [alongX](const Point& p) { return alongX ? p.y : p.x; };
+    int bars = 0, uprights = 0;
+    float barLevel = 0, barMiddle = 0, uprightAt = 0, uprightMiddle = 0;
+    for (int l : strokes) {
+        const std::vector<Point> e = lineVertices(l);
+        if (e.size() != 2) return "a stroke of " + std::to_string(e.size()) + " points";
+        for (const Point& p : e) {
+            if (std::abs(across(p) - across(origin)) > 1e-4f) return "off the plane";
+            if (along(p) < along(origin) - 0.05f || along(p) > along(origin) + static_cast<float>(letters))
+                return "not after the origin";
+            if (p.z < origin.z || p.z > origin.z + 1) return "not on the level";
+        }
+        if (std::abs(e[0].z - e[1].z) < 1e-4f) {
+            ++bars;
+            barLevel = e[0].z;
+            barMiddle = (along(e[0]) + along(e[1])) / 2;
+        } else if (std::abs(along(e[0]) - along(e[1])) < 1e-4f) {
+            ++uprights;
+            uprightAt = along(e[0]);
+            uprightMiddle = (e[0].z + e[1].z) / 2;
+        } else {
+            return "a slanted stroke";
+        }
+    }
+    if (bars == 1 && uprights == 0) return "-";
+    if (bars == 1 && uprights == 1 && std::abs(barMiddle - uprightAt) < 0.01f && std::abs(barLevel - uprightMiddle) < 0.01f)
+        return "+";
+    return std::to_string(bars) + " bars and " + std::to_string(uprights) + " uprights";
+}
+
+// The stroke ends of a text in font 301 as the toolkit writes it in an unturned frame from its
+// origin (x along the text, y up, z 0): the letters' own shapes, in a model of their own.
+std::vector<Point> glyphs(std::string_view text) {
+    W3dModelInit(5000, 5000, 10, std::nullopt, std::nullopt, std::nullopt, 1000);
+    W3dTextJustify(0, 0);
+    W3dTextFont(301);
+    W3dText(text);
+    std::vector<Point> out;
+    for (int l = 1; l <= Model3D.LineCount; ++l)
+        for (const Point& p : lineVertices(l)) out.push_back(p);
+    return out;
+}
+
+// The letters stood up at the origin, reading along scene x or scene y.
+std::vector<Point> placed(const std::vector<Point>& letters, const Point& origin, bool alongX) {
+    std::vector<Point> out;
+    for (const Point& p : letters)
+        out.push_back(alongX ? Point{origin.x + p.x, origin.y, origin.z + p.y} : Point{origin.x, origin.y + p.x, origin.z + p.y});
+    return out;
+}
+
+std::vector<Point> strokePoints(const std::vector<int>& lines) {
+    std::vector<Point> out;
+    for (int l : lines)
+        for (const Point& p : lineVertices(l)) out.push_back(p);
+    return out;
+}
+
+std::vector<int> strokes(const std::vector<int>& lines, std::size_t from, std::size_t count) {
+    if (from + count > lines.size()) return {};
+    return std::vector<int>(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(from + count));
 }
 
 // A model of its own holding what `draw` adds in the colour: the reference for texts.
@@ -172,6 +246,33 @@ TEST_F(Deformed, PairsShareTheirScaleAndTheScalingFactorStretchesOrdinatesOnly) 
                      twice.NODE3DZ(1, 3)));
 }
 
+// The two text procedures by hand: a text of 256 characters, "-+" and blanks, written at (2, 3)
+// 4 below the pile-top level 10 stands on the level 6, the "-" first from the point, the "+"
+// after it, reading along scene x or scene y; the transformation is as it was.
+TEST_F(Deformed, TextProceduresWriteUprightFromTheirPointAlongTheirAxis) {
+    const std::vector<Point> letters = glyphs("-+");
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "along x" : "along z");
+        W3dModelInit(5000, 5000, 10, std::nullopt, std::nullopt, std::nullopt, 1000);
+        int MNUM = 0;
+        scene3d::newMaterial(MNUM, kRed, 1);
+        const std::string text = "-+" + std::string(254, ' ');
+        if (alongX) WRITETEXTIN3DMODELXDIR(2, 3, 4, text);
+        else WRITETEXTIN3DMODELZDIR(2, 3, 4, text);
+        const std::vector<int> lines = linesOfColour(kRed);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(signAt(strokes(lines, 0, 1), {2, 3, 6}, alongX), "-");
+        EXPECT_EQ(signAt(strokes(lines, 1, 2), {2, 3, 6}, alongX, 2), "+");
+        const float minusEnd = alongX ? lineVertices(lines[0])[1].x : lineVertices(lines[0])[1].y;
+        for (int l : {lines[1], lines[2]})
+            for (const Point& p : lineVertices(l)) EXPECT_GT(alongX ? p.x : p.y, minusEnd);
+        expectSamePoints(strokePoints(lines), placed(letters, {2, 3, 6}, alongX));
+        Matrix4 m{};
+        W3dTransformGet(m);
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k], k % 5 == 0 ? 1.0f : 0.0f) << k;
+    }
+}
+
 TEST_F(Deformed, MarkersStandBeyondTheOrdinatesAtTheExtremes) {
     struct Case {
         const char* name;
@@ -183,6 +284,7 @@ TEST_F(Deformed, MarkersStandBeyondTheOrdinatesAtTheExtremes) {
     const Case cases[] = {{"Ux", 2, 1, 1, 4, 51, 0.01, -0.005},
                           {"Mx", 4, 2, 26, 3, 1, 50.0, -25.0},
                           {"zero SRz", 9, 1, 1, 1, 1, 0.0, 0.0}};
+    const std::vector<Point> plus = glyphs("+"), minus = glyphs("-");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetModel();
@@ -195,27 +297,60 @@ TEST_F(Deformed, MarkersStandBeyondTheOrdinatesAtTheExtremes) {
         const DeformedWork& w = build(c.q);
         EXPECT_EQ(w.MAXPILENUM, c.maxPile);
         EXPECT_EQ(w.MINPILENODE, c.minNode);
-        const std::vector<Point> markers = drawnPoints(kRed);
         Matrix4 m{};
         W3dTransformGet(m);
         for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k], k % 5 == 0 ? 1.0f : 0.0f) << k;
 
-        // By hand: the ordinate's end, then P (1.5 P) further along its direction.
-        const auto place = [&](int p, int n, double value, float offset, const char* sign) {
+        // By hand: the ordinate's end, then P (1.5 P) further along its direction, at the level
+        // of the node. Ux's ordinate runs along scene x; Mx's along scene y, the negated global z,
+        // where a zero ordinate counts as pointing to global +z.
+        const auto origin = [&](int p, int n, double value, float offset) {
             const double ordinate = kFactor * kUnit * (c.maxValue == 0 ? 0 : value / c.maxValue);
-            const float x = static_cast<float>(w.NODE3DX(p, n)), y = static_cast<float>(w.NODE3DY(p, n));
-            const float depth = 10.0f - static_cast<float>(w.NODE3DZ(p, n));
-            if (c.q == 2)
-                WRITETEXTIN3DMODELXDIR(x + static_cast<float>(ordinate) + (ordinate >= 0 ? offset : -offset), y, depth,
-                                       sign);
-            else  // scene y = -global z: a zero ordinate counts as pointing to global +z
-                WRITETEXTIN3DMODELZDIR(x, y + static_cast<float>(ordinate) + (ordinate > 0 ? offset : -offset), depth,
-                                       sign);
+            Point o{static_cast<float>(w.NODE3DX(p, n)), static_cast<float>(w.NODE3DY(p, n)),
+                    static_cast<float>(w.NODE3DZ(p, n))};
+            if (c.q == 2) o.x += static_cast<float>(ordinate) + (ordinate >= 0 ? offset : -offset);
+            else o.y += static_cast<float>(ordinate) + (ordinate > 0 ? offset : -offset);
+            return o;
         };
-        expectSamePoints(markers, reference(kRed, [&] {
-                             place(c.maxPile, c.maxNode, c.maxValue, kP, "+");
-                             place(c.minPile, c.minNode, c.minValue, 1.5f * kP, "-");
-                         }));
+        const std::vector<int> lines = linesOfColour(kRed);
+        ASSERT_EQ(lines.size(), 3u);
+        const Point high = origin(c.maxPile, c.maxNode, c.maxValue, kP);
+        const Point low = origin(c.minPile, c.minNode, c.minValue, 1.5f * kP);
+        EXPECT_EQ(signAt(strokes(lines, 0, 2), high, c.q == 2), "+");
+        EXPECT_EQ(signAt(strokes(lines, 2, 1), low, c.q == 2), "-");
+        std::vector<Point> both = placed(plus, high, c.q == 2);
+        for (const Point& p : placed(minus, low, c.q == 2)) both.push_back(p);
+        expectSamePoints(strokePoints(lines), both);
+        EXPECT_TRUE(facetsOfColour(kRed).empty());
+    }
+}
+
+// The local axes of piles of four batters, then of four without a z batter (the vertical pile
+// among them), stand at the undeformed heads whatever the result, each one metre long: u green
+// towards the toe, v blue and w red across the pile, as the batters give them by hand.
+TEST_F(Deformed, LocalAxesOfBatteredPilesPointAsTheirBattersSay) {
+    const double sets[2][4][2] = {{{0.5, 0.25}, {-0.3, -0.4}, {0, 0.25}, {0.2, -0.5}},
+                                  {{0, 0}, {0.5, 0}, {-0.2, 0}, {0, -0.1}}};
+    const int colours[3] = {IGrRGB(0, 191, 0), IGrRGB(0, 0, 255), IGrRGB(255, 0, 0)};
+    VIEW3DSTATE.options.SHOWLOCALAXES = 1;
+    DISPTPILECAPGC(1) = 0.01;
+    for (const auto& batters : sets) {
+        for (int i = 1; i <= 4; ++i) {
+            PILEXBG(i) = batters[i - 1][0], PILEZBG(i) = batters[i - 1][1];
+            PILEALPHAG(i) = batterAngle(PILEXBG(i)), PILEBETAG(i) = batterAngle(PILEZBG(i));
+            DISPUW(i, 1) = 0.01;
+        }
+        build(10);
+        for (int i = 1; i <= 4; ++i) {
+            const std::array<Point, 3> axes = pileAxes(batters[i - 1][0], batters[i - 1][1]);
+            const Point head{static_cast<float>(PILEXG(i)), static_cast<float>(-PILEZG(i)), 10};
+            for (int a = 0; a < 3; ++a) {
+                const std::vector<Point> drawn = linesFrom(colours[a], head);
+                ASSERT_EQ(drawn.size(), 1u) << batters[i - 1][0] << " " << batters[i - 1][1] << " " << "uvw"[a];
+                EXPECT_TRUE(near(drawn[0], axes[a].x, axes[a].y, axes[a].z, 1e-5))
+                    << batters[i - 1][0] << " " << batters[i - 1][1] << " " << "uvw"[a];
+            }
+        }
     }
 }
 

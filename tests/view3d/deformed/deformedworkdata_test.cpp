@@ -75,9 +75,9 @@ TEST_F(Deformed, MaximaIgnoreStaleValuesBeyondTheModel) {
 }
 
 // The local axes are drawn from the second angle in a form of its own, which the pile-head
-// transform takes negated as the batter angles are.
+// transform takes negated as the batter angles are; no z batter keeps 0.
 TEST_F(Deformed, BatterAnglesInTheLocalAxisForm) {
-    const double betas[] = {0, 10, -10}, expected[] = {-180, 10, -190};
+    const double betas[] = {0, 10, -10}, expected[] = {0, 10, -190};
     for (int c = 0; c < 3; ++c) {
         PILEBETAG(1) = betas[c];
         PILEALPHAG(1) = 7;

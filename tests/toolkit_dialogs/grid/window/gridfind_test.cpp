@@ -19,6 +19,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -188,7 +189,8 @@ TEST_F(GridFind, ClosingTheFindOrReplaceDialogEndsItsCommand) {
 }
 
 // The Find, Replace and Save As HTML dialogs go while the field changes they turned on are still
-// told; the program's own setting comes back only after them.
+// told; the program's own setting comes back only after them. Replace sets the grid's cell again
+// before its dialog goes, which takes the block away; Find and Save As HTML leave the block.
 TEST_F(GridFind, TheDialogGoesBeforeTheFieldChangeSettingComesBack) {
     const int n = openSmall();
     struct Case {
@@ -196,14 +198,20 @@ TEST_F(GridFind, TheDialogGoesBeforeTheFieldChangeSettingComesBack) {
     };
     for (const auto [dialog, command] : {Case{32106, GridCmdFind}, Case{32134, GridCmdReplace}, Case{32114, GridCmdSaveHtml}}) {
         WMessageEnable(FieldChanged, 0);
+        YYGridSelect(grid(), 0, 1, 0, 1);
         WDialogLoad(dialog, dialog, n);
         int toldWhenGone = -1;
-        WatchHide hidden(*findDialogById(dialog)->host, [&] { toldWhenGone = MessageEnabled[FieldChanged]; });
+        bool blockWhenGone = false;
+        WatchHide hidden(*findDialogById(dialog)->host, [&] {
+            toldWhenGone = MessageEnabled[FieldChanged];
+            blockWhenGone = grid().selectionFirstRow == 0 && grid().selectionLastColumn == 1;
+        });
         clickLater(dialog, 2);
         YYGridWindowCommand(n, command);
         EXPECT_EQ(findDialogById(dialog), nullptr) << dialog;
         EXPECT_EQ(toldWhenGone, 1) << dialog;
         EXPECT_EQ(MessageEnabled[FieldChanged], 0) << dialog;
+        EXPECT_EQ(blockWhenGone, dialog != 32134) << dialog;
     }
 }
 
