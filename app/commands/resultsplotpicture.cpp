@@ -68,11 +68,11 @@ void putResultsBitmap() {
 }
 
 // The plot into a fresh bitmap, then into the picture; with `values` the value grid and the
-// extremes are filled for it as well.
+// extremes are filled for it as well, also when no bitmap could be made.
 void drawResultsPlot(int quantity, bool values) {
-    if (!plotIntoNewBitmap(quantity)) return;
+    const bool drawn = plotIntoNewBitmap(quantity);
     if (values) shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
-    putResultsBitmap();
+    if (drawn) putResultsBitmap();
 }
 
 // Dialog 140 opened on a quantity: its icon (0 keeps it), its radio button on, the piles set up

@@ -7,7 +7,7 @@
 #include "input/layout/layoutids.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/charts/pgaxes.h"
 #include "toolkit/graphics/charts/pggraph.h"
@@ -74,13 +74,11 @@ void pictureUnits() {
 void arialFont(int style, float width, float height) { WGrTextFont(100, style, width, height, "Arial"); }
 
 // Every pile's number on its marker: the pile chosen in the panel's list (CURRENTITEMNUM, read
-// here) bold red and larger, the others blue.
+// here) bold red and larger, the others blue. A panel not loaded is reported by the toolkit; no
+// pile is chosen then (another dialog's list 1078 is not read).
 void labelPiles(const PlanRange& r, float width, float height, float chosenScale) {
-    CURRENTITEMNUM = 0;
-    if (findDialogById(PileListPanel)) {
-        WDialogSelect(PileListPanel);
-        CURRENTITEMNUM = chosenItemNumber(PileList);
-    }
+    WDialogSelect(PileListPanel);
+    CURRENTITEMNUM = DialogTable.currentDialogId == PileListPanel ? chosenItemNumber(PileList) : 0;
     IGrColourMode(24);
     for (int i = 1; i <= PILEN; ++i) {
         if (i == CURRENTITEMNUM) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -22,7 +23,6 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QStyleOptionTab>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QTextCursor>
@@ -55,8 +55,8 @@ protected:
 
 // Tabs whose disabled labels are embossed, as a dialog's tab field draws them, rather than in
 // the style's grey: the tab's face inset by 2 pixels (3 at the right of the last tab) made flat,
-// and the label where the style puts an enabled one, first in the highlight colour one pixel
-// right and down, then in the shadow colour where it belongs.
+// and the label centred across it one pixel below its top, first in the highlight colour one
+// pixel right and down, then in the shadow colour where it belongs.
 class EmbossedTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -72,10 +72,8 @@ protected:
             const QRect face = tabRect(k).adjusted(2, 2, k == count() - 1 ? -3 : -2, -2);
             if (!face.isValid() || !face.intersects(e->rect())) continue;
             p.fillRect(face, colours.color(QPalette::Button));
-            QStyleOptionTab option;
-            initStyleOption(&option, k);
-            const QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
-            const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+            const QRect text = face.adjusted(0, 1, 0, 0);
+            const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic;
             p.setClipRect(face);
             p.setPen(colours.color(QPalette::Light));
             p.drawText(text.translated(1, 1), flags, tabText(k));
@@ -83,6 +81,14 @@ protected:
             p.drawText(text, flags, tabText(k));
             p.setClipping(false);
         }
+    }
+    // Up and Down go nowhere while any tab is disabled; otherwise the bar handles them as it
+    // does. Left and Right move to the nearest enabled tab, as the bar does by itself.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down) return QTabBar::keyPressEvent(e);
+        for (int k = 0; k < count(); ++k)
+            if (!isTabEnabled(k)) return;  // accepted: swallowed
+        QTabBar::keyPressEvent(e);
     }
 };
 

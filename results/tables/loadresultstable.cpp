@@ -56,7 +56,7 @@ void LOADRESULTSTABLE() {
         gridColourRows(NodeTableGrid, -1, backgrounds);
         // The real columns a column at a time (tens of thousands of rows), each in CellFormat.
         std::vector<double> column(static_cast<std::size_t>(rows));
-        const auto put = [&](int c) { WGridPutDouble(NodeTableGrid, c, column, rows, CellFormat); };
+        const auto put = [&](int c) { gridPutDoubles(NodeTableGrid, c, column, CellFormat); };
         for (int K = 1; K <= list.PILENUM; ++K) {
             const int P = list.PILENO[static_cast<std::size_t>(K - 1)];
             for (int J = 1; J <= nodes; ++J)

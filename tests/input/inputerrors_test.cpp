@@ -271,8 +271,14 @@ const Case Cases[] = {
      [] { return LOADNUM == MAXLOADCASES && FY(MAXLOADCASES) == MAXLOADCASES &&
                  gridRows(loads::LoadCaseTable, loads::CaseGrid) == MAXLOADCASES; }},
     // The grids hold every pile (and the spacing grid every count the wizard takes), so none
-    // refuses a row count or a cell.
-    {"LayoutTableOf500Piles", 0, "", fiveHundredPiles, LOADPILELAYOUTTABLEINPUT,
+    // refuses a row count or a cell. The pile page is loaded, as the program has it: the plan
+    // drawn after the table reads its list.
+    {"LayoutTableOf500Piles", 0, "",
+     [] {
+         fiveHundredPiles();
+         WDialogLoad(pilelayout::PileListPanel);
+     },
+     LOADPILELAYOUTTABLEINPUT,
      [] { return gridRows(pilelayout::LayoutTableDialog, pilelayout::LayoutGrid) == MAXPILES; }},
     {"ConnectionTableOf500Piles", 0, "", fiveHundredPiles, LOADPILETOPCONNECTIONINPUT,
      [] { return gridRows(pilelayout::ConnectionDialog, pilelayout::ConnectionGrid) == MAXPILES; }},

@@ -588,7 +588,8 @@ TEST_F(FieldChanges, EachQuantityRadioReplotsItsOwnQuantityWithOneBitmapAlive) {
 }
 
 // A replot releases the plot's bitmap first, also when there is none yet; a plot whose bitmap
-// cannot be made (no memory to spare) draws nothing, where it would go over the current window.
+// cannot be made (no memory to spare) draws nothing, where it would go over the current window,
+// and the values of the quantity chosen are filled all the same.
 TEST_F(FieldChanges, AReplotReleasesItsBitmapFirstAndWithoutOneDrawsNothing) {
     WDialogLoad(resultsdialog::DialogId);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
@@ -603,7 +604,7 @@ TEST_F(FieldChanges, AReplotReleasesItsBitmapFirstAndWithoutOneDrawsNothing) {
     plat::setPixelMemoryLimit(1);
     changed(RESULTQUANTITYRADIOS[2]);
     plat::setPixelMemoryLimit(0);
-    EXPECT_EQ(calls, Calls{});
+    EXPECT_EQ(calls, Calls{"LOADRESULTSDIALOG 3 1"});
     EXPECT_LE(RESULTSPLOTBITMAP, 0);
 }
 

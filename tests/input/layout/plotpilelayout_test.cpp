@@ -70,6 +70,20 @@ TEST_F(LayoutPlot, TheChosenLabelIsRedTheOthersBlueAndNoneRedWithoutAChoice) {
     }
 }
 
+// Without the pile list panel the plot says so through the toolkit, and no pile is chosen: a
+// pile chosen before the panel went is not drawn red.
+TEST_F(LayoutPlot, WithoutThePanelThePlotReportsItAndChoosesNoPile) {
+    chosenLabel(2);
+    ASSERT_EQ(CURRENTITEMNUM, 2);
+    WDialogSelect(Panel);
+    WDialogUnload();
+    PLOTPILELAYOUT();
+    EXPECT_EQ(WInfoError(1), 1008);
+    EXPECT_EQ(CURRENTITEMNUM, 0);
+    EXPECT_LT(centreOf(Plot, Picture, red).x, 0);
+    EXPECT_GE(centreOf(Plot, Picture, blue).x, 0);
+}
+
 TEST_F(LayoutPlot, TheArrowsStayInTheCornerAndTwoCallsGiveOnePicture) {
     // A point on each arrow's shaft, in the picture's own fractions (y up).
     auto arrowsAt = [&] {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QSlider>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
@@ -265,7 +267,8 @@ TEST(DialogWindow, AProgressBarShowsItsPositionsShare) {
 }
 
 // A tab that cannot be chosen shows its label embossed on a flat face: a light copy of the label
-// one pixel right of and below its shadow-coloured one, inside the tab inset by 2 pixels.
+// one pixel right of and below its shadow-coloured one, inside the tab inset by 2 pixels, the
+// label centred across the face with its top one pixel below the face's.
 TEST(DialogWindow, ADisabledTabsLabelIsEmbossed) {
     std::unique_ptr<plat::DialogHost> host;
     plat::ControlSpec spec;
@@ -313,6 +316,38 @@ TEST(DialogWindow, ADisabledTabsLabelIsEmbossed) {
     EXPECT_NEAR(light.y, dark.y + 1, 1);
     EXPECT_NEAR(light.right(), dark.right() + 1, 1);
     EXPECT_NEAR(light.bottom(), dark.bottom() + 1, 1);
+    const QFontMetrics metrics(plat::cp(tabs).tabs->font());
+    const QRect ink = metrics.tightBoundingRect("Advanced");
+    EXPECT_NEAR(dark.y, label.y + 1 + metrics.ascent() + ink.top(), 1);
+    EXPECT_NEAR(dark.x, label.x + (label.width - metrics.horizontalAdvance("Advanced")) / 2.0 + ink.left(), 1.5);
+}
+
+// Up and Down on a tab bar go on to the dialog, as the bar leaves them, but nowhere while a tab is
+// disabled; Left and Right are the bar's own.
+TEST(DialogWindow, UpAndDownLeaveATabBarOnlyWhileNoTabIsDisabled) {
+    std::unique_ptr<plat::DialogHost> host;
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::TabBar;
+    plat::Control& tabs = shownControl(host, spec);
+    tabs.setItems({"Basic", "Advanced", "Output"});
+    tabs.setCurrent(0);
+    int keys = 0;
+    host->setHandler([&keys](plat::Widget&, const plat::Event& e) { keys += e.kind == plat::EventKind::KeyDown; });
+    tabs.focusInput();
+    plat::processPendingEvents();
+    const auto reaching = [&](int key) {
+        keys = 0;
+        plat::postKey(tabs, key);
+        plat::processPendingEvents();
+        return keys;
+    };
+    EXPECT_EQ(reaching(plat::key::Down), 1);
+    EXPECT_EQ(reaching(plat::key::Up), 1);
+    EXPECT_EQ(reaching(plat::key::Right), 0);
+    tabs.setDisabledItems({2});
+    EXPECT_EQ(reaching(plat::key::Down), 0);
+    EXPECT_EQ(reaching(plat::key::Up), 0);
+    host->setHandler(nullptr);
 }
 
 // A read-only multi-line edit whose text outgrows it gets a vertical scroll bar, whatever its

@@ -329,6 +329,12 @@ TEST_F(Presentation, AxisNumberTexts) {
         ASSERT_GT(first, 0) << c.text;
         EXPECT_EQ(std::string(PgState.numberText.data() + first - 1, static_cast<std::size_t>(last - first + 1)), c.text);
     }
+    // "0.0" is shown by its last character, the zero in the ninth place of "(F9.1)".
+    PgState.decimals = 1;
+    int first = 0, last = 0;
+    YYPgAxisNumberText(0.04f, -2, false, first, last);
+    EXPECT_EQ(first, 9);
+    EXPECT_EQ(last, 9);
 }
 
 TEST_F(Presentation, LongXNumbersShrinkToTheirSpacingAndYNumbersKeepTheirSize) {

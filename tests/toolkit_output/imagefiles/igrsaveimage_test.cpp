@@ -22,6 +22,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"
 #include "toolkit/output/imagefiles/jpegcodec.h"
@@ -286,6 +287,32 @@ TEST_F(SaveImage, AFileThatCannotBeWrittenKeepsTheOldOne) {
     // Nothing is left beside the target.
     for (const auto& e : std::filesystem::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".bmp."), std::string::npos) << e.path();
+}
+
+// A PCX or PNG file is made, and the JPEG encoder started, before the picture is captured; a BMP
+// after it. So an area with nothing to capture gives, where the file cannot be made, the file's
+// error for all but a BMP; where it can, the capture's error (the encoder's own, which refuses an
+// empty picture, for a JPEG). An older file stays as it was, and nothing is left beside it.
+TEST_F(SaveImage, EachFormatMakesItsFileBeforeOrAfterTheCaptureAsItsOrderSays) {
+    selectPicture();
+    std::ofstream("old.png") << "old picture";
+    const auto before = std::distance(std::filesystem::directory_iterator("."), {});
+    struct Case {
+        const char* name;
+        int error;
+    };
+    const Case cases[] = {{"nofolder/empty.bmp", 1072}, {"nofolder/empty.pcx", 1}, {"nofolder/empty.png", 1},
+                          {"nofolder/empty.jpg", 1},    {"empty.bmp", 1072},        {"empty.pcx", 1072},
+                          {"old.png", 1072},            {"empty.jpg", 1120}};
+    const ClipWindowType whole = ClipWindow;
+    for (const Case& c : cases) {
+        ClipWindow.iright = ClipWindow.ileft - 1;  // not one column
+        IGrSaveImage(c.name);
+        ClipWindow = whole;
+        EXPECT_EQ(reported().number, c.error) << c.name;
+    }
+    EXPECT_EQ(harness::fileByteValues("old.png").size(), 11u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before);
 }
 
 // A file-size limit (ulimit -f) stands for a full disk: the write fails half-way.

@@ -21,6 +21,7 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -394,6 +395,33 @@ TEST_F(MetafileSlots, AStoredPictureIsPlayedIntoAnImageField) {
     }
     EXPECT_EQ(YYDialogFindField(1701)->picture.get(), &shown);  // a refused picture leaves the one shown
     WindowCloseAll();
+    res::useCatalogue(nullptr);
+}
+
+// A static of the metafile style shows, from its dialog's start, the stored picture of its own
+// id as played; a bitmap of the same id is not it, and without a picture it shows nothing.
+TEST_F(MetafileSlots, AMetafileStaticShowsTheStoredPictureOfItsId) {
+    redQuarter(0);
+    const std::vector<std::uint8_t> picture = outputHooks().metafileBytes(0);
+    const res::DataResource data[] = {{"KZVMETAFILE", 52, picture.data(), static_cast<int>(picture.size())}};
+    res::Catalogue catalogue = res::programCatalogue();
+    catalogue.data = data;
+    res::useCatalogue(&catalogue);
+    res::Control c{res::ControlClass::Static, 52, "", 0, 0, 40, 20, {}};
+    c.style.add(res::Style::Metafile);
+    const plat::FontSpec font;
+    const plat::DialogBaseUnits base = plat::dialogBaseUnits(font);
+    const Field f = prepareField(c, base, font);
+    ASSERT_TRUE(f.picture);
+    EXPECT_EQ(f.imageKind, 3);
+    EXPECT_EQ(f.picture->width(), DisplayInfo.pixelsPerInch);
+    EXPECT_EQ(f.picture->pixel(5, 5), 0x0000FF);
+    for (const int id : {32110, 53}) {  // a bitmap's id; no resource at all
+        c.id = id;
+        const Field none = prepareField(c, base, font);
+        EXPECT_EQ(none.picture, nullptr) << id;
+        EXPECT_EQ(none.imageKind, 0) << id;
+    }
     res::useCatalogue(nullptr);
 }
 

@@ -55,9 +55,18 @@ void normaliseButton(Field& f) {
 
 // Buttons and statics with an image style show the icon or bitmap whose id is the control id.
 // A button without that image loses its image style and shows its text. A static of the
-// metafile style shows the bitmap of its id: no resource of ours is a metafile.
+// metafile style shows the stored picture (data kind KZVMETAFILE) of its id as played.
 void attachImage(Field& f) {
-    const bool icon = f.style.has(Style::Icon), bitmap = f.style.has(Style::Bitmap) || f.style.has(Style::Metafile);
+    if (f.cls == FieldClass::Static && f.style.has(Style::Metafile)) {
+        if (f.id <= 0) return;
+        f.picture = outputHooks().playStoredPicture(f.id);
+        if (f.picture) {
+            f.imageKind = 3;
+            f.imageId = f.id;
+        }
+        return;
+    }
+    const bool icon = f.style.has(Style::Icon), bitmap = f.style.has(Style::Bitmap);
     if (!icon && !bitmap) return;
     if (icon && f.id > 0 && res::findIcon(f.id)) {
         f.imageKind = 1;

@@ -50,7 +50,7 @@ void YYPgAxisNumberText(float value, int exponent, bool extra, int& first, int& 
     if (first == 0) return;
     const std::string_view word(text.data() + first - 1, static_cast<std::size_t>(last - first + 1));
     if (word == "0.0") {
-        last = first;
+        first = last;
     } else if (word.starts_with('0')) {
         if (word.size() > 2) ++first;
         else last = first;

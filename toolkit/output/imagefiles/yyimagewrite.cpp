@@ -12,8 +12,9 @@
 
 namespace {
 
-// The screen is true colour: more than 8 bits per pixel count as 256 colours.
-constexpr int kToolkitColourCount = 256;
+// The screen is true colour: more than 8 bits per pixel count as 256 colours, and a capture has
+// 32 bits a pixel.
+constexpr int kToolkitColourCount = 256, kCaptureBits = 32;
 
 int writeToClipboard(const plat::Surface& surface, int left, int top, int width, int height, int& secondary) {
     std::vector<int> pixels;
@@ -38,17 +39,19 @@ void YYImageWrite(int kind, int left, int top, int right, int bottom, int qualit
         return;
     const int width = right - left + 1, height = bottom - top + 1;
     const plat::Surface* surface = CurrentDrawable.context;
-    if (!surface || width < 1 || height < 1) {
-        error = ToolkitError::ImageSaveApiFailed;
-        return;
-    }
     if (kind == ImageClipboard) {
-        error = writeToClipboard(*surface, left, top, width, height, secondary);
+        error = surface && width >= 1 && height >= 1 ? writeToClipboard(*surface, left, top, width, height, secondary)
+                                                     : ToolkitError::ImageSaveApiFailed;
         return;
     }
     // BMP takes the picture as it is; the others a bitmap of even width.
     const int bitmapWidth = kind == ImageBmp ? width : (width + 1) / 2 * 2;
     Dib dib;
-    error = captureDib(*surface, left, top, width, height, bitmapWidth, dib, secondary);
-    if (error == 0) YYImageWriteDib(kind, dib, width, quality, resolution, kToolkitColourCount, error, secondary, fileName);
+    const DibCapture capture = [&](int& e, int& s) -> const Dib* {
+        e = surface ? captureDib(*surface, left, top, width, height, bitmapWidth, dib, s)
+                    : ToolkitError::ImageSaveApiFailed;
+        return e == 0 ? &dib : nullptr;
+    };
+    imageFileWrite(kind, width, height, bitmapWidth, kCaptureBits, capture, quality, resolution, kToolkitColourCount,
+                   error, secondary, fileName);
 }

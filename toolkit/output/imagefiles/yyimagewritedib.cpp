@@ -1,4 +1,5 @@
-// YYImageWriteDib (yyimagewrite.h): a device-independent bitmap as a BMP, PCX, PNG or JPEG file.
+// imageFileWrite and YYImageWriteDib (yyimagewrite.h): a device-independent bitmap as a BMP, PCX,
+// PNG or JPEG file, captured where the format's order puts the capture.
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"
 
@@ -87,47 +88,57 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
     return writeChunk(file, "IEND", nullptr, 0) ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
-// The JPEG library writes the file by name: the temporary file of `file`.
-int writeJpeg(ImageFileOut& file, const Dib& dib, int width, int quality, int resolution, int& secondary) {
-    int status = 0, finishSecondary = 0;
-    YYJpegWriteStart(file.temporaryName().c_str(), width, dib.header.height, quality, resolution, status, secondary);
+// The JPEG library writes the file by name: the temporary file of `file`. The encoder starts
+// before the capture is made.
+int writeJpeg(ImageFileOut& file, int width, int height, int quality, int resolution, const DibCapture& capture,
+              int& secondary) {
+    int status = 0, finishSecondary = 0, captureError = 0;
+    YYJpegWriteStart(file.temporaryName().c_str(), width, height, quality, resolution, status, secondary);
     if (status == 0) {
-        std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(width));
-        int abort = 0;
-        for (int i = 0; i < dib.header.height && abort == 0; ++i) {
-            dibRowToRgb(dib.rowFromTop(i), width, dib.header.bitCount, dib.header.compression == 3, dib.colourTable,
-                        4, rgb.data());
-            YYJpegWriteRow(rgb.data(), abort);
+        if (const Dib* dib = capture(captureError, secondary)) {
+            std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(width));
+            int abort = 0;
+            for (int i = 0; i < height && abort == 0; ++i) {
+                dibRowToRgb(dib->rowFromTop(i), width, dib->header.bitCount, dib->header.compression == 3,
+                            dib->colourTable, 4, rgb.data());
+                YYJpegWriteRow(rgb.data(), abort);
+            }
         }
     }
     const int started = status;
     YYJpegWriteFinish(status, finishSecondary);
-    if (started != 0) return started;
+    if (started != 0 || captureError != 0) return started != 0 ? started : captureError;
     secondary = finishSecondary;
     return status;
 }
 
 }  // namespace
 
-void YYImageWriteDib(int kind, const Dib& dib, int width, int quality, int resolution, int colourCount, int& error,
-                     int& secondary, const char* fileName) {
+void imageFileWrite(int kind, int width, int height, int bitmapWidth, int bitCount, const DibCapture& capture,
+                    int quality, int resolution, int colourCount, int& error, int& secondary, const char* fileName) {
     error = secondary = 0;
     if (kind != ImageBmp && kind != ImagePcx && kind != ImagePng && kind != ImageJpeg) return;
+    const Dib* dib = nullptr;
+    const auto take = [&] { return (dib = capture(error, secondary)) != nullptr; };
+    // A BMP is made from its capture; the other files exist before theirs.
+    if (kind == ImageBmp && !take()) return;
     ImageFileOut file;
     error = file.create(fileName, secondary);
     if (error != 0) return;
     switch (kind) {
-        case ImageBmp: error = writeBmp(file, dib, resolution); break;
+        case ImageBmp: error = writeBmp(file, *dib, resolution); break;
         case ImagePcx: {
-            const int planes = colourCount >= 256 || dib.header.bitCount > 8 ? 3 : 1;
+            const int planes = colourCount >= 256 || bitCount > 8 ? 3 : 1;
             std::uint8_t header[128];
-            pcxHeader(width, dib.header.height, planes, dib.header.width, resolution, header);
-            error = file.write(header, sizeof header) ? pcxRowsWrite(file, dib, planes)
-                                                      : ToolkitError::FileReadWriteFailed;
+            pcxHeader(width, height, planes, bitmapWidth, resolution, header);
+            if (!file.write(header, sizeof header)) error = ToolkitError::FileReadWriteFailed;
+            else if (take()) error = pcxRowsWrite(file, *dib, planes);
             break;
         }
-        case ImagePng: error = writePng(file, dib, width, resolution, secondary); break;
-        case ImageJpeg: error = writeJpeg(file, dib, width, quality, resolution, secondary); break;
+        case ImagePng:
+            if (take()) error = writePng(file, *dib, width, resolution, secondary);
+            break;
+        case ImageJpeg: error = writeJpeg(file, width, height, quality, resolution, capture, secondary); break;
     }
     if (error == 2) secondary = file.osError();
     if (error == 0) {
@@ -136,3 +147,8 @@ void YYImageWriteDib(int kind, const Dib& dib, int width, int quality, int resol
     }
 }
 
+void YYImageWriteDib(int kind, const Dib& dib, int width, int quality, int resolution, int colourCount, int& error,
+                     int& secondary, const char* fileName) {
+    imageFileWrite(kind, width, dib.header.height, dib.header.width, dib.header.bitCount,
+                   [&dib](int&, int&) { return &dib; }, quality, resolution, colourCount, error, secondary, fileName);
+}

@@ -1,12 +1,17 @@
 // Blocks of grid cells and the clipboard.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "platform/desktop/clipboard.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/model/gridblock.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridview.h"
 
 namespace {
 
@@ -180,6 +185,44 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     mark(g, DoubleCol, 2, MenuCol, 3);
     YYGridClearBlock(g, true);
     EXPECT_FALSE(MessageSlot.ready);
+}
+
+// A store into a cell and a paste cancel the marked block as the grid's own cancel does: its
+// cells are painted again without the mark, and a grid that reports selection changes reports
+// the removal.
+TEST_F(Grids, AStoreOrAPasteCancelsTheBlockAsTheGridDoes) {
+    GridRecord& g = piles();
+    YYGridCloseEditor(g, false);
+    g.style |= GridReportSelection;
+    g.style &= ~GridReportBlockChanges;  // the paste's own report would follow
+    MessageEnabled[FieldChanged] = 1;
+    std::set<std::pair<int, int>> painted;
+    GridViewHooks h;
+    h.repaintCell = [&](GridRecord&, int column, int row) { painted.emplace(column, row); };
+    setGridViewHooks(h);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"store", [&] { YYGridStoreCell(g, TextCol, 20, 0, "x", {}); }},
+        {"paste", [&] {
+             g.currentColumn = TextCol;
+             g.currentRow = 20;
+             gridPasteText(g, "y");
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        mark(g, IntegerCol, 0, RealCol, 1);
+        painted.clear();
+        MessageSlot.ready = false;
+        change();
+        EXPECT_EQ(g.selectionFirstRow, -1) << name;
+        EXPECT_TRUE(painted.count({IntegerCol, 0}) && painted.count({RealCol, 1})) << name;
+        EXPECT_TRUE(MessageSlot.ready) << name;
+        EXPECT_EQ(MessageSlot.type, FieldChanged) << name;
+        EXPECT_EQ(MessageSlot.value1, 1484) << name;
+        EXPECT_EQ(MessageSlot.value3, 2) << name;
+        EXPECT_EQ(MessageSlot.value4, 1) << name;
+    }
+    MessageEnabled[FieldChanged] = 0;
+    bindGridView();
 }
 
 TEST_F(Grids, CutCopiesThenClears) {

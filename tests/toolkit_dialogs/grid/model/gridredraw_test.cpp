@@ -1,10 +1,11 @@
-// The redraw switch of grids nests: a routine that switches drawing off and on again inside a
-// caller's quiet section leaves the drawing to the caller's end, once.
+// The redraw switch of grids is one flag: while it is off changes are only marked, and the first
+// switch on, also that of a routine filling a grid inside a caller's quiet section, draws at once.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "toolkit/dialogs/grid/model/gridfill.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/view/gridscroll.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kPiles = 1484;
 
-TEST_F(Grids, AFillInsideAQuietSectionIsDrawnOnceAtItsEnd) {
+TEST_F(Grids, TheFirstSwitchOnDrawsAtOnceAndEndsTheQuietSection) {
     GridRecord& g = piles();
     int updates = 0, cells = 0;
     GridViewHooks h;
@@ -28,16 +29,29 @@ TEST_F(Grids, AFillInsideAQuietSectionIsDrawnOnceAtItsEnd) {
     EXPECT_EQ(updates, 1) << "alone, the routine draws at its end";
     updates = cells = 0;
     YYGridRedrawOff();
-    WGridPutDouble(kPiles, DoubleCol + 1, values, 150);
+    YYGridRedrawOff();
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 1.0, "(F9.4)");
     WGridColourRow(kPiles, 1, -1, 255);
     EXPECT_FALSE(gridRedrawOn());
-    EXPECT_EQ(updates + cells, 0);
-    YYGridRedrawOn(g);
+    EXPECT_EQ(updates + cells, 0) << "while off, changes are only marked";
+    EXPECT_TRUE(g.clientInvalid);
+    // The fill's own switch on draws the grid at once, whatever the caller switched off.
+    WGridPutDouble(kPiles, DoubleCol + 1, values, 150);
     EXPECT_TRUE(gridRedrawOn());
     EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(g.clientInvalid);
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 2.0);
     EXPECT_GT(cells, 0) << "drawn at once again";
+    YYGridRedrawOn(g);
+    EXPECT_EQ(updates, 2);
+    // The fill helpers of long tables leave the drawing to their caller's switch.
+    updates = cells = 0;
+    YYGridRedrawOff();
+    gridPutIntegers(kPiles, IntegerCol + 1, std::vector<int>(150, 3));
+    gridPutDoubles(kPiles, DoubleCol + 1, values, "(F9.4)");
+    EXPECT_EQ(updates + cells, 0);
+    YYGridRedrawOn(g);
+    EXPECT_EQ(updates, 1);
     bindGridView();
 }
 

@@ -3,6 +3,7 @@
 // the messages to the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -363,8 +364,31 @@ TEST_F(GridEditWindow, ClosingAfterAChangeAsksFirst) {
     EXPECT_EQ(harness::answers().asked().back().text, "Do you want to save changes to " + file + "?");
 }
 
+// The prompt takes what its caller gives, whatever the window holds: the options (the bit that
+// forbids the question) and the file it names and saves to.
+TEST_F(GridEditWindow, ThePromptTakesTheOptionsAndTheFileItIsGiven) {
+    const int n = open(160, 1484);
+    WGridPutCellInteger(0, 2, 1, 5);
+    int go = 0, filterIndex = 1;
+    char name[260] = {};
+    const std::size_t asked = harness::answers().asked().size();
+    YYGridSaveChanges(n, 1, go, filterIndex, GridWindowNoPrompt, 0, name, "");
+    EXPECT_EQ(go, 1);
+    EXPECT_EQ(harness::answers().asked().size(), asked);
+    const std::string file = (std::filesystem::path(harness::testDirectory()) / "given.csv").string();
+    std::copy(file.begin(), file.end(), name);
+    harness::answers().answerMessageBox(6);
+    go = 0;
+    YYGridSaveChanges(n, 1, go, filterIndex, 0, 0, name, "");
+    EXPECT_EQ(go, 1);
+    EXPECT_EQ(harness::answers().asked().back().text, "Do you want to save changes to " + file + "?");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(window().fileName, "");
+}
+
 // The Edit menu's Cut and Paste act on an open cell editor as the cell's own menu does: what
-// they leave in a cell keeps its column's case and length.
+// they leave in a cell keeps its column's case and length, and a cut the clipboard refuses
+// removes nothing.
 TEST_F(GridEditWindow, TheEditMenuPastesIntoAnOpenEditorInItsColumnsCaseAndLength) {
     const int n = open(172, 1490);
     GridRecord& g = grid();
@@ -382,6 +406,11 @@ TEST_F(GridEditWindow, TheEditMenuPastesIntoAnOpenEditorInItsColumnsCaseAndLengt
     // in upper case, as far as the column's length.
     plat::postKey(*g.editor->control, 'A', plat::key::ControlModifier);
     plat::processPendingEvents();
+    // A clipboard that another program holds takes nothing: the cut loses no text.
+    plat::holdClipboardElsewhere(true);
+    YYGridWindowCommand(n, GridCmdCut);
+    plat::holdClipboardElsewhere(false);
+    EXPECT_EQ(g.editor->text, "XY-01234");
     YYGridWindowCommand(n, GridCmdCut);
     EXPECT_EQ(plat::clipboardText().value_or(""), "XY-01234");
     EXPECT_EQ(g.editor->text, "");

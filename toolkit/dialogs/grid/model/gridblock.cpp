@@ -13,6 +13,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ void YYGridClearBlock(GridRecord& g, bool test) {
 }
 
 void gridPasteText(GridRecord& g, std::string_view text) {
-    gridCancelSelection(g);
+    YYGridClearSelection(g);
     const int startColumn = g.currentColumn;
     int column = startColumn, row = g.currentRow;
     int lastColumn = column, lastRow = row;

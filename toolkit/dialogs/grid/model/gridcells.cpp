@@ -12,6 +12,7 @@
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::strin
     if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (col.type < GridCellText || col.type > GridCellCheckBox) return ToolkitError::GridColumnTypeMismatch;
-    gridCancelSelection(g);
+    YYGridClearSelection(g);
     const bool numeric = numericType(col.type);
     double v = value;
     if (numeric && v == 0) {

@@ -7,22 +7,21 @@ GridViewHooks& hooks() {
     return h;
 }
 
-// Switched off once for each caller that has not switched it on again: a routine that fills a
-// grid inside a caller's quiet section leaves the drawing to the caller's end.
-int& quietDepth() {
-    static int depth = 0;
-    return depth;
+// One switch for every grid: the first switch on after any number of switches off draws.
+bool& redrawSwitch() {
+    static bool on = true;
+    return on;
 }
-bool redrawOn() { return quietDepth() == 0; }
+bool redrawOn() { return redrawSwitch(); }
 
 }  // namespace
 
 void setGridViewHooks(GridViewHooks h) { hooks() = std::move(h); }
 
-void YYGridRedrawOff() { ++quietDepth(); }
+void YYGridRedrawOff() { redrawSwitch() = false; }
 
 void YYGridRedrawOn(GridRecord& g) {
-    if (quietDepth() > 0 && --quietDepth() > 0) return;
+    redrawSwitch() = true;
     gridUpdateClient(g);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Redrawing of grids: one switch for all grids, and the hooks through which the grid's view
 // learns what to paint again. While redrawing is off, changes only mark the cell area invalid;
-// turning it on updates the area at once. Switching off nests: redrawing is on again, and the
-// area updated, when every switch off has been matched by a switch on. Unbound hooks do nothing (no view, as in tests).
+// turning it on updates the area at once. The switch does not nest: the first switch on after
+// any number of switches off turns drawing on. Unbound hooks do nothing (no view, as in tests).
 #include <functional>
 
 #include "toolkit/dialogs/grid/model/gridrecord.h"

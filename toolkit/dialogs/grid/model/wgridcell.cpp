@@ -87,6 +87,16 @@ int putInteger(GridRecord& g, int column, int row, int value) {
     return YYGridStoreCell(g, column, row, value, text, numericType(col.type) ? std::string_view(col.control.record.format) : std::string_view());
 }
 
+// Rows 0 to n - 1 of a checked column from the values, the rows after them in use emptied; the
+// status of the last store that failed, else 0.
+int putDoubleColumn(GridRecord& g, int column, std::span<const double> values, int n, std::string_view given) {
+    int error = 0;
+    for (int r = 0; r < n; ++r)
+        if (const int s = putDouble(g, column, r, values[static_cast<std::size_t>(r)], given, false)) error = s;
+    for (int r = std::max(n, 0); r < g.rowCount; ++r) YYGridClearCellValue(g, column, r, 0);
+    return error;
+}
+
 template <class Op>
 void run(const char* routine, Op op) {
     if (const int e = op()) YYErrorReport(e, routine);
@@ -170,14 +180,21 @@ void WGridPutDouble(int field, int column, std::span<const double> values, int c
             YYErrorReport(ToolkitError::GridTooLarge, "WGridPutDouble");
             n = g->rowCount;
         }
-        int error = 0;
-        const std::string_view given = givenFormat(format);
         YYGridRedrawOff();
-        for (int r = 0; r < n; ++r)
-            if (const int s = putDouble(*g, column - 1, r, values[static_cast<std::size_t>(r)], given, false)) error = s;
-        for (int r = std::max(n, 0); r < g->rowCount; ++r) YYGridClearCellValue(*g, column - 1, r, 0);
+        const int error = putDoubleColumn(*g, column - 1, values, n, givenFormat(format));
         YYGridRedrawOn(*g);
         return error;
+    });
+}
+
+void gridPutDoubles(int field, int column, std::span<const double> values, std::string_view format) {
+    run("gridPutDoubles", [&] {
+        GridRecord* g = nullptr;
+        const int e = checkColumn(field, column - 1, GridCellText, GridCellCheckBox, g);
+        if (e) return e;
+        const int n = std::min(static_cast<int>(values.size()), g->rowCount);
+        const int error = putDoubleColumn(*g, column - 1, values, n, givenFormat(format));
+        return static_cast<int>(values.size()) > g->rowCount ? ToolkitError::CellOutOfRange : error;
     });
 }
 
@@ -188,10 +205,8 @@ void gridPutIntegers(int field, int column, std::span<const int> values) {
         if (e) return e;
         const int n = std::min(static_cast<int>(values.size()), g->rowCount);
         int error = static_cast<int>(values.size()) > g->rowCount ? ToolkitError::CellOutOfRange : 0;
-        YYGridRedrawOff();
         for (int r = 0; r < n; ++r)
             if (const int s = putInteger(*g, column - 1, r, values[static_cast<std::size_t>(r)])) error = s;
-        YYGridRedrawOn(*g);
         return error;
     });
 }

@@ -3,6 +3,7 @@
 // with its own File, Edit and Search menus, shortcut keys, toolbar and status bar. The program
 // addresses its grid as grid field 0 while the window is current.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,7 +69,12 @@ void YYGridWindowCellChanged(int n, int change, int code);
 // The close request: 1 when the window may close (then the close request was stored).
 int YYGridWindowClose(int n);
 
-// go: 1 go on, 0 cancelled.
-void YYGridSaveChanges(int n, int changed, int& go);
+// go: 1 go on, 0 cancelled. Asks when `changed` is 1 and the options do not forbid it; Yes saves
+// the whole grid as Save does, with the filter index, options, save options, file name (a buffer
+// ending at its first zero character) and filter given.
+void YYGridSaveChanges(int n, int changed, int& go, int& filterIndex, int options, int saveOptions,
+                       std::span<char> fileName, std::string_view filter);
+// The same with the window's own filter index, options, save options, file name and filter.
+void gridSaveChangesOfWindow(int n, int changed, int& go);
 // sorted: 1 when the grid was sorted.
 void YYGridSortDialog(int n, int options, int& sorted);

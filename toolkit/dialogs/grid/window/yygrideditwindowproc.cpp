@@ -95,7 +95,7 @@ void saveCommand(int n, GridWindowRecord& w, GridRecord& g, int id) {
 void newOrOpen(int n, GridWindowRecord& w, GridRecord& g, int id) {
     if (w.feature(GridFeatureSave)) {
         int go = 1;
-        YYGridSaveChanges(n, g.changed, go);
+        gridSaveChangesOfWindow(n, g.changed, go);
         if (!go) return;
     }
     if (id == GridCmdNew) {
@@ -301,7 +301,7 @@ int YYGridWindowClose(int n) {
     if (!g) return 1;
     if (w->feature(GridFeatureSave)) {
         int go = 1;
-        YYGridSaveChanges(n, g->changed, go);
+        gridSaveChangesOfWindow(n, g->changed, go);
         if (!go) return 0;
         if (!(w = gridWindowRecord(n))) return 1;
     }
@@ -342,7 +342,7 @@ int GridWindowRecord::queryClose(int n) {
     GridRecord* g = gridOfWindow(this);
     if (!g || !feature(GridFeatureSave)) return 1;
     int go = 1;
-    YYGridSaveChanges(n, g->changed, go);
+    gridSaveChangesOfWindow(n, g->changed, go);
     return go;
 }
 
