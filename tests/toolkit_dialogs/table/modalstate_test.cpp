@@ -189,6 +189,51 @@ TEST_F(DialogState, ADialogOwnedByAnotherDialogIsBlockedToo) {
     EXPECT_FALSE(clickReaches(*owned, 1));
 }
 
+// A dialog shown modeless from a semi-modeless one (a picture beside the dialog it explains) takes
+// input beside it, also one shown before that the modal dialog held; the rest stays held. A modal
+// dialog over both holds both and hands the input back to both; the semi-modeless dialog hidden,
+// the ones beside it stay up and take input.
+TEST_F(DialogState, AModelessDialogShownFromAModalOneTakesInputBesideIt) {
+    Dialog* early = shown(177, 177, 20, 300);
+    Dialog* apart = shown(104, 104, 320, 300);
+    WDialogLoad(100);
+    WDialogShow(20, 20, 0, DialogSemiModeless);
+    Dialog* modal = currentDialog();
+    ASSERT_TRUE(plat::inputBlocked(*early->host));
+    WDialogLoad(102);
+    WDialogShow(320, 20);
+    Dialog* beside = currentDialog();
+    WDialogSelect(177);
+    WDialogShow();
+    plat::processPendingEvents();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(beside->record.showType, DialogModeless);
+    EXPECT_EQ(DialogTable.modalCount, 1);
+    EXPECT_TRUE(clickReaches(*beside, 1));
+    EXPECT_TRUE(clickReaches(*modal, 1));
+    EXPECT_TRUE(clickReaches(*early, 1));
+    EXPECT_TRUE(plat::inputBlocked(*apart->host));
+    EXPECT_TRUE(plat::inputBlocked(*WindowTable.frame(0)));
+
+    WDialogLoad(110);
+    WDialogShow(60, 60, 0, DialogSemiModeless);
+    EXPECT_FALSE(clickReaches(*modal, 1));
+    EXPECT_FALSE(clickReaches(*beside, 1));
+    WDialogHide();
+    EXPECT_TRUE(clickReaches(*modal, 1));
+    EXPECT_TRUE(clickReaches(*beside, 1));
+    EXPECT_TRUE(clickReaches(*early, 1));
+    EXPECT_TRUE(plat::inputBlocked(*apart->host));
+
+    WDialogSelect(100);
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 0);
+    EXPECT_TRUE(beside->host->isVisible());
+    EXPECT_TRUE(clickReaches(*beside, 1));
+    EXPECT_FALSE(plat::inputBlocked(*apart->host));
+    EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
+}
+
 // A dialog the user minimised or maximised comes back at its own size when it is shown, whether
 // it was still shown or hidden meanwhile.
 TEST_F(DialogState, AShowRestoresADialogMinimisedOrMaximised) {

@@ -575,8 +575,8 @@ TEST_F(DialogProcedure, ShowWithoutAFocusFieldFocusesTheFirstTabStop) {
     EXPECT_EQ(m.value1, 3);
 }
 
-// A top-level dialog takes a mode other than 1, 2 and 3 as its show type and shows modeless: not
-// turned modal under a semi-modeless dialog, as a modeless show is.
+// A top-level dialog takes a mode other than 1, 2 and 3 as its show type and shows modeless, also
+// under a semi-modeless dialog.
 TEST_F(DialogProcedure, AnyOtherModeShowsATopLevelDialogModeless) {
     WDialogLoad(102);
     WDialogShow(10, 10, 0, 4);
@@ -613,39 +613,16 @@ TEST_F(DialogProcedure, ModalShowReturnsAfterAButtonWithTheDialogHidden) {
     EXPECT_EQ(DialogTable.modalCount, 0);
 }
 
-TEST_F(DialogProcedure, ModelessUnderSemiModelessBecomesModalAndHidingReenablesOnlyTheOuter) {
-    WDialogLoad(100);
-    WDialogShow(10, 10, 0, 3);
-    EXPECT_EQ(DialogTable.modalCount, 1);
-    Dialog* outer = currentDialog();
-    WDialogLoad(102);
-    WDialogShow(50, 50);
-    EXPECT_EQ(WInfoError(1), 1014);
-    Dialog* inner = currentDialog();
-    EXPECT_EQ(inner->record.showType, 3);
-    EXPECT_EQ(inner->record.shown, 1);
-    EXPECT_EQ(DialogTable.modalCount, 2);
-    EXPECT_TRUE(plat::inputBlocked(*outer->host));
-    WDialogHide();
-    EXPECT_EQ(DialogTable.modalCount, 1);
-    EXPECT_FALSE(plat::inputBlocked(*outer->host));
-    EXPECT_EQ(DialogTable.innermostModal, outer->host.get());
-    WDialogSelect(100);
-    WDialogHide();
-    EXPECT_EQ(DialogTable.modalCount, 0);
-    EXPECT_EQ(DialogTable.innermostModal, nullptr);
-}
-
 TEST_F(DialogProcedure, OnlyTheDialogTheUserWasInHandsTheInputBackToItsOwner) {
-    // A semi-modeless dialog, then two dialogs made modal over it, each owning the next.
+    // Three semi-modeless dialogs, each owning the next.
     WDialogLoad(100);
     WDialogShow(10, 10, 0, 3);
     Dialog* outer = currentDialog();
     WDialogLoad(102);
-    WDialogShow(50, 50);
+    WDialogShow(50, 50, 0, 3);
     Dialog* middle = currentDialog();
     WDialogLoad(104);
-    WDialogShow(90, 90);
+    WDialogShow(90, 90, 0, 3);
     Dialog* inner = currentDialog();
     ASSERT_EQ(DialogTable.modalCount, 3);
     // The middle one hidden from under the inner one: the outer one stays blocked, and the inner

@@ -45,6 +45,7 @@ void bindDialogLayer() {
             Dialog* d = dialogAtSlot(s);
             if (inside(d->record.previousActive)) d->record.previousActive = nullptr;
             if (inside(d->record.modalOwner)) d->record.modalOwner = nullptr;
+            if (inside(d->record.shownBeside)) d->record.shownBeside = nullptr;
         }
     };
     h.owner = YYDialogOwner;

@@ -105,6 +105,9 @@ struct DialogRecord {
     plat::Widget* previousActive = nullptr;
     int previousModal = 0;
     plat::Widget* modalOwner = nullptr;  // the dialog or window made modal again when it is hidden
+    // Shown modeless while a modal dialog was up (from it): takes input whenever that one does,
+    // so that the engineer has both.
+    plat::Widget* shownBeside = nullptr;
     int lastChangeValue = 0x40001;
     int drawnOn = 0;
     int mouseButton = 0;

@@ -22,6 +22,11 @@ bool isSpare(const Dialog& d, const plat::Widget* spare) {
     return spare && (d.host.get() == spare || d.record.combinedWindow == spare);
 }
 
+// A spare modal dialog takes input together with the dialogs shown modeless from it.
+bool goesWithSpare(const Dialog& d, const plat::Widget* spare) {
+    return isSpare(d, spare) || (spare && d.record.shownBeside == spare);
+}
+
 }  // namespace
 
 void YYModalDisable(plat::Widget* spare, int windows) {
@@ -34,10 +39,11 @@ void YYModalDisable(plat::Widget* spare, int windows) {
 }
 
 void YYModalEnable(plat::Widget* spare, int windows) {
-    // Under a running modal dialog only the spare window takes input again.
+    // Under a running modal dialog only the spare window takes input again, with what was shown
+    // beside it.
     const bool onlySpare = DialogTable.modalCount > 0;
     for (int s = 1; s <= dialogCount(); ++s)
-        if (Dialog* d = dialogAtSlot(s); governed(*d) && (!onlySpare || isSpare(*d, spare)))
+        if (Dialog* d = dialogAtSlot(s); governed(*d) && (!onlySpare || goesWithSpare(*d, spare)))
             plat::setInputBlocked(*d->host, false);
     if (!windows) return;
     for (int n = 0; n <= kMaxChildWindow; ++n) {

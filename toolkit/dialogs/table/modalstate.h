@@ -12,7 +12,7 @@
 // of the frame of every visible toolkit window but `spare`. Nothing is greyed.
 void YYModalDisable(plat::Widget* spare, int windows);
 // Lets the same dialogs and frames take input again: while a modal dialog runs only `spare`
-// (when it is among them), else all of them.
+// (when it is among them) and the dialogs shown modeless beside it, else all of them.
 void YYModalEnable(plat::Widget* spare, int windows);
 // Mode 1 begins a modal section, any other mode ends it; skip is a window number left out.
 void YYModalSnapshot(int mode, int skip);

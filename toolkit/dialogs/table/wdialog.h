@@ -41,10 +41,9 @@ void YYDialogDestroy(Dialog& d, int keepPages);
 // window and modal owner.
 void YYDialogHide(int slot, int& error);
 // Shows the current dialog at x, y (pixels; -999999 not given: the default place), with show
-// type DialogModeless or DialogSemiModeless; a modeless show under a semi-modeless dialog is made
-// semi-modeless with error BadDialogMode. combine: 0 from the public
-// routine; the window core shows a dialog combined with a window with another value, 2 leaving
-// the focus alone.
+// type DialogModeless or DialogSemiModeless; a modeless show under a semi-modeless dialog stays
+// modeless and takes input beside it. combine: 0 from the public routine; the window core shows a
+// dialog combined with a window with another value, 2 leaving the focus alone.
 void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& error);
 // See DialogShowMode; without a mode the dialog is shown modeless.
 void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,

@@ -30,6 +30,13 @@ constexpr int kNotGiven = kDialogPositionNotGiven;
 // What took input before the first modal dialog came up: given back when the last one goes.
 std::optional<InputStateFound> beforeModalDialogs;
 
+// A dialog shown modeless while a modal one is up was shown from that one: the engineer has
+// both, the picture beside the dialog it explains, and goes on typing in the modal one.
+void showBesideModalDialog(Dialog& d) {
+    d.record.shownBeside = DialogTable.innermostModal;
+    if (d.record.shownBeside) plat::setInputBlocked(*d.host, false);
+}
+
 }  // namespace
 
 void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
@@ -77,6 +84,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             DialogTable.activeModeless = d->host.get();
             drawChildDialogActive(*d);
         }
+        if (d->record.showType != DialogSemiModeless) showBesideModalDialog(*d);
         return;
     }
     // Refusals first: a refused show changes nothing.
@@ -95,21 +103,20 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             }
         }
     }
-    if (showType == DialogModeless && DialogTable.modalCount > 0) {
-        showType = DialogSemiModeless;
-        error = ToolkitError::BadDialogMode;
-    }
     DialogPendingShow = {focusField, x, y};
     d->record.previousActive = YYDialogOwner();
     d->record.modalOwner = DialogTable.innermostModal ? DialogTable.innermostModal : d->record.previousActive;
     d->record.showType = showType;
     if (showType == DialogSemiModeless) {
+        d->record.shownBeside = nullptr;
         if (DialogTable.modalCount == 0) beforeModalDialogs.emplace();
         ++DialogTable.modalCount;
         DialogTable.innermostModal = d->host.get();
         YYModalDisable(nullptr, 0);
         for (int n = 0; n <= kMaxChildWindow; ++n)
             if (plat::Frame* f = WindowTable.frame(n).get()) plat::setInputBlocked(*f, true);
+    } else {
+        showBesideModalDialog(*d);
     }
     withdrawNoteOfEarlierDialog();
     YYDialogAttachPages(*d);
@@ -219,6 +226,15 @@ void YYDialogHide(int slot, int& error) {
     plat::Widget* self = d->host.get();
     const bool wasActive = self && DialogTable.activeModeless == self;
     const bool modal = d->record.shown && d->record.showType == DialogSemiModeless;
+    // What was shown beside it stays, beside the modal dialog that takes over, if any.
+    for (int s = 1; s <= dialogCount(); ++s) {
+        Dialog* o = dialogAtSlot(s);
+        if (o == d) continue;
+        if (o->record.previousActive == self) o->record.previousActive = d->record.previousActive;
+        if (o->record.modalOwner == self) o->record.modalOwner = d->record.modalOwner;
+        if (o->record.shownBeside == self)
+            o->record.shownBeside = DialogTable.modalCount > 1 ? d->record.modalOwner : nullptr;
+    }
     if (modal) {
         DialogTable.modalCount = std::max(0, DialogTable.modalCount - 1);
         // The dialog goes out of the way first, so that only its modal owner is let through.
@@ -236,12 +252,6 @@ void YYDialogHide(int slot, int& error) {
         } else {
             YYModalEnable(ownerTakesOver ? d->record.modalOwner : nullptr, 1);
         }
-    }
-    for (int s = 1; s <= dialogCount(); ++s) {
-        Dialog* o = dialogAtSlot(s);
-        if (o == d) continue;
-        if (o->record.previousActive == self) o->record.previousActive = d->record.previousActive;
-        if (o->record.modalOwner == self) o->record.modalOwner = d->record.modalOwner;
     }
     for (int n = 0; n <= kMaxChildWindow; ++n)
         if (WindowTable.owner(n) == self) WindowTable.owner(n) = d->record.previousActive;
