@@ -1,11 +1,14 @@
 #include "platform/drawing/fonts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 
 #include "platform/qt/qtfonts.h"
@@ -183,6 +186,21 @@ DialogBaseUnits dialogBaseUnits(const FontSpec& spec) {
 
 PixelRect dialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height) {
     return {mulDiv(x, base.x, 4), mulDiv(y, base.y, 8), mulDiv(width, base.x, 4), mulDiv(height, base.y, 8)};
+}
+
+int averageCharWidth(const FontSpec& spec) {
+    // Per thousand characters of English text: a to z, then the space.
+    static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                         56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+    const QRawFont raw = QRawFont::fromFont(qtFont(spec));
+    const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
+    const QList<quint32> glyphs = raw.glyphIndexesForString(sample);
+    // Design advances, so that hinting at one size does not tip the rounding.
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    if (advances.size() != 27) return dialogBaseUnits(spec).x;
+    double sum = 0;
+    for (int i = 0; i < 27; ++i) sum += kWeights[i] * advances[i].x();
+    return std::max(1, static_cast<int>(std::lround(sum / 1000)));
 }
 
 }  // namespace plat

@@ -42,4 +42,11 @@ struct PixelRect {
 };
 PixelRect dialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height);
 
+// The average character width of a font's text metrics, in pixels: the advances of the
+// lower-case letters and the space, weighted by how often each comes in English text, as the
+// faces the resources name state it. The stand-in faces share those advances but state the mean
+// of all their glyphs, a pixel wider at dialog sizes, so the measure is taken from the advances.
+// Narrower than the dialog unit's letter average: 5 pixels against 6 at the dialog font.
+int averageCharWidth(const FontSpec& font);
+
 }  // namespace plat

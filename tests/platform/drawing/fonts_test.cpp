@@ -48,6 +48,29 @@ TEST(DialogUnits, FollowTheDialogFont) {
     EXPECT_GE(plat::dialogBaseUnits(bold).x, b.x);
 }
 
+// A font's average character width is that of its text metrics: the faces the stand-ins take
+// the advances of give, in 2048ths of their em, 904 (sans), 821 (serif) and 1229 (mono), the
+// weighted mean of their lower-case letters and space, narrower than the dialog unit's letters.
+TEST(AverageCharWidth, IsTheWeightedMeanOfTheLowerCaseLettersAndTheSpace) {
+    struct Case {
+        const char* face;
+        int points;
+        int expected;
+    };
+    const Case cases[] = {
+        {"MS Shell Dlg", 8, 5},      // 904 x 11 / 2048 = 4.86
+        {"MS Shell Dlg", 10, 6},     // 904 x 13 / 2048 = 5.74
+        {"MS Shell Dlg", 12, 7},     // 904 x 16 / 2048 = 7.06
+        {"Times New Roman", 8, 4},   // 821 x 11 / 2048 = 4.41
+        {"Courier New", 8, 7},       // 1229 x 11 / 2048 = 6.60
+    };
+    for (const Case& c : cases) {
+        const plat::FontSpec font{c.face, c.points, 400, false};
+        EXPECT_EQ(plat::averageCharWidth(font), c.expected) << c.face << " " << c.points;
+    }
+    EXPECT_LT(plat::averageCharWidth(plat::FontSpec{}), plat::dialogBaseUnits(plat::FontSpec{}).x);
+}
+
 TEST(SymbolFaces, TranslateTheirCodesToUnicode) {
     struct Case {
         const char* face;

@@ -151,9 +151,11 @@ TEST_F(Grids, RowLabelsAreReadLineByLineUnlessTheRowsAreNumbered) {
     EXPECT_EQ(YYGridGetRowLabel(*g, 0), "Shear Force FX (kN) ");
     EXPECT_EQ(YYGridGetRowLabel(*g, 1), "Moment MZ (kN-m) ");
     EXPECT_EQ(YYGridGetRowLabel(*g, 2), "Axial Force (kN) ");
-    const plat::DialogBaseUnits base = plat::dialogBaseUnits(g->font);
-    EXPECT_EQ(g->rowLabelWidth, 100 * base.x / 4);
-    EXPECT_EQ(YYGridDialogUnits(*g, {4, 8, 100, 12}), (plat::Rect{base.x, base.y, 25 * base.x, 3 * base.y / 2}));
+    // The grid's own units: across by the font's average character width (5 pixels at the
+    // dialog font, where a dialog unit's letters average 6), down by its height.
+    const int height = plat::dialogBaseUnits(g->font).y;
+    EXPECT_EQ(g->rowLabelWidth, 125);
+    EXPECT_EQ(YYGridDialogUnits(*g, {4, 8, 100, 12}), (plat::Rect{5, height, 125, 3 * height / 2}));
 
     // Numbered rows read none of the label lines.
     g->style |= GridNumberedRows;

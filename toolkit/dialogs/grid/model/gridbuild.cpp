@@ -328,8 +328,8 @@ void YYGridSetHeaderWidths(GridRecord& g) {
 }
 
 plat::Rect YYGridDialogUnits(const GridRecord& g, const plat::Rect& units) {
-    const plat::DialogBaseUnits base = plat::dialogBaseUnits(g.font);
-    return {units.x * base.x / 4, units.y * base.y / 8, units.width * base.x / 4, units.height * base.y / 8};
+    const int across = plat::averageCharWidth(g.font), down = plat::dialogBaseUnits(g.font).y;
+    return {units.x * across / 4, units.y * down / 8, units.width * across / 4, units.height * down / 8};
 }
 
 void YYGridDestroy(Field& grid) {

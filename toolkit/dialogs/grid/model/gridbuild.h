@@ -41,7 +41,9 @@ void YYGridSetTransparent(GridRecord& g);
 // the visible columns as wide as their columns; the headings after them are left as they are.
 void YYGridSetHeaderWidths(GridRecord& g);
 // A rectangle in dialog units as pixels of the grid's own font (x by a quarter of its average
-// character width, y by an eighth of its character height), not the dialog's.
+// character width as its text metrics give it, y by an eighth of its character height), not by
+// the dialog's base units: the row labels of a table sized so leave its columns the room they
+// were laid out for.
 plat::Rect YYGridDialogUnits(const GridRecord& g, const plat::Rect& units);
 // The grid is destroyed: its editor closed, its storage freed, the field no longer a grid.
 void YYGridDestroy(Field& grid);
