@@ -150,25 +150,13 @@ TEST_F(Scene, ABatteredPileLeansWhereTheAnalysisTakesIt) {
 // among them), each one metre from the pile's head: u green towards the toe, v blue and w red
 // across the pile, as the batters give them by hand.
 TEST_F(Scene, LocalAxesOfBatteredPilesPointAsTheirBattersSay) {
-    const double sets[2][4][2] = {{{0.5, 0.25}, {-0.3, -0.4}, {0, 0.25}, {0.2, -0.5}},
-                                  {{0, 0}, {0.5, 0}, {-0.2, 0}, {0, -0.1}}};
-    const int colours[3] = {IGrRGB(0, 191, 0), IGrRGB(0, 0, 255), IGrRGB(255, 0, 0)};
-    for (const auto& batters : sets) {
+    for (const auto& batters : kLocalAxesBatterSets) {
         for (int i = 1; i <= 4; ++i) {
             PILEXBG(i) = batters[i - 1][0], PILEZBG(i) = batters[i - 1][1];
             PILEALPHAG(i) = batterAngle(PILEXBG(i)), PILEBETAG(i) = batterAngle(PILEZBG(i));
         }
         BUILDVELLISONT3DVIEW();
-        for (int i = 1; i <= 4; ++i) {
-            const std::array<Point, 3> axes = pileAxes(batters[i - 1][0], batters[i - 1][1]);
-            const Point head{static_cast<float>(PILEXG(i)), static_cast<float>(-PILEZG(i)), 10};
-            for (int a = 0; a < 3; ++a) {
-                const std::vector<Point> drawn = linesFrom(colours[a], head);
-                ASSERT_EQ(drawn.size(), 1u) << batters[i - 1][0] << " " << batters[i - 1][1] << " " << "uvw"[a];
-                EXPECT_TRUE(near(drawn[0], axes[a].x, axes[a].y, axes[a].z, 1e-5f))
-                    << batters[i - 1][0] << " " << batters[i - 1][1] << " " << "uvw"[a];
-            }
-        }
+        expectLocalAxesAtTheHeads(batters, 10);
     }
 }
 

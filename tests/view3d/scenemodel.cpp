@@ -1,6 +1,11 @@
 #include "tests/view3d/scenemodel.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+
+#include "model/inputpara.h"
+#include "toolkit/base/colour.h"
 
 #include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
@@ -72,4 +77,23 @@ std::array<Point, 3> pileAxes(double Xb, double Zb) {
         return Point{static_cast<float>(g[0]), static_cast<float>(-g[2]), static_cast<float>(g[1])};
     };
     return {scene(u), scene(v), scene(w)};
+}
+
+const double kLocalAxesBatterSets[2][4][2] = {{{0.5, 0.25}, {-0.3, -0.4}, {0, 0.25}, {0.2, -0.5}},
+                                              {{0, 0}, {0.5, 0}, {-0.2, 0}, {0, -0.1}}};
+
+void expectLocalAxesAtTheHeads(const double (&batters)[4][2], float level) {
+    const int colours[3] = {IGrRGB(0, 191, 0), IGrRGB(0, 0, 255), IGrRGB(255, 0, 0)};
+    for (int i = 1; i <= 4; ++i) {
+        const std::array<Point, 3> axes = pileAxes(batters[i - 1][0], batters[i - 1][1]);
+        const Point head{static_cast<float>(PILEXG(i)), static_cast<float>(-PILEZG(i)), level};
+        for (int a = 0; a < 3; ++a) {
+            const std::vector<Point> drawn = linesFrom(colours[a], head);
+            SCOPED_TRACE(std::to_string(batters[i - 1][0]) + " " + std::to_string(batters[i - 1][1]) + " " + "uvw"[a]);
+            ASSERT_EQ(drawn.size(), 1u);
+            EXPECT_NEAR(drawn[0].x, axes[a].x, 1e-5f);
+            EXPECT_NEAR(drawn[0].y, axes[a].y, 1e-5f);
+            EXPECT_NEAR(drawn[0].z, axes[a].z, 1e-5f);
+        }
+    }
 }

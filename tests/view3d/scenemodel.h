@@ -38,3 +38,10 @@ std::vector<Point> linesFrom(int colour, const Point& from);
 // (Xb, -1, Zb) of global x, y (up), z, towards the toe; w = (-u_y, u_x, 0); v = w x u; each
 // of unit length.
 std::array<Point, 3> pileAxes(double Xb, double Zb);
+
+// Four piles of four batters, then four without a z batter (the vertical pile among them), as
+// (Xb, Zb) of piles 1 to 4: the sets the local axes are checked with.
+extern const double kLocalAxesBatterSets[2][4][2];
+// Expects each of piles 1 to 4 to have its local axes u, v, w (green, blue, red) drawn from its
+// head at the level `level`, one metre long, as pileAxes gives them for its batters.
+void expectLocalAxesAtTheHeads(const double (&batters)[4][2], float level);

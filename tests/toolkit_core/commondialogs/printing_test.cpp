@@ -53,6 +53,15 @@ protected:
         for (const std::string& u : user.unused()) ADD_FAILURE() << "unused scripted answer: " << u;
         Toolkit::TearDown();
     }
+    // The image page set-up shown and confirmed on the PDF printer, as the user chooses it.
+    void confirmImagePageSetupOnPdf() {
+        int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
+        plat::PageSetupAnswer chosen;
+        chosen.printer = pdf;
+        user.answerPageSetup(chosen);
+        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+        ASSERT_EQ(answer, 1);
+    }
     // The answer of a page set-up the user confirms as it was shown, but on another printer
     // and with other margins.
     static plat::PageSetupAnswer confirmedAs(const plat::PageSetupRequest& r, const std::string& printer) {
@@ -207,12 +216,8 @@ TEST_F(Printing, UnitCodes0And1AreThousandthsOfAnInch) {
 TEST_F(Printing, TheImagePrinterOutlivesTheWindowsAndAStartBeginsWithoutIt) {
     for (int restart : {0, 1}) {
         SCOPED_TRACE(restart);
+        confirmImagePageSetupOnPdf();
         int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
-        plat::PageSetupAnswer chosen;
-        chosen.printer = pdf;
-        user.answerPageSetup(chosen);
-        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
-        ASSERT_EQ(answer, 1);
         user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
         YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
         EXPECT_EQ(user.pages.back().printer, pdf);  // held
@@ -294,12 +299,7 @@ TEST_F(Printing, TheHardcopyDeviceNameIsThePrinterOfTheConfirmedImagePageSetup) 
     std::string name;
     YYHardcopyDeviceName(4, name);
     EXPECT_EQ(name, "Office");
-    int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
-    plat::PageSetupAnswer chosen;
-    chosen.printer = pdf;
-    user.answerPageSetup(chosen);
-    YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
-    ASSERT_EQ(answer, 1);
+    confirmImagePageSetupOnPdf();
     YYHardcopyDeviceName(4, name);
     EXPECT_EQ(name, pdf);
     HardcopyDefaults.printerName = defaultPrinter;
