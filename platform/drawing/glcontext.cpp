@@ -304,10 +304,14 @@ void deleteLists(Held& h) {
 // new context, no error. False where its saved state was popped by someone else: it cannot be
 // brought back then.
 bool renew(Held& h) {
-    deleteLists(h);
+    // A list left open would take the commands below instead of carrying them out.
+    GLint open = 0;
+    glGetIntegerv(GL_LIST_INDEX, &open);
+    if (open != 0) glEndList();
     GLint mode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &mode);
     if (mode != GL_RENDER) glRenderMode(GL_RENDER);
+    deleteLists(h);
     if (!popToBottom(GL_CLIENT_ATTRIB_STACK_DEPTH, glPopClientAttrib) || !popToBottom(GL_ATTRIB_STACK_DEPTH, glPopAttrib)) {
         h.stateSaved = false;
         return false;

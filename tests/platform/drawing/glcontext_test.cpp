@@ -133,7 +133,7 @@ std::vector<int> pixels(const plat::Surface& s) {
 }
 
 // What a drawing may leave set: pushed attributes and matrices, settings, current values, a
-// list base, the pixel store, feedback mode and an error.
+// list base, the pixel store, feedback mode, an error and a list being compiled.
 void leaveEverythingSet() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
@@ -163,6 +163,7 @@ void leaveEverythingSet() {
     glFeedbackBuffer(64, GL_3D, feedback);
     glRenderMode(GL_FEEDBACK);
     glEnable(0x1234);  // not a capability: an error stays
+    glNewList(glGenLists(1), GL_COMPILE);
 }
 
 // The answers of the context current to the queries a drawing's outcome depends on.
