@@ -54,26 +54,27 @@ void GlCommands::depthFunc(unsigned function) { put(DepthFunc, function); }
 void GlCommands::issue() const {
     const std::uint32_t* w = words_.data();
     const std::uint32_t* const last = w + words_.size();
+    // Each case takes its arguments and steps past them.
     while (w < last) {
         switch (*w++) {
-            case Begin: glBegin(w[0]), w += 1; break;
+            case Begin: glBegin(w[0]); w += 1; break;
             case End: glEnd(); break;
-            case Vertex: glVertex3f(real(w[0]), real(w[1]), real(w[2])), w += 3; break;
-            case Normal: glNormal3f(real(w[0]), real(w[1]), real(w[2])), w += 3; break;
-            case EdgeFlag: glEdgeFlag(w[0] ? GL_TRUE : GL_FALSE), w += 1; break;
-            case Colour: glColor3f(real(w[0]), real(w[1]), real(w[2])), w += 3; break;
-            case Material: glMaterialf(w[0], w[1], real(w[2])), w += 3; break;
+            case Vertex: glVertex3f(real(w[0]), real(w[1]), real(w[2])); w += 3; break;
+            case Normal: glNormal3f(real(w[0]), real(w[1]), real(w[2])); w += 3; break;
+            case EdgeFlag: glEdgeFlag(w[0] ? GL_TRUE : GL_FALSE); w += 1; break;
+            case Colour: glColor3f(real(w[0]), real(w[1]), real(w[2])); w += 3; break;
+            case Material: glMaterialf(w[0], w[1], real(w[2])); w += 3; break;
             case Material4: {
                 const float v[4] = {real(w[2]), real(w[3]), real(w[4]), real(w[5])};
                 glMaterialfv(w[0], w[1], v);
                 w += 6;
                 break;
             }
-            case LineWidth: glLineWidth(real(w[0])), w += 1; break;
-            case PolygonMode: glPolygonMode(w[0], w[1]), w += 2; break;
-            case Enable: glEnable(w[0]), w += 1; break;
-            case Disable: glDisable(w[0]), w += 1; break;
-            case DepthFunc: glDepthFunc(w[0]), w += 1; break;
+            case LineWidth: glLineWidth(real(w[0])); w += 1; break;
+            case PolygonMode: glPolygonMode(w[0], w[1]); w += 2; break;
+            case Enable: glEnable(w[0]); w += 1; break;
+            case Disable: glDisable(w[0]); w += 1; break;
+            case DepthFunc: glDepthFunc(w[0]); w += 1; break;
         }
     }
 }
