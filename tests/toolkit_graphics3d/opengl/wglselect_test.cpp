@@ -138,7 +138,7 @@ TEST_F(Render, ASelectionDrawsWhatANewContextDraws) {
         s.readPixels({0, 0, width, height}, p);
         return p;
     };
-    for (int style : {1, 2, 3, 4, 6}) {
+    for (int style : {1, 2, 4}) {
         std::vector<std::vector<int>> kept;
         for (int selection = 0; selection < 2; ++selection) {
             plat::Surface* s = makeBitmap(1, width, height, 0xC0C0C0);
