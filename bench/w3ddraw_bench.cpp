@@ -1,7 +1,8 @@
 // One refresh of the 3D view of a 500-pile group, as each step of a rotate drag makes it: a new
-// 1366 x 768 memory bitmap, a new rendering context bound to it, the display lists compiled in
-// it, the drawing and its read-back into the bitmap, the context let go of. The ratio is to the
-// redraw in a context bound throughout.
+// 1366 x 768 memory bitmap, a rendering context in the state of a new one bound to it (the one
+// of the refresh before, brought back to that state), the display lists compiled in it (each
+// calling the one the context kept for the same commands), the drawing and its read-back into
+// the bitmap, the context let go of. The ratio is to the redraw in a context bound throughout.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -113,7 +114,8 @@ void BM_RefreshOf3dView(benchmark::State& state) {
     state.counters["of_redraw"] = refreshes / redraws;
     state.counters["vertices"] = W3dInfo(Info3d::VertexCount);
     state.counters["facets"] = W3dInfo(Info3d::FacetCount);
-    // Lists compiled over the run: every part's at every refresh.
+    // Lists compiled over the run: every part's at every refresh, each calling the list kept for
+    // its commands.
     state.counters["lists_compiled"] = compiled;
 }
 BENCHMARK(BM_RefreshOf3dView)->Arg(2)->Arg(1)->ArgName("style")->Unit(benchmark::kMillisecond);
@@ -138,7 +140,8 @@ void BM_RedrawInTheSameContext(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawInTheSameContext)->Unit(benchmark::kMillisecond);
 
-// Its floor: the bitmap and a new context alone, bound and let go of without a drawing.
+// Its floor: the bitmap and a context in the state of a new one alone, bound and let go of
+// without a drawing.
 void BM_ContextOnly(benchmark::State& state) {
     std::unique_ptr<plat::Surface> bitmap;
     GraphicsHooks h;

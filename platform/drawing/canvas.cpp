@@ -338,12 +338,20 @@ void Canvas::fill(const Rect& r, int colour) {
 
 void Canvas::blit(const Surface& source, const Rect& from, Point to, RasterOp op) {
     if (source.isPage()) return;
-    // Copy first, so that an area moved within one image comes out whole.
-    const QImage part = qtImage(source).copy(from.x, from.y, from.width, from.height);
+    const QImage& image = qtImage(source);
+    const QRect area(from.x, from.y, from.width, from.height);
+    // Copied first where the area moves within one image (so that it comes out whole), reaches
+    // past the image (whose copy is black there) or goes to a page; otherwise drawn from where
+    // it lies.
+    const bool copied = &source == target_ || !image.rect().contains(area) || target_->isPage();
+    const QImage part = copied ? image.copy(area) : QImage();
     CanvasPainter q(*this, *target_, false);
     if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     if (!target_->isPage()) q->setCompositionMode(compositionOf(op));
-    q->drawImage(to.x, to.y, part);
+    if (copied)
+        q->drawImage(to.x, to.y, part);
+    else
+        q->drawImage(QPoint(to.x, to.y), image, area);
 }
 
 void Canvas::stretchBlit(const Surface& source, const Rect& from, const Rect& to, StretchMode mode, RasterOp op) {

@@ -212,6 +212,33 @@ TEST(Canvas, OverlappingAreaCopyMovesTheAreaWhole) {
     EXPECT_EQ(s.pixel(3, 1), 3 ^ kWhite);
 }
 
+// From another image: the area asked for lands where asked, in the copy's raster operation and
+// inside the clip; an area reaching past the source brings black from outside it.
+TEST(Canvas, CopyFromAnotherImageTakesTheAreaAskedFor) {
+    plat::Surface src(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) plat::Canvas(src).setPixel({x, y}, 16 * y + x);
+    plat::Surface s(10, 10);
+    plat::Canvas k(s);
+    k.blit(src, {2, 1, 3, 2}, {5, 6});
+    EXPECT_EQ(s.pixel(5, 6), 16 + 2);
+    EXPECT_EQ(s.pixel(7, 7), 32 + 4);
+    EXPECT_EQ(s.pixel(8, 7), kWhite);
+    EXPECT_EQ(s.pixel(4, 6), kWhite);
+    k.blit(src, {0, 0, 1, 1}, {5, 6}, plat::RasterOp::Xor);
+    EXPECT_EQ(s.pixel(5, 6), 16 + 2);  // 18 xor 0
+    k.blit(src, {1, 0, 1, 1}, {5, 6}, plat::RasterOp::Xor);
+    EXPECT_EQ(s.pixel(5, 6), 19);
+    k.setClip({0, 0, 1, 10});
+    k.blit(src, {4, 3, 2, 1}, {0, 0});
+    EXPECT_EQ(s.pixel(0, 0), 48 + 4);
+    EXPECT_EQ(s.pixel(1, 0), kWhite) << "outside the clip";
+    k.setClip({0, 0, 10, 10});
+    k.blit(src, {4, 3, 3, 1}, {0, 9});
+    EXPECT_EQ(s.pixel(1, 9), 48 + 5);
+    EXPECT_EQ(s.pixel(2, 9), 0) << "past the source";
+}
+
 TEST(Canvas, StretchedCopyScalesAndMirrors) {
     plat::Surface src(2, 1);
     plat::Canvas(src).setPixel({0, 0}, kRed);

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,7 +132,148 @@ std::vector<int> pixels(const plat::Surface& s) {
     return out;
 }
 
+// What a drawing may leave set: pushed attributes and matrices, settings, current values, a
+// list base, the pixel store, feedback mode, an error and a list being compiled.
+void leaveEverythingSet() {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_NORMALIZE);
+    glDepthFunc(GL_GREATER);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glLineWidth(3.0f);
+    glShadeModel(GL_FLAT);
+    glListBase(7);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glClearColor(1, 0, 0, 1);
+    const float white[4] = {1, 1, 1, 1};
+    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glRotatef(30, 0, 0, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslatef(0.5f, 0, 0);
+    glColor4f(0.2f, 0.3f, 0.4f, 0.5f);
+    glNormal3f(1, 0, 0);
+    glTexCoord2f(0.5f, 0.5f);
+    glEdgeFlag(GL_FALSE);
+    static GLfloat feedback[64];
+    glFeedbackBuffer(64, GL_3D, feedback);
+    glRenderMode(GL_FEEDBACK);
+    glEnable(0x1234);  // not a capability: an error stays
+    glNewList(glGenLists(1), GL_COMPILE);
+}
+
+// The answers of the context current to the queries a drawing's outcome depends on.
+std::vector<float> stateAnswers() {
+    std::vector<float> out;
+    const GLenum queries[] = {
+        GL_CURRENT_COLOR, GL_CURRENT_NORMAL, GL_CURRENT_TEXTURE_COORDS, GL_EDGE_FLAG, GL_LIST_BASE, GL_LIST_INDEX,
+        GL_LINE_WIDTH, GL_POLYGON_MODE, GL_DEPTH_FUNC, GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0, GL_CULL_FACE,
+        GL_NORMALIZE, GL_COLOR_MATERIAL, GL_SHADE_MODEL, GL_SCISSOR_TEST, GL_BLEND, GL_TEXTURE_2D, GL_MATRIX_MODE,
+        GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX, GL_MODELVIEW_STACK_DEPTH, GL_PROJECTION_STACK_DEPTH,
+        GL_ATTRIB_STACK_DEPTH, GL_CLIENT_ATTRIB_STACK_DEPTH, GL_RENDER_MODE, GL_UNPACK_ALIGNMENT,
+        GL_COLOR_CLEAR_VALUE, GL_VIEWPORT, GL_CURRENT_RASTER_POSITION, GL_LIGHT_MODEL_AMBIENT};
+    for (GLenum q : queries) {
+        float v[16] = {};
+        glGetFloatv(q, v);
+        out.insert(out.end(), std::begin(v), std::end(v));
+    }
+    float v[4] = {};
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, v);
+    out.insert(out.end(), std::begin(v), std::end(v));
+    glGetLightfv(GL_LIGHT1, GL_DIFFUSE, v);
+    out.insert(out.end(), std::begin(v), std::end(v));
+    out.push_back(static_cast<float>(glGetError()));
+    return out;
+}
+
 }  // namespace
+
+// A context let go of comes back at the next create in the state of a new one: the lists made in
+// it are gone, nothing it had set or pushed is left, and it answers and draws as a context made
+// afresh beside it does.
+TEST(GlContext, AContextLetGoOfComesBackInTheStateOfANewOne) {
+    int error = -1;
+    plat::Surface first(40, 30, green);
+    auto context = plat::GlContext::create(first, 8, error);
+    ASSERT_TRUE(context) << "EGL error " << error;
+    const GLuint lists = glGenLists(2);
+    glNewList(lists + 1, GL_COMPILE);
+    glEndList();
+    const std::uint32_t key[] = {1};
+    int compiled = 0;
+    const unsigned kept = plat::GlContext::keptList(key, [&] { ++compiled; });
+    drawScene();
+    leaveEverythingSet();
+    context.reset();
+
+    plat::Surface renewedPicture(40, 30, blue), newPicture(40, 30, blue);
+    auto renewed = plat::GlContext::create(renewedPicture, 8, error);
+    ASSERT_TRUE(renewed) << "EGL error " << error;
+    EXPECT_EQ(plat::GlContext::keptList(key, [&] { ++compiled; }), kept) << "the same driver's context";
+    EXPECT_EQ(compiled, 1);
+    EXPECT_FALSE(glIsList(lists));
+    EXPECT_FALSE(glIsList(lists + 1));
+    const std::vector<float> renewedAnswers = stateAnswers();
+    drawScene();
+    renewed->readBack(renewedPicture);
+
+    auto made = plat::GlContext::create(newPicture, 8, error);  // beside the other: a new one
+    ASSERT_TRUE(made) << "EGL error " << error;
+    EXPECT_EQ(stateAnswers(), renewedAnswers);
+    drawScene();
+    made->readBack(newPicture);
+    EXPECT_EQ(pixels(renewedPicture), pixels(newPicture));
+    EXPECT_NE(renewedPicture.pixel(20, 15), blue);  // the triangle was drawn
+}
+
+// A list kept for its commands is compiled once for as long as selections ask for it: another
+// selection of the same commands gets it without compiling; one that does not ask for it lets it
+// go at the next create; a context made afresh has none.
+TEST(GlContext, AKeptListIsCompiledOnceForItsCommands) {
+    int error = -1;
+    plat::Surface surface(8, 8);
+    const std::uint32_t a[] = {1, 2, 3}, b[] = {1, 2, 4}, longer[] = {1, 2, 3, 0};
+    int compiled = 0;
+    const auto list = [&](std::span<const std::uint32_t> commands) {
+        return plat::GlContext::keptList(commands, [&] {
+            ++compiled;
+            glColor3f(1, 0, 0);
+        });
+    };
+    EXPECT_EQ(list(a), 0u) << "no context current";
+    EXPECT_EQ(compiled, 0);
+
+    auto context = plat::GlContext::create(surface, 0, error);
+    ASSERT_TRUE(context) << "EGL error " << error;
+    const unsigned la = list(a), lb = list(b);
+    EXPECT_EQ(compiled, 2);
+    EXPECT_NE(la, lb);
+    EXPECT_NE(list(longer), la);
+    EXPECT_EQ(list(a), la);
+    EXPECT_EQ(compiled, 3);
+    EXPECT_TRUE(glIsList(la));
+
+    context.reset();
+    context = plat::GlContext::create(surface, 0, error);
+    EXPECT_EQ(list(a), la);
+    EXPECT_EQ(compiled, 3) << "kept from the selection before";
+    EXPECT_TRUE(glIsList(lb)) << "kept through one create";
+
+    context.reset();
+    context = plat::GlContext::create(surface, 0, error);
+    EXPECT_FALSE(glIsList(lb)) << "not asked for in the selection before";
+    EXPECT_EQ(list(a), la);
+    EXPECT_EQ(compiled, 3);
+
+    auto other = plat::GlContext::create(surface, 0, error);  // made afresh beside the first
+    ASSERT_TRUE(other) << "EGL error " << error;
+    list(a);
+    EXPECT_EQ(compiled, 4);
+}
 
 // The context made ahead on another thread is the one the next create binds: it starts with the
 // target's pixels, size and stencil, its state as new whatever its first drawing left set, and

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include "platform/drawing/canvas.h"
+#include "platform/drawing/glcontext.h"
+#include "platform/drawing/surface.h"
 #include "tests/toolkit_graphics3d/opengl/renderfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
@@ -10,6 +12,9 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dpartnew.h"
+#include "toolkit/graphics3d/model/w3dview.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
 #include "toolkit/graphics3d/opengl/w3ddraw.h"
 #include "toolkit/graphics3d/opengl/wglselect.h"
@@ -108,6 +113,64 @@ TEST_F(Render, EverySelectionMakesANewContext) {
         }
         WglSelect(0);
         EXPECT_FALSE(GlContext.context);
+    }
+}
+
+// The context a selection gets is the last one brought back to the state of a new one, its
+// lists kept for the commands they hold: what it draws, in the selection that compiles the lists
+// and in the next that finds them, is what a context made afresh draws, pixel for pixel, whatever
+// the drawing before left set.
+TEST_F(Render, ASelectionDrawsWhatANewContextDraws) {
+    constexpr int width = 96, height = 72;
+    startModel();
+    W3dMaterial(3, 0x20A040, 0.6f, 0.4f);
+    const float lx[] = {0.3f}, ly[] = {0.5f}, lz[] = {1};
+    W3dLights(lx, ly, lz);
+    int part = 0;
+    square(-1.8f, -1, -0.2f, 1, 0);
+    polyline({{{-1.5f, 1.2f, 0.5f}, {1.5f, -1.2f, 0.5f}, {1.5f, 1.2f, 0.5f}}});
+    W3dPartNew(part);
+    W3dMaterialN(3);
+    polygon({{{0.2f, -1, 0}, {1.0f, -1, -1.386f}, {1.0f, 1, -1.386f}, {0.6f, 1.2f, -0.7f}, {0.2f, 1, 0}}});
+    square(-0.5f, -0.5f, 0.5f, 0.5f, 0.3f, true, true);
+    const auto picture = [&](plat::Surface& s) {
+        std::vector<int> p(static_cast<std::size_t>(width) * height);
+        s.readPixels({0, 0, width, height}, p);
+        return p;
+    };
+    for (int style : {1, 2, 4}) {
+        std::vector<std::vector<int>> kept;
+        for (int selection = 0; selection < 2; ++selection) {
+            plat::Surface* s = makeBitmap(1, width, height, 0xC0C0C0);
+            WglSelect(2, 1);
+            W3dDraw(style);
+            kept.push_back(picture(*s));
+            glEnable(GL_LIGHTING);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            glMatrixMode(GL_PROJECTION);
+            glPushMatrix();
+            glRotatef(20, 0, 0, 1);
+        }
+        WglSelect(0);
+        // The kept context taken meanwhile: the next selection makes a new one.
+        plat::Surface elsewhere(4, 4);
+        int error = 0;
+        const auto held = plat::GlContext::create(elsewhere, 0, error);
+        ASSERT_TRUE(held) << error;
+        plat::Surface* s = makeBitmap(1, width, height, 0xC0C0C0);
+        WglSelect(2, 1);
+        W3dDraw(style);
+        EXPECT_EQ(kept[0], picture(*s)) << "style " << style << ", lists compiled";
+        EXPECT_EQ(kept[1], picture(*s)) << "style " << style << ", lists kept";
+        WglSelect(0);
+    }
+    // Commands as many as before but of another colour are compiled anew.
+    plat::Surface* s = makeBitmap(1, width, height);
+    for (auto [colour, tone] : {std::pair{0x00FF00, "green"}, std::pair{0x0000FF, "red"}}) {
+        W3dMaterial(2, colour);
+        WglSelect(2, 1);
+        W3dDraw(2);
+        EXPECT_EQ(toneName(toneOf(s->pixel(20, 36))), tone);
     }
 }
 

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/drawing/glcontext.h"
 #include "platform/drawing/surface.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/model/yyfacetplane.h"
+#include "toolkit/graphics3d/opengl/glcommands.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
 #include "toolkit/graphics3d/opengl/yyglcontext.h"
 #include "toolkit/graphics3d/opengl/yyglmaterial.h"
@@ -23,10 +25,10 @@ namespace {
 
 constexpr int kNoMaterial = INT_MIN;
 
-void setColour(int rgb) {
+void setColour(vl::GlCommands& list, int rgb) {
     int r = 0, g = 0, b = 0;
     YYRGBSplit(rgb, &r, &g, &b);
-    glColor3f(r / 255.0f, g / 255.0f, b / 255.0f);
+    list.colour(r / 255.0f, g / 255.0f, b / 255.0f);
 }
 
 void markAllChanged(Model3DType& m) {
@@ -106,97 +108,107 @@ void lights(const Model3DType& m) {
     for (int k = n + 1; k <= maxLights; ++k) glDisable(GL_LIGHT0 + static_cast<GLenum>(k - 1));
 }
 
-void vertex(const Model3DType& m, int v) { glVertex3f(m.VertexX(v), m.VertexY(v), m.VertexZ(v)); }
+void vertex(vl::GlCommands& list, const Model3DType& m, int v) { list.vertex(m.VertexX(v), m.VertexY(v), m.VertexZ(v)); }
 
-void filledPass(const Model3DType& m, int part, int style, const NormalSums& n) {
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_CULL_FACE);
+void filledPass(vl::GlCommands& list, const Model3DType& m, int part, int style, const NormalSums& n) {
+    list.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    list.enable(GL_CULL_FACE);
     int last = kNoMaterial;
     for (int f = m.PartFirstFacet(part); f <= vl::partLastFacet(part, m); ++f) {
         if (m.FacetMaterial(f) != last) {
             last = m.FacetMaterial(f);
-            YYGlMaterial(style, last, m);
+            YYGlMaterial(list, style, last, m);
         }
-        glBegin(GL_POLYGON);
+        list.begin(GL_POLYGON);
         if (style == 3) {
             float a = 0, b = 0, c = 0;
             YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c, m);
-            glNormal3f(a, b, c);
+            list.normal(a, b, c);
         }
         const float sign = m.FacetSide(f) == 2 ? -1.0f : 1.0f;
         for (int j = 1; j <= m.FacetSize(f); ++j) {
             const int v = m.VertexList(m.FacetStart(f) + j);
             if (style >= 4) {
                 const auto i = static_cast<std::size_t>(v);
-                glNormal3f(sign * n.x[i], sign * n.y[i], sign * n.z[i]);
+                list.normal(sign * n.x[i], sign * n.y[i], sign * n.z[i]);
             }
-            vertex(m, v);
+            vertex(list, m, v);
         }
-        glEnd();
+        list.end();
     }
-    glDisable(GL_CULL_FACE);
+    list.disable(GL_CULL_FACE);
 }
 
 // Edges flagged invisible are the diagonals of split polygons: a four-cornered face shows four.
-void outlinePass(const Model3DType& m, RendererStateType& r, int part, int style) {
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+void outlinePass(vl::GlCommands& list, const Model3DType& m, RendererStateType& r, int part, int style) {
+    list.polygonMode(GL_FRONT_AND_BACK, GL_LINE);
     r.LastLineColour = m.StyleLineColour[static_cast<std::size_t>(style)];
-    setColour(r.LastLineColour);
-    glLineWidth(static_cast<float>(m.StyleLineWidth[static_cast<std::size_t>(style)]));
+    setColour(list, r.LastLineColour);
+    list.lineWidth(static_cast<float>(m.StyleLineWidth[static_cast<std::size_t>(style)]));
     for (int f = m.PartFirstFacet(part); f <= vl::partLastFacet(part, m); ++f) {
-        glBegin(GL_POLYGON);
+        list.begin(GL_POLYGON);
         for (int j = 1; j <= m.FacetSize(f); ++j) {
             const int entry = m.FacetStart(f) + j;
-            glEdgeFlag(m.EdgeVisible(entry) == 1 ? GL_TRUE : GL_FALSE);
-            vertex(m, m.VertexList(entry));
+            list.edgeFlag(m.EdgeVisible(entry) == 1);
+            vertex(list, m, m.VertexList(entry));
         }
-        glEnd();
+        list.end();
     }
 }
 
-void polylinePass(const Model3DType& m, int part, int style) {
+void polylinePass(vl::GlCommands& list, const Model3DType& m, int part, int style) {
     if (m.LineCount <= 0) return;
-    glLineWidth(1.0f);
+    list.lineWidth(1.0f);
     int last = kNoMaterial, width = 1;
     for (int p = m.PartFirstLine(part); p <= vl::partLastLine(part, m); ++p) {
         if (m.LineMaterial(p) != last) {
             last = m.LineMaterial(p);
-            YYGlMaterial(style, last, m);
+            YYGlMaterial(list, style, last, m);
             if (m.MaterialLineWidth(last) != width) {
                 width = m.MaterialLineWidth(last);
-                glLineWidth(static_cast<float>(width));
+                list.lineWidth(static_cast<float>(width));
             }
         }
-        glBegin(m.LineSize(p) == 2 ? GL_LINES : GL_LINE_STRIP);
-        for (int j = 1; j <= m.LineSize(p); ++j) vertex(m, m.VertexList(m.LineStart(p) + j));
-        glEnd();
+        list.begin(m.LineSize(p) == 2 ? GL_LINES : GL_LINE_STRIP);
+        for (int j = 1; j <= m.LineSize(p); ++j) vertex(list, m, m.VertexList(m.LineStart(p) + j));
+        list.end();
     }
 }
 
-void pointPass(const Model3DType& m, int part) {
+void pointPass(vl::GlCommands& list, const Model3DType& m, int part) {
     const int material = m.PartPointMaterial(part);
-    setColour(material != 0 ? m.MaterialColour(material) : m.StyleLineColour[6]);
-    glBegin(GL_POINTS);
-    for (int v = m.PartFirstVertex(part); v <= partLastVertex(m, part); ++v) vertex(m, v);
-    glEnd();
+    setColour(list, material != 0 ? m.MaterialColour(material) : m.StyleLineColour[6]);
+    list.begin(GL_POINTS);
+    for (int v = m.PartFirstVertex(part); v <= partLastVertex(m, part); ++v) vertex(list, m, v);
+    list.end();
 }
 
+// The part's list in a new name. What it draws is written down first: where the context compiled
+// the same commands before (in an earlier selection), the list calls that compilation.
 void compileList(const Model3DType& m, RendererStateType& r, int part, int style, const NormalSums& n) {
+    vl::GlCommands& list = r.commands;
+    list.clear();
+    if (style == 6) {
+        pointPass(list, m, part);
+    } else {
+        if (style >= 2) filledPass(list, m, part, style, n);
+        if (style <= 2) {
+            if (style == 2) list.depthFunc(GL_LEQUAL);
+            outlinePass(list, m, r, part, style);
+        }
+        polylinePass(list, m, part, style);
+    }
+    const unsigned compiled = plat::GlContext::keptList(list.words(), [&list] { list.issue(); });
+
     if (r.DisplayListExists(part)) glDeleteLists(r.DisplayListId(part), 1);
     r.DisplayListId(part) = glGenLists(1);
     glNewList(r.DisplayListId(part), GL_COMPILE);
     r.DisplayListExists(part) = true;
     ++r.listsCompiled;
-    if (style == 6) {
-        pointPass(m, part);
-    } else {
-        if (style >= 2) filledPass(m, part, style, n);
-        if (style <= 2) {
-            if (style == 2) glDepthFunc(GL_LEQUAL);
-            outlinePass(m, r, part, style);
-        }
-        polylinePass(m, part, style);
-    }
+    if (compiled != 0)
+        glCallList(compiled);
+    else
+        list.issue();
     glEndList();
 }
 

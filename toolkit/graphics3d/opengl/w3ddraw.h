@@ -3,13 +3,16 @@
 // style: 0 and 1 facet outlines, 2 filled facets with outlines (also for an absent style or one
 // outside 0..6), 3 lit flat, 4 and 5 lit smooth, 6 the vertices as points. Each part is compiled
 // into a display list, rebuilt only when the part, the style or the outline colour changed or a
-// new context was bound; camera, projection and lights are applied at every drawing. Nothing is
+// new context was bound; a rebuilt list calls the list the context kept for the same commands
+// where it compiled them in an earlier selection (plat::GlContext::keptList). Camera, projection
+// and lights are applied at every drawing. Nothing is
 // drawn without a bound drawable, when the bound target no longer exists, for an empty model or
 // a view direction of zero length. A single-buffered drawing ends in the target's image.
 #include <optional>
 
 #include "toolkit/base/heaparray.h"
 #include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/opengl/glcommands.h"
 
 void W3dDraw(std::optional<int> style = {});
 
@@ -22,6 +25,7 @@ struct RendererStateType {
     int LastLineColour = -1;                  // of the last outline pass
     int contextSerial = -1;                   // the rendering context the lists were made in
     int listsCompiled = 0;                    // display lists compiled by the last drawing
+    vl::GlCommands commands;                  // of the list being compiled
 };
 extern RendererStateType RendererState;
 

@@ -65,8 +65,9 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
         error = ToolkitError::BadTarget;
         return;
     }
-    // Every selection makes a new context, which starts without lists. Colour-index pixels do not
-    // exist in the platform's contexts: RGBA always.
+    // Every selection gets a context in the state of a new one, without lists (the platform's
+    // last one brought back to that state). Colour-index pixels do not exist in the platform's
+    // contexts: RGBA always.
     c.context = plat::GlContext::create(*image, stencilBits & 0xFF, systemCode);
     if (!c.context) {
         error = ToolkitError::OpenGlFailed;

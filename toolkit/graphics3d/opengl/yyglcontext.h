@@ -1,7 +1,7 @@
 #pragma once
 // The worker of WglSelect: lets go of the rendering context held, with its display lists, then,
-// for kinds 1 to 3, binds a new one to the target (GlContext.serial counts them) and sets its
-// clear colour. The target must exist (WglSelect checked a bitmap; a window or dialog field is
+// for kinds 1 to 3, binds one in the state of a new one to the target (GlContext.serial counts
+// them) and sets its clear colour. The target must exist (WglSelect checked a bitmap; a window or dialog field is
 // checked here: error BadTarget); error OpenGlFailed, with the platform's code in systemCode,
 // when no rendering context can be made.
 // Kind 1: number a window; kind 2: number a bitmap slot (from 0), fillColour its fill colour;
