@@ -80,7 +80,7 @@ void Control::setText(const std::string& text) {
     if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
     quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
     quietly(d.plain.data(), [&](DialogTextEdit* w) {
-        if (w->shownText() != q && !w->replaceTail(q)) replacePlainText(*w->document(), q);
+        if (!w->shows(q) && !w->replaceTail(q)) replacePlainText(*w->document(), q);
     });
     if (d.combo && d.combo->isEditable())
         quietly(d.combo.data(), [&](QComboBox* w) { if (w->currentText() != q) w->setEditText(q); });
@@ -224,7 +224,7 @@ void Control::setReadOnly(bool readOnly) {
     ControlPrivate& d = cp(*this);
     if (d.line) d.line->setReadOnly(readOnly);
     if (d.plain && d.plain->isReadOnly() != readOnly) {
-        d.plain->settle();
+        d.plain->forgetPlaces();
         d.plain->setReadOnly(readOnly);
         applyTextScrollBars(d);
     }

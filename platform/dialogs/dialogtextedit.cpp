@@ -80,9 +80,10 @@ void DialogTextEdit::dropSplit() {
     split_.reset();
 }
 
-QString DialogTextEdit::shownText() const {
-    if (!pending_) return toPlainText();
-    return document()->firstBlock().text().first(split_->at - 1) + *pending_;
+bool DialogTextEdit::shows(const QString& text) const {
+    if (!pending_) return toPlainText() == text;
+    return text.size() == split_->lead.size() - 1 + pending_->size() && text.startsWith(split_->lead) &&
+           QStringView(text).sliced(split_->lead.size() - 1) == *pending_;
 }
 
 // As the write that showed the words would have done it: without the edit's signals, and
@@ -194,6 +195,7 @@ void DialogTextEdit::keepSplit(const QTextLine& line, int at, QPointF origin) {
     if (at < 1 || text[at - 1] != ' ' || lineWrapMode() == NoWrap) return;
     Split split;
     split.at = at;
+    split.lead = text.first(at);
     split.origin = origin;
     split.x = line.cursorToX(at - 1);
     split.y = line.y();
@@ -230,13 +232,9 @@ const DialogTextEdit::Words& DialogTextEdit::shapedWords(const QString& words) {
 // the paragraph's text replaced without laying it out. False where the text does not keep them,
 // or would not end on the line.
 bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
-    if (!split_) return false;
-    QTextDocument& document = *this->document();
-    const QTextBlock block = document.firstBlock();
-    if (document.blockCount() != 1 || text.size() <= split_->at) return false;
-    const QString shown = block.text();
-    const QStringView was(shown), now(text);
-    if (was.size() < split_->at || was.first(split_->at) != now.first(split_->at) || !latinParagraph(now)) return false;
+    if (!split_ || text.size() <= split_->at || !text.startsWith(split_->lead)) return false;
+    const QStringView now(text);
+    if (!latinParagraph(now)) return false;
     const QStringView words = now.sliced(split_->at - 1);
     if (words.contains('\t')) return false;
     const Words& shaped = shapedWords(words.toString());

@@ -57,12 +57,13 @@ public:
     ~DialogTextEdit() override;
     // The text written so, or false (nothing changed) where it must be written whole.
     bool replaceTail(const QString& text);
-    // The text the edit shows.
-    QString shownText() const;
+    // Whether the edit shows this text.
+    bool shows(const QString& text) const;
     // The document takes the words written after the split since it last took them. Done before
     // every event and before the platform reads or changes anything of the edit but its text.
     void settle();
-    // The places kept of the text shown are no longer where they were (new tab stops).
+    // The places kept of the text shown are no longer where they were (new tab stops), or the
+    // edit may be written otherwise (made editable).
     void forgetPlaces();
 
 protected:
@@ -81,8 +82,10 @@ private:
     void paintWordsAfterSplit(QPainter& painter);
     bool paintAfterSplitNow();
     // The place in a one-line text after which only the words change: the blank before them.
+    // The edit stays read-only and its text is written only through replaceTail while it is kept.
     struct Split {
         int at = 0;            // the first character after the blank
+        QString lead;          // the text up to there
         QPointF origin;        // the paragraph's place in the viewport
         qreal x = 0, y = 0;    // the blank's place in the paragraph
         qreal right = 0;       // where the line wraps

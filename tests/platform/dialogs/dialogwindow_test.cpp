@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -436,7 +437,9 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
 
 // A read-only edit whose last words change from one write to the next (a count going up), drawn
 // where they changed, holds the text it shows for whatever reads it: a selection the program
-// sets, and anything reading the edit itself once the program waits for events again.
+// sets, anything reading the edit itself once the program waits for events again, and the user
+// typing into it while it is editable for a while, after which the program's next text is the
+// text.
 TEST(DialogWindow, AnEditWrittenInItsLastWordsHoldsTheTextItShows) {
     std::unique_ptr<plat::DialogHost> host;
     plat::ControlSpec spec;
@@ -457,6 +460,15 @@ TEST(DialogWindow, AnEditWrittenInItsLastWordsHoldsTheTextItShows) {
     write(13, 20);
     plat::processPendingEvents();
     EXPECT_EQ(plain->toPlainText().toStdString(), "Pile No: 20");
+    edit.setReadOnly(false);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier), typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "X");
+    QApplication::sendEvent(plain, &home);
+    QApplication::sendEvent(plain, &typed);
+    ASSERT_EQ(plain->toPlainText().toStdString(), "XPile No: 20");
+    edit.setReadOnly(true);
+    write(21, 21);
+    plat::processPendingEvents();
+    EXPECT_EQ(plain->toPlainText().toStdString(), "Pile No: 21");
 }
 
 // A bar drawn from its faces shows at every length what it shows drawn part by part: the second
