@@ -104,11 +104,12 @@ public:
 // The step's text and bar into the kept state, without touching the dialog.
 void noteAnalysisStep(int pile, int stage, int column) {
     if (stage >= 1) countText(stage, kept.iteration);
-    char columnText[3];
-    IntegerToString(column, columnText, "(I3)");
-    if (column >= 1 && column <= 6)
+    if (column >= 1 && column <= 6) {
+        char columnText[3];
+        IntegerToString(column, columnText, "(I3)");
         kept.stepText = "Pile Group Analysis Iteration " + std::string(view3(kept.iteration)) +
                         "Updating Stiffness Matrix " + std::string(view3(columnText)) + " of 6";
+    }
     if (stage == -1 || stage == 0) {
         char pileText[3];
         countText(pile, pileText);

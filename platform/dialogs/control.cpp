@@ -80,7 +80,7 @@ void Control::setText(const std::string& text) {
     if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
     quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
     quietly(d.plain.data(), [&](DialogTextEdit* w) {
-        if (w->toPlainText() != q && !w->replaceTail(q)) replacePlainText(*w->document(), q);
+        if (!w->shows(q) && !w->replaceTail(q)) replacePlainText(*w->document(), q);
     });
     if (d.combo && d.combo->isEditable())
         quietly(d.combo.data(), [&](QComboBox* w) { if (w->currentText() != q) w->setEditText(q); });
@@ -161,7 +161,7 @@ void Control::setTextSelection(int start, int end) {
             w->setCursorPosition(start);
         }
     });
-    quietly(d.plain.data(), [&](QPlainTextEdit* w) {
+    quietly(d.plain.data(), [&](DialogTextEdit* w) {
         QTextCursor c = w->textCursor();
         // A read-only edit shows no caret: one asked for at the start of a text shown from its
         // start (any text just written) changes nothing on the screen, and set, it would be
@@ -169,6 +169,7 @@ void Control::setTextSelection(int start, int end) {
         if (start <= 0 && end <= start && w->isReadOnly() && !c.hasSelection() &&
             w->verticalScrollBar()->value() == 0 && w->horizontalScrollBar()->value() == 0)
             return;
+        w->settle();
         c.setPosition(std::min(start, static_cast<int>(w->toPlainText().size())));
         if (end > start) c.setPosition(std::min(end, static_cast<int>(w->toPlainText().size())), QTextCursor::KeepAnchor);
         w->setTextCursor(c);
@@ -207,8 +208,9 @@ void Control::setPosition(int position) {
     if (now == was) return;
     const QRect r = box->rect();
     const int from = std::min(was, now) - 4, to = std::max(was, now) + 1;
-    box->update(d.spec.vertical ? QRect(r.left(), r.bottom() + 1 - to, r.width(), to - from)
-                                : QRect(r.left() + from, r.top(), to - from, r.height()));
+    const QRect changed = d.spec.vertical ? QRect(r.left(), r.bottom() + 1 - to, r.width(), to - from)
+                                          : QRect(r.left() + from, r.top(), to - from, r.height());
+    if (!paintProgressNow(d, box, changed & r)) box->update(changed);
 }
 
 void Control::setSelectionRange(int minimum, int maximum) {
@@ -222,6 +224,7 @@ void Control::setReadOnly(bool readOnly) {
     ControlPrivate& d = cp(*this);
     if (d.line) d.line->setReadOnly(readOnly);
     if (d.plain && d.plain->isReadOnly() != readOnly) {
+        d.plain->forgetPlaces();
         d.plain->setReadOnly(readOnly);
         applyTextScrollBars(d);
     }
@@ -398,6 +401,7 @@ void Control::setTabStops(const std::vector<int>& pixels) {
     if (d.tabStops == pixels) return;
     d.tabStops = pixels;
     if (d.plain) {
+        d.plain->settle();
         QTextOption o = d.plain->document()->defaultTextOption();
         applyTabStops(o, pixels);
         d.plain->document()->setDefaultTextOption(o);

@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 
 #include "platform/drawing/surface.h"
+#include "platform/qt/paintnow.h"
 #include "platform/qt/qtdialogcontrols.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtsurface.h"
@@ -660,6 +661,23 @@ void paintProgress(ControlPrivate& d, QPainter& p, const QWidget* box) {
 }
 
 }  // namespace
+
+// Only the bar's four corner pixels let what lies under the box show (drawProgressFace): without
+// them an area is the bar's alone.
+bool paintProgressNow(ControlPrivate& d, QWidget* box, const QRect& area) {
+    const QRect r = box->rect();
+    if (d.drawing || r.width() < 3 || r.height() < 3) return false;
+    QRegion bar(area);
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (area.contains(corner)) bar -= QRect(corner, QSize(1, 1));
+    {
+        PaintNow now(*box, bar, PaintNow::Covers::ByPaint);
+        if (!now) return false;
+        paintProgress(d, now.painter(), box);
+    }
+    d.send(paintRequest(area));
+    return true;
+}
 
 void paintControl(ControlPrivate& d, QWidget* box) {
     QPainter p(box);

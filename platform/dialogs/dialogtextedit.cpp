@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "platform/qt/paintnow.h"
 #include "platform/qt/qtdialogcontrols.h"
 
 namespace plat {
@@ -72,31 +73,62 @@ DialogTextEdit::DialogTextEdit(QWidget* parent) : QPlainTextEdit(parent), words_
 
 DialogTextEdit::~DialogTextEdit() = default;
 
-void DialogTextEdit::forgetPlaces() { split_.reset(); }
+void DialogTextEdit::forgetPlaces() { dropSplit(); }
+
+void DialogTextEdit::dropSplit() {
+    settle();
+    split_.reset();
+}
+
+bool DialogTextEdit::shows(const QString& text) const {
+    if (!pending_) return toPlainText() == text;
+    return text.size() == split_->lead.size() - 1 + pending_->size() && text.startsWith(split_->lead) &&
+           QStringView(text).sliced(split_->lead.size() - 1) == *pending_;
+}
+
+// As the write that showed the words would have done it: without the edit's signals, and
+// without the layout's repaint of the whole paragraph.
+void DialogTextEdit::settle() {
+    if (!pending_) return;
+    const QString words = *std::exchange(pending_, std::nullopt);
+    const QSignalBlocker quietEdit(this);
+    const QSignalBlocker quiet(document()->documentLayout());
+    replaceTextFrom(*document(), split_->at - 1, words);
+}
+
+bool DialogTextEdit::event(QEvent* e) {
+    settle();
+    return QPlainTextEdit::event(e);
+}
+
+bool DialogTextEdit::viewportEvent(QEvent* e) {
+    settle();
+    return QPlainTextEdit::viewportEvent(e);
+}
 
 void DialogTextEdit::resizeEvent(QResizeEvent* e) {
-    split_.reset();
+    dropSplit();
     QPlainTextEdit::resizeEvent(e);
 }
 
 void DialogTextEdit::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) split_.reset();
+    if (e->type() == QEvent::FontChange) dropSplit();
     QPlainTextEdit::changeEvent(e);
 }
 
 void DialogTextEdit::scrollContentsBy(int dx, int dy) {
-    split_.reset();
+    dropSplit();
     QPlainTextEdit::scrollContentsBy(dx, dy);
 }
 
 bool DialogTextEdit::replaceTail(const QString& text) {
     QTextDocument& document = *this->document();
     if (!isReadOnly() || textCursor().hasSelection() || !extraSelections().isEmpty()) {
-        split_.reset();
+        dropSplit();
         return false;
     }
     if (replaceWordsAfterSplit(text)) return true;
-    split_.reset();
+    dropSplit();
     const QTextBlock block = document.lastBlock();
     QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0) return false;  // not laid out: nothing drawn to keep
@@ -161,7 +193,14 @@ bool DialogTextEdit::replaceTail(const QString& text) {
 void DialogTextEdit::keepSplit(const QTextLine& line, int at, QPointF origin) {
     const QString text = document()->firstBlock().text();
     if (at < 1 || text[at - 1] != ' ' || lineWrapMode() == NoWrap) return;
-    Split split{at, origin, line.cursorToX(at - 1), line.y(), line.x() + line.width(), line.height(), {}};
+    Split split;
+    split.at = at;
+    split.lead = text.first(at);
+    split.origin = origin;
+    split.x = line.cursorToX(at - 1);
+    split.y = line.y();
+    split.right = line.x() + line.width();
+    split.height = line.height();
     // Reaching the area drawn again: from two lines' heights before the blank.
     const int from = std::max(0, at - 1 - kCharactersBefore);
     split.before = glyphsReaching(line, from, at - 1 - from, split.x - 2 * split.height);
@@ -193,25 +232,22 @@ const DialogTextEdit::Words& DialogTextEdit::shapedWords(const QString& words) {
 // the paragraph's text replaced without laying it out. False where the text does not keep them,
 // or would not end on the line.
 bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
-    if (!split_) return false;
-    QTextDocument& document = *this->document();
-    const QTextBlock block = document.firstBlock();
-    if (document.blockCount() != 1 || text.size() <= split_->at) return false;
-    const QString shown = block.text();
-    const QStringView was(shown), now(text);
-    if (was.size() < split_->at || was.first(split_->at) != now.first(split_->at) || !latinParagraph(now)) return false;
+    if (!split_ || text.size() <= split_->at || !text.startsWith(split_->lead)) return false;
+    const QStringView now(text);
+    if (!latinParagraph(now)) return false;
     const QStringView words = now.sliced(split_->at - 1);
     if (words.contains('\t')) return false;
     const Words& shaped = shapedWords(words.toString());
     if (split_->x + shaped.width >= split_->right - 1) return false;
     shown_ = &shaped;
-    QAbstractTextDocumentLayout* paragraphs = document.documentLayout();
-    {
-        // Laid out when something asks for it; its repaint of the whole paragraph left out. The
-        // words are replaced from their blank on: a change that reaches past the paragraph's end
-        // is not laid out at once by the edit's layout, as a change within it is.
-        const QSignalBlocker quiet(paragraphs);
-        replaceTextFrom(document, split_->at - 1, words.toString());
+    // Into the document when something asks for it, replaced there from their blank on: a change
+    // that reaches past the paragraph's end is not laid out at once by the edit's layout, as a
+    // change within it is. The document is told once the program goes back to its events, for
+    // what reads it without an event to the edit.
+    pending_ = words.toString();
+    if (!settlePosted_) {
+        settlePosted_ = true;
+        QMetaObject::invokeMethod(this, [this] { settlePosted_ = false; }, Qt::QueuedConnection);
     }
     // From the blank (and a glyph's overhang left of it, a line's height) to the line's end.
     const QPointF at = split_->origin;
@@ -220,15 +256,54 @@ bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
                   QPoint(viewport()->width(), qCeil(at.y() + split_->y + split_->height) + 1));
     tailFrom_ = from;
     repaint_ = Repaint::AfterSplit;
-    viewport()->update(tail_);
+    if (!paintAfterSplitNow()) viewport()->update(tail_);
     return true;
 }
 
 // The glyphs kept before the split that reach the area, and the words after it.
 void DialogTextEdit::paintAfterSplit(QPainter& painter) {
     for (const QGlyphRun& run : split_->before) painter.drawGlyphRun(split_->origin, run);
+    paintWordsAfterSplit(painter);
+}
+
+void DialogTextEdit::paintWordsAfterSplit(QPainter& painter) {
     const QPointF words = split_->origin + QPointF(split_->x, split_->y);
     for (const QGlyphRun& run : shown_->runs) painter.drawGlyphRun(words, run);
+}
+
+// The area replaceWordsAfterSplit left, painted straight into the window as the paint event
+// would paint it there: the split's face (the background, and the glyphs before the blank over
+// it) copied in, in whole pixels, and the words drawn over it. False where the viewport must be
+// repainted instead.
+bool DialogTextEdit::paintAfterSplitNow() {
+    QWidget& view = *viewport();
+    // Glyphs moved by whole pixels of a scaled window would not fall on the same parts of them.
+    if (view.devicePixelRatioF() != 1.0) return false;
+    const QRect area = tail_ & view.rect();
+    PaintNow now(view, area);
+    if (!now) return false;
+    const QColor pen = palette().text().color();
+    Split& split = *split_;
+    if (split.face.size() != area.size() || split.face.format() != now.format() ||
+        split.faceBackground != now.background() || split.facePen != pen) {
+        split.face = QImage(area.size(), now.format());
+        split.face.fill(now.background());
+        QPainter on(&split.face);
+        on.translate(-area.topLeft());
+        on.setPen(pen);
+        for (const QGlyphRun& run : split.before) on.drawGlyphRun(split.origin, run);
+        split.faceBackground = now.background();
+        split.facePen = pen;
+    }
+    QPainter& painter = now.painter();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), split.face);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(pen);
+    paintWordsAfterSplit(painter);
+    tail_ = {};
+    repaint_ = Repaint::Whole;
+    return true;
 }
 
 // The area replaceTail left, alone: the glyphs that reach into it, over the background the

@@ -48,34 +48,54 @@ void replaceTextFrom(QTextDocument& document, int position, const QString& text)
 // shows only from some word of its last paragraph on (a count going up) is laid out again and
 // repainted from that word on; on a one-line text only the glyphs there are drawn again, and
 // while only the words after one place of its line change, only those words are shaped, the
-// paragraph laid out again when something asks for it.
+// paragraph laid out again when something asks for it; those words go straight into the window
+// (PaintNow) where nothing else of it must be painted with them, and into the document once
+// anything else of the edit is read or done (settle).
 class DialogTextEdit : public QPlainTextEdit {
 public:
     explicit DialogTextEdit(QWidget* parent);
     ~DialogTextEdit() override;
     // The text written so, or false (nothing changed) where it must be written whole.
     bool replaceTail(const QString& text);
-    // The places kept of the text shown are no longer where they were (new tab stops).
+    // Whether the edit shows this text.
+    bool shows(const QString& text) const;
+    // The document takes the words written after the split since it last took them. Done before
+    // every event and before the platform reads or changes anything of the edit but its text.
+    void settle();
+    // The places kept of the text shown are no longer where they were (new tab stops), or the
+    // edit may be written otherwise (made editable).
     void forgetPlaces();
 
 protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void dropSplit();
     bool replaceWordsAfterSplit(const QString& text);
     void keepSplit(const QTextLine& line, int at, QPointF origin);
     void paintAfterSplit(QPainter& painter);
+    void paintWordsAfterSplit(QPainter& painter);
+    bool paintAfterSplitNow();
     // The place in a one-line text after which only the words change: the blank before them.
+    // The edit stays read-only and its text is written only through replaceTail while it is kept.
     struct Split {
         int at = 0;            // the first character after the blank
+        QString lead;          // the text up to there
         QPointF origin;        // the paragraph's place in the viewport
         qreal x = 0, y = 0;    // the blank's place in the paragraph
         qreal right = 0;       // where the line wraps
         qreal height = 0;      // the line's
         QList<QGlyphRun> before;  // the glyphs before the blank that reach the words' area
+        // The area drawn again as the background and those glyphs leave it, in the window's
+        // pixels and the colours it was made in: made at the first painting straight into the
+        // window, copied there at the next.
+        QImage face;
+        QColor faceBackground, facePen;
     };
     std::optional<Split> split_;
     // What follows the split, from its blank, shaped alone: the glyphs and width of each text
@@ -89,6 +109,11 @@ private:
     std::unordered_map<QString, Words> shaped_;
     QFont shapedFont_;
     const Words* shown_ = nullptr;  // the words after the split now
+    // Those words, from the blank before them, while the document still holds earlier ones: a
+    // count going up is shown at every step and written into the document once something asks
+    // for it.
+    std::optional<QString> pending_;
+    bool settlePosted_ = false;
     enum class Repaint { Whole, Line, AfterSplit };
     Repaint repaint_ = Repaint::Whole;  // how the area replaceTail left is painted
     QRect tail_;          // that area, in the viewport; empty none
@@ -196,6 +221,10 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter);
 void layoutControl(ControlPrivate& d, QWidget* box);
 // Paints what the box itself draws (group boxes, frames, pictures, placeholders).
 void paintControl(ControlPrivate& d, QWidget* box);
+// A progress bar's area painted straight into the window as the box's repaint paints it there,
+// the toolkit told of it as by that repaint; false where it must be repainted instead. The bar's
+// corner pixels, which show what lies under it whatever its position, are left as they are.
+bool paintProgressNow(ControlPrivate& d, QWidget* box, const QRect& area);
 // The 1-based list item, tree entry or tab at a point on the screen, 0 none.
 int itemAt(const ControlPrivate& d, const QPoint& global);
 // The rectangle of the 0-based item's text in the box's pixels, empty none.

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -401,12 +402,12 @@ TEST(DialogWindow, AReadOnlyTextTallerThanItsEditGetsAScrollBar) {
 // A read-only edit and a progress bar written again and again, as a long command writes its
 // progress, are drawn again only where they changed: what the window system shows is pixel for
 // pixel what the same fields drawn whole show, the text one line wide or wrapped, growing,
-// shrinking, changed early or late in its line, in two paragraphs with tabs, and the bar moved
-// up and down.
+// shrinking, changed early or late in its line, in two paragraphs with tabs, under a label laid
+// over its end, and the bar moved up and down.
 TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnWhole) {
     plat::DialogSpec dialog;
     dialog.width = 480;
-    dialog.height = 200;
+    dialog.height = 230;
     auto host = plat::DialogHost::create(nullptr, dialog);
     plat::ControlSpec spec;
     spec.kind = plat::ControlKind::MultiLineEdit;
@@ -416,11 +417,20 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
     spec.id = 2;
     spec.rect = {8, 76, 180, 60};
     plat::Control& narrow = host->addControl(spec);
+    spec.id = 4;
+    spec.rect = {8, 144, 460, 40};
+    plat::Control& covered = host->addControl(spec);
     spec.kind = plat::ControlKind::Progress;
     spec.id = 3;
-    spec.rect = {8, 150, 460, 20};
+    spec.rect = {8, 200, 460, 20};
     plat::Control& bar = host->addControl(spec);
-    for (plat::Control* edit : {&wide, &narrow}) {
+    spec.kind = plat::ControlKind::Label;
+    spec.id = 5;
+    spec.text = "Over the words";
+    spec.rect = {290, 146, 170, 30};
+    host->addControl(spec);
+    const std::vector<plat::Control*> edits{&wide, &narrow, &covered};
+    for (plat::Control* edit : edits) {
         edit->setReadOnly(true);
         edit->setTabStops({60});
         edit->setText("Calculating.....");
@@ -446,7 +456,7 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
     int position = 0;
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        for (plat::Control* edit : {&wide, &narrow}) {
+        for (plat::Control* edit : edits) {
             edit->setText(text);
             plat::paintWindowNow(*edit);
         }
@@ -458,6 +468,42 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
         ASSERT_EQ(shown.size(), whole.size());
         EXPECT_TRUE(shown == whole);
     }
+}
+
+// A read-only edit whose last words change from one write to the next (a count going up), drawn
+// where they changed, holds the text it shows for whatever reads it: a selection the program
+// sets, anything reading the edit itself once the program waits for events again, and the user
+// typing into it while it is editable for a while, after which the program's next text is the
+// text.
+TEST(DialogWindow, AnEditWrittenInItsLastWordsHoldsTheTextItShows) {
+    std::unique_ptr<plat::DialogHost> host;
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::MultiLineEdit;
+    plat::Control& edit = shownControl(host, spec);
+    edit.setReadOnly(true);
+    auto* plain = plat::qtWidget(edit)->findChild<QPlainTextEdit*>();
+    ASSERT_NE(plain, nullptr);
+    const auto write = [&](int from, int to) {
+        for (int pile = from; pile <= to; ++pile) {
+            edit.setText("Pile No: " + std::to_string(pile));
+            plat::paintWindowNow(edit);
+        }
+    };
+    write(1, 12);
+    edit.setTextSelection(9, 11);
+    EXPECT_EQ(plain->textCursor().selectedText().toStdString(), "12");
+    write(13, 20);
+    plat::processPendingEvents();
+    EXPECT_EQ(plain->toPlainText().toStdString(), "Pile No: 20");
+    edit.setReadOnly(false);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier), typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "X");
+    QApplication::sendEvent(plain, &home);
+    QApplication::sendEvent(plain, &typed);
+    ASSERT_EQ(plain->toPlainText().toStdString(), "XPile No: 20");
+    edit.setReadOnly(true);
+    write(21, 21);
+    plat::processPendingEvents();
+    EXPECT_EQ(plain->toPlainText().toStdString(), "Pile No: 21");
 }
 
 // A bar drawn from its faces shows at every length what it shows drawn part by part: the second
