@@ -1,8 +1,11 @@
 #include "soil/calculatepileultimateendbearing.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "model/capacities.h"
 
 namespace {
 
@@ -88,6 +91,20 @@ TEST(UltimateEndBearing, RefusesBadInput) {
     EXPECT_NEAR(Q, 9 * 25 * 0.3, 1e-9);  // Nc = 6·(1 + 0.2·5/0.6) = 16, held at 9
     EXPECT_EQ(run(0, 0.6, 5, 0.3), AxialStatus::BadElementCount);
     EXPECT_EQ(Q, 0.0);
+    // More nodes or layers than a pile's profile holds (201 nodes, 50 layers), or no layer.
+    EXPECT_EQ(run(MAXNODES, 0.6, 5, 0.3), AxialStatus::BadElementCount);
+    EXPECT_EQ(Q, 0.0);
+    for (int count : {0, MAXLAYERS + 1}) {
+        const std::size_t n = MAXLAYERS + 1;
+        std::vector<int> types(n, 2), waters(n, 0);
+        std::vector<double> thicknesses(n, 1.0), rows(8 * n, 50.0);
+        Q = -1.0;
+        EXPECT_EQ(CALCULATEPILEULTIMATEENDBEARING(20, 0.6, 5, 2, 1, 0.3, count, types.data(), waters.data(),
+                                                  thicknesses.data(), rows.data(), Q),
+                  AxialStatus::BadLayerCount)
+            << count;
+        EXPECT_EQ(Q, 0.0);
+    }
     EXPECT_EQ(run(20, 0.0, 5, 0.3), AxialStatus::BadWidth);  // bored on clay: PL/D
     EXPECT_EQ(run(20, NAN, 5, 0.3), AxialStatus::BadWidth);
     EXPECT_EQ(run(20, 0.6, -5, 0.3), AxialStatus::BadLength);

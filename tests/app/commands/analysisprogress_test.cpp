@@ -9,6 +9,7 @@
 #include "app/commands/analysisprogress.h"
 #include "app/tovekguipara.h"
 #include "model/inputpara.h"
+#include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "platform/windows/statusbar.h"
@@ -132,12 +133,14 @@ TEST_F(AnalyzeDialog, TheRunningSummaryShowsDisplacementAndForceError) {
     showAnalysisStep(1, -1, -1);
     showRunningSummary(0.01234, 0.001234);
     EXPECT_EQ(text(1316), "Running Summary:\r\nMax Displacement (m)   =  0.01234     Force Error    = 1.234E-03");
-    // The two lines fit and wrap: no scroll bar along the field's right edge or its bottom.
+    // The two lines fit and wrap: no scroll bar along the field's right edge or its bottom, only
+    // the button face a read-only field with a text colour stands on.
     plat::processPendingEvents();
     const std::unique_ptr<plat::Surface> s = findDialogById(105)->host->render();
     const plat::Rect g = field(1316).geometry;
-    for (int y = g.y + 3; y < g.y + g.height - 3; ++y) EXPECT_EQ(s->pixel(g.x + g.width - 6, y), 0xFFFFFF) << y;
-    for (int x = g.x + 3; x < g.x + g.width - 3; ++x) EXPECT_EQ(s->pixel(x, g.y + g.height - 4), 0xFFFFFF) << x;
+    const int face = plat::systemColour(plat::SystemColour::Button);
+    for (int y = g.y + 3; y < g.y + g.height - 3; ++y) EXPECT_EQ(s->pixel(g.x + g.width - 6, y), face) << y;
+    for (int x = g.x + 3; x < g.x + g.width - 3; ++x) EXPECT_EQ(s->pixel(x, g.y + g.height - 4), face) << x;
 }
 
 TEST_F(AnalyzeDialog, TheOutcomeIsBlueOnSuccessAndRedOtherwiseAndHidesTheBar) {

@@ -111,6 +111,17 @@ TEST(ArcLengthGroupSolver, OutcomesWithoutASolution) {
         EXPECT_EQ(run->CAPDISP[1], 0.0);
     }
     {
+        // A stiffness that is no number is no regular one: its solve is refused, and the run ends
+        // as singular rather than stepping on displacements that are no numbers.
+        LinearCap cap;
+        cap.K(2, 2) = NAN;
+        auto run = capRun({0, -100, 0, 0, 0, 0});
+        int FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_SINGULAR);
+        EXPECT_EQ(run->CAPDISP[1], 0.0);
+    }
+    {
         LinearCap cap;
         cap.canPrepare = false;
         auto run = capRun({0, -100, 0, 0, 0, 0});

@@ -2,6 +2,7 @@
 // colour rules, the warning beep and the whole-text selection.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/surface.h"
@@ -180,6 +181,26 @@ TEST_F(Preparation, ATreeViewIsDrawnInTheSystemColoursWhateverItsRecordHolds) {
     };
     EXPECT_EQ(lowerRight(10), pink);
     EXPECT_NE(lowerRight(43), pink);
+}
+
+// With only a text colour a read-only edit stands on the button face and an editable one on the
+// window colour, as the colour rules give them.
+TEST_F(Preparation, AReadOnlyEditWithOnlyATextColourStandsOnTheButtonFace) {
+    constexpr int red = 0x0000FF;
+    WDialogShow();
+    for (const int id : {13, 10}) {
+        int error = 0;
+        YYDialogColour(id, red, -1, error);
+        ASSERT_EQ(error, 0);
+    }
+    plat::processPendingEvents();
+    const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+    const auto lowerRight = [&](int id) {
+        const plat::Rect& r = field(id).geometry;
+        return s->pixel(r.x + r.width - 6, r.y + r.height - 6) & 0xFFFFFF;
+    };
+    EXPECT_EQ(lowerRight(13), plat::systemColour(plat::SystemColour::Button));
+    EXPECT_EQ(lowerRight(10), plat::systemColour(plat::SystemColour::Base));
 }
 
 TEST_F(Preparation, BeepKindsAndSounds) {

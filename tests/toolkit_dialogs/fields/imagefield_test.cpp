@@ -60,9 +60,17 @@ TEST_F(ImageFields, AButtonBitmapTakesTheButtonFaceUnlessFlagZero) {
         EXPECT_EQ(stroke & 0xffffff, 0u);
         EXPECT_TRUE(field(52).style.has(res::Style::Bitmap));
     }
-    // A button that names a bitmap in its template is loaded so too.
-    const std::uint32_t argb = fieldImage(field(53))->pixel(0, 0);
-    EXPECT_EQ(((argb >> 16) & 0xff) | (argb & 0xff00) | ((argb & 0xff) << 16), face);
+    // A button that names a bitmap in its template is loaded so too, and the system's greys in
+    // it take the face's shadow, face and light colours.
+    const auto packed = [&](int x, int y) {
+        const std::uint32_t argb = fieldImage(field(53))->pixel(x, y);
+        return ((argb >> 16) & 0xff) | (argb & 0xff00) | ((argb & 0xff) << 16);
+    };
+    EXPECT_EQ(packed(0, 0), face);
+    EXPECT_EQ(packed(1, 0), static_cast<std::uint32_t>(plat::systemColour(plat::SystemColour::Dark)));
+    EXPECT_EQ(packed(2, 0), face);
+    EXPECT_EQ(packed(3, 0), static_cast<std::uint32_t>(plat::systemColour(plat::SystemColour::Midlight)));
+    EXPECT_EQ(packed(0, 1), 0u);  // other colours stay
 }
 
 TEST_F(ImageFields, FieldsThatTakeNoImageAndPicturesThatCannotBeShown) {

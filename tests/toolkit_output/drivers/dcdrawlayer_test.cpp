@@ -264,7 +264,10 @@ TEST_F(Layer, SharedElementsInDeviceUnits) {
     const std::vector<Case> cases{
         {2, 10, 10, 30, 10, 0, 1, "lineTo 61,182", 0},
         {9, 40, 10, 60, 30, 0, 1, "rectangle 100,142 22x22", 0},  // clamped to the clip area
-        {9, 10, 10, 30, 15, 0, 1, "", 0},                         // outside it: nothing
+        // Outside it the clamped corners cross, and a device fills between crossed corners:
+        // nothing is drawn, also where only one direction lies outside (a strip below the clip).
+        {9, 10, 10, 30, 15, 0, 1, "", 0},
+        {9, 60, 5, 100, 15, 0, 1, "", 0},
         {5, 100, 50, 20, 10, 30, 1, "ellipse 160,82 81x41", 0},    // filled ellipses drawn upright
         {4, 100, 50, 20, 10, 30, 1, "", 2},                        // a turned outline handed back
         {34, 100, 50, 20, 10, 0, 0.5f, "", 2},

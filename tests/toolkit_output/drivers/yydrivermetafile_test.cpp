@@ -1,11 +1,14 @@
 // The Windows metafile driver on a stand-in 600 dpi printer as its reference device: the set-up,
 // the headers of the three forms, the records of long polylines, clips, text widths and pens
 // read back record by record, the clipboard, and every form read by the outside converters.
+#include <csignal>
 #include <cstdint>
 #include <array>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "platform/desktop/clipboard.h"
 #include "tests/toolkit_output/outputfixture.h"
@@ -350,6 +353,24 @@ TEST_F(Metafile, AFileThatCannotBeMadeFailsThePicturesStart) {
     beginPicture("no/such/dir/picture.wmf");
     EXPECT_EQ(WInfoError(1), 1);
     EXPECT_EQ(GraphicsState.hardcopy, 0);
+}
+
+// A metafile whose bytes do not all reach its file (a file-size limit stands for a full disk) is
+// told at its close with error 2, for each form: a picture half written is no picture saved.
+TEST_F(Metafile, AWriteThatFailsIsToldAtTheClose) {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    for (const int format : {0, 1, 2}) {
+        YYLastErrorSet(0);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        drawShapes("full" + std::to_string(format) + ".wmf", format);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(WInfoError(1), 2) << format;
+    }
+    std::signal(SIGXFSZ, previous);
 }
 
 }  // namespace

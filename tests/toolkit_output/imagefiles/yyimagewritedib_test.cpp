@@ -95,15 +95,20 @@ TEST_F(WriteDib, SixteenBitsToThreePlanesAndToJpeg) {
             d.rowFromTop(y)[2 * x + 1] = static_cast<std::uint8_t>(w >> 8);
         }
     int error = -1, secondary = -1;
-    YYImageWriteDib(ImagePcx, d, kW, 80, 75, 256, error, secondary, "sixteen.pcx");
-    ASSERT_EQ(error, 0);
-    const std::vector<int> pixels = pixelsOf("sixteen.pcx", kW, kH);
-    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kW * kH));
-    // 5 and 6 bits widen to 248 and 252.
-    EXPECT_EQ(pixels[0], 248);
-    EXPECT_EQ(pixels[1], 252 * 256);
-    EXPECT_EQ(pixels[2], 248 * 65536);
-    EXPECT_EQ(pixels[kW + 0], 248 * 65536);
+    // Colours, not palette indices, take three planes, also where the toolkit counts fewer than
+    // 256 colours: one plane would hold only their red.
+    for (const int colours : {256, 16}) {
+        YYImageWriteDib(ImagePcx, d, kW, 80, 75, colours, error, secondary, "sixteen.pcx");
+        ASSERT_EQ(error, 0) << colours;
+        EXPECT_EQ(harness::fileByteValues("sixteen.pcx")[65], 3) << colours;
+        const std::vector<int> pixels = pixelsOf("sixteen.pcx", kW, kH);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kW * kH)) << colours;
+        // 5 and 6 bits widen to 248 and 252.
+        EXPECT_EQ(pixels[0], 248) << colours;
+        EXPECT_EQ(pixels[1], 252 * 256) << colours;
+        EXPECT_EQ(pixels[2], 248 * 65536) << colours;
+        EXPECT_EQ(pixels[kW + 0], 248 * 65536) << colours;
+    }
     YYImageWriteDib(ImageJpeg, d, kW, 80, 75, 256, error, secondary, "sixteen.jpg");
     EXPECT_EQ(error, 0);
     EXPECT_EQ(harness::commandStatus("djpeg -outfile /dev/null sixteen.jpg"), 0);

@@ -25,8 +25,9 @@ void recordInitialStates(Dialog& d) {
     for (Field& f : d.fields) {
         f.record.state = !f.visible ? 3 : !f.enabled ? 0 : f.readOnly ? 2 : 1;
         // A bitmap of the resources on a button shows the button face where it has the colour
-        // of its top-left pixel, as a bitmap put there later does.
-        if (f.cls == FieldClass::Button && f.imageKind == 2) YYBitmapFaceBackground(d, f);
+        // of its top-left pixel, as a bitmap put there later does, and the face's own colours
+        // where it has the system's greys.
+        if (f.cls == FieldClass::Button && f.imageKind == 2) YYBitmapFaceBackground(d, f, true);
         if (f.cls == FieldClass::Button && f.imageKind != 0 && !f.text.empty())
             YYFieldTooltip(d, f, 0, YYStrStripMnemonic(f.text.c_str()));
     }

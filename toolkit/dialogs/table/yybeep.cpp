@@ -14,5 +14,6 @@ void YYBeep(int kind) {
     ++r.count;
     r.lastKind = kind;
     r.lastSound = kind == 2 ? DialogOptions.warningSound : 1;
+    // The chosen sound has no counterpart here: the bell stands in for all three.
     plat::beep();
 }

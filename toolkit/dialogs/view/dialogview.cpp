@@ -13,6 +13,7 @@
 #include "toolkit/dialogs/grid/view/gridview.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogevents.h"
+#include "toolkit/dialogs/view/yydialogcolour.h"
 
 using res::Style;
 
@@ -283,8 +284,7 @@ void mirrorField(Dialog&, Field& f) {
     c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
     c->setToolTipTime(f.record.tooltipTime);
     // Tree views keep the system's colours, whatever the field's record holds.
-    if (f.cls == FieldClass::TreeView) c->setColours(-1, -1);
-    else c->setColours(f.record.foreground, f.record.background);
+    c->setColours(f.cls == FieldClass::TreeView ? -1 : f.record.foreground, drawnBackground(f));
     c->setFont(f.font);
     c->setGeometry(f.geometry);
     c->setEnabled(f.enabled);

@@ -1,5 +1,6 @@
 #include "toolkit/dialogs/view/yydialogcolour.h"
 
+#include "platform/desktop/desktop.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -44,4 +45,11 @@ FieldColours fieldColours(const Field& f) {
     if (bg != -1) c.background = bg;
     else c.backgroundSystem = request == 2 ? SystemColour::Window : SystemColour::ButtonFace;
     return c;
+}
+
+int drawnBackground(const Field& f) {
+    const FieldColours c = fieldColours(f);
+    if (c.defaults || c.background != -1) return c.background;
+    const bool edit = f.cls == FieldClass::Edit || isNumericClass(f.cls);
+    return edit && c.backgroundSystem == SystemColour::ButtonFace ? plat::systemColour(plat::SystemColour::Button) : -1;
 }

@@ -27,6 +27,10 @@ struct FieldColours {
 // boxes and read-only or disabled edits on button-face backgrounds; other fields on the
 // window colours. Tree views keep their own colours.
 FieldColours fieldColours(const Field& f);
+// The background the platform draws a field on (-1: its own colours): the field's colour, or with
+// only a foreground colour the button face the rule gives a read-only or disabled edit. The
+// platform's own colours are the rule's for every other field.
+int drawnBackground(const Field& f);
 
 // The public routine: an omitted colour stays as it was; failures are reported under its name.
 void WDialogColour(int fieldId, std::optional<int> foreground = std::nullopt, std::optional<int> background = std::nullopt);
