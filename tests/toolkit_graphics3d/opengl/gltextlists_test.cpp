@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/drawing/glcontext.h"
+#include "platform/drawing/surface.h"
 #include "tests/toolkit_graphics3d/opengl/renderfixture.h"
 #include "toolkit/graphics3d/model/w3dpartnew.h"
 #include "toolkit/graphics3d/opengl/gltextlists.h"
@@ -87,7 +89,8 @@ TEST_F(Render, StrokeGlyphsAndJustification) {
 }
 
 // The renderer's lists of the context before are gone with it: a drawing in the new context
-// deletes none of them by their old numbers, which now name the character lists made there.
+// deletes none of them by their old numbers, which in a context made afresh (the one let go of
+// taken meanwhile) name the character lists made there.
 TEST_F(Render, ADrawingInANewContextLeavesItsCharacterListsAlone) {
     makeBitmap(1, 64, 64);
     startModel();
@@ -98,6 +101,11 @@ TEST_F(Render, ADrawingInANewContextLeavesItsCharacterListsAlone) {
     }
     WglSelect(2, 1);
     W3dDraw(2);
+    WglSelect(0);
+    plat::Surface elsewhere(4, 4);
+    int error = 0;
+    const auto held = plat::GlContext::create(elsewhere, 0, error);
+    ASSERT_TRUE(held) << error;
     WglSelect(2, 1);
     YYGlTextListsAllocate();
     const float x[] = {0, 1}, y[] = {0, 1};
