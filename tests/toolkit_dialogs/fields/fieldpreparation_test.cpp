@@ -1,5 +1,10 @@
 // What a new dialog's fields are: classes and kind codes, the preparation of each class, the
 // colour rules, the warning beep and the whole-text selection.
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/desktop/desktop.h"
@@ -26,6 +31,25 @@ protected:
         Dialogs::SetUp();
         WDialogLoad(100);
         ASSERT_EQ(WInfoError(1), 0);
+    }
+
+    // The dialog shown with the fields' colours set ({id, text, background}), and the colour the
+    // screen shows near each field's lower right corner, in the same order.
+    static std::vector<int> shownWithColours(std::initializer_list<std::array<int, 3>> colours) {
+        WDialogShow();
+        for (const auto& [id, text, background] : colours) {
+            int error = 0;
+            YYDialogColour(id, text, background, error);
+            EXPECT_EQ(error, 0) << id;
+        }
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        std::vector<int> shown;
+        for (const auto& c : colours) {
+            const plat::Rect& r = field(c[0]).geometry;
+            shown.push_back(s->pixel(r.x + r.width - 6, r.y + r.height - 6) & 0xFFFFFF);
+        }
+        return shown;
     }
 };
 
@@ -167,40 +191,18 @@ TEST_F(Preparation, ColourRules) {
 // edit shows the background it was given.
 TEST_F(Preparation, ATreeViewIsDrawnInTheSystemColoursWhateverItsRecordHolds) {
     constexpr int pink = 0xC0C0FF;
-    WDialogShow();
-    for (const int id : {43, 10}) {
-        int error = 0;
-        YYDialogColour(id, -1, pink, error);
-        ASSERT_EQ(error, 0);
-    }
-    plat::processPendingEvents();
-    const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
-    const auto lowerRight = [&](int id) {
-        const plat::Rect& r = field(id).geometry;
-        return s->pixel(r.x + r.width - 6, r.y + r.height - 6) & 0xFFFFFF;
-    };
-    EXPECT_EQ(lowerRight(10), pink);
-    EXPECT_NE(lowerRight(43), pink);
+    const std::vector<int> shown = shownWithColours({{43, -1, pink}, {10, -1, pink}});
+    EXPECT_NE(shown[0], pink);
+    EXPECT_EQ(shown[1], pink);
 }
 
 // With only a text colour a read-only edit stands on the button face and an editable one on the
 // window colour, as the colour rules give them.
 TEST_F(Preparation, AReadOnlyEditWithOnlyATextColourStandsOnTheButtonFace) {
     constexpr int red = 0x0000FF;
-    WDialogShow();
-    for (const int id : {13, 10}) {
-        int error = 0;
-        YYDialogColour(id, red, -1, error);
-        ASSERT_EQ(error, 0);
-    }
-    plat::processPendingEvents();
-    const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
-    const auto lowerRight = [&](int id) {
-        const plat::Rect& r = field(id).geometry;
-        return s->pixel(r.x + r.width - 6, r.y + r.height - 6) & 0xFFFFFF;
-    };
-    EXPECT_EQ(lowerRight(13), plat::systemColour(plat::SystemColour::Button));
-    EXPECT_EQ(lowerRight(10), plat::systemColour(plat::SystemColour::Base));
+    const std::vector<int> shown = shownWithColours({{13, red, -1}, {10, red, -1}});
+    EXPECT_EQ(shown[0], plat::systemColour(plat::SystemColour::Button));
+    EXPECT_EQ(shown[1], plat::systemColour(plat::SystemColour::Base));
 }
 
 TEST_F(Preparation, BeepKindsAndSounds) {
