@@ -80,20 +80,16 @@ void DialogTextEdit::dropSplit() {
     split_.reset();
 }
 
-bool DialogTextEdit::shows(const QString& text) const {
-    if (!pending_) return toPlainText() == text;
-    return text.size() == split_->lead.size() - 1 + pending_->size() && text.startsWith(split_->lead) &&
-           QStringView(text).sliced(split_->lead.size() - 1) == *pending_;
-}
+bool DialogTextEdit::shows(const QString& text) const { return pending_ ? *pending_ == text : toPlainText() == text; }
 
 // As the write that showed the words would have done it: without the edit's signals, and
 // without the layout's repaint of the whole paragraph.
 void DialogTextEdit::settle() {
     if (!pending_) return;
-    const QString words = *std::exchange(pending_, std::nullopt);
+    const QString text = *std::exchange(pending_, std::nullopt);
     const QSignalBlocker quietEdit(this);
     const QSignalBlocker quiet(document()->documentLayout());
-    replaceTextFrom(*document(), split_->at - 1, words);
+    replaceTextFrom(*document(), split_->at - 1, text.sliced(split_->at - 1));
 }
 
 bool DialogTextEdit::event(QEvent* e) {
@@ -208,23 +204,31 @@ void DialogTextEdit::keepSplit(const QTextLine& line, int at, QPointF origin) {
     shown_ = nullptr;
 }
 
-const DialogTextEdit::Words& DialogTextEdit::shapedWords(const QString& words) {
+DialogTextEdit::Written& DialogTextEdit::written(const QString& text, QStringView words) {
     const QFont font = document()->defaultFont();
-    if (font != shapedFont_ || shaped_.size() >= 4096) {
+    if (font != writtenFont_ || written_.size() >= 4096) {
         shown_ = nullptr;
-        shaped_.clear();
-        shapedFont_ = font;
+        written_.clear();
+        pictureBytes_ = 0;
+        writtenFont_ = font;
     }
-    const auto known = shaped_.find(words);
-    if (known != shaped_.end()) return known->second;
+    Written& w = written_[text];
+    // A text is shaped again where it is written after a split elsewhere in it.
+    if (w.at == split_->at) return w;
+    pictureBytes_ -= w.picture.image.sizeInBytes();
+    w = Written{};
+    w.at = split_->at;
     words_->setFont(font);
-    words_->setText(words);
+    words_->setText(words.toString());
     words_->beginLayout();
     QTextLine line = words_->createLine();
     line.setLeadingIncluded(true);
     line.setLineWidth(1e6);
     words_->endLayout();
-    return shaped_.emplace(words, Words{line.glyphRuns(), line.naturalTextWidth()}).first->second;
+    w.runs = line.glyphRuns();
+    w.width = w.reach = line.naturalTextWidth();
+    for (const QGlyphRun& run : w.runs) w.reach = std::max(w.reach, run.boundingRect().right());
+    return w;
 }
 
 // A text that keeps the one-line text's words up to the split: the words after it shaped alone
@@ -235,16 +239,22 @@ bool DialogTextEdit::replaceWordsAfterSplit(const QString& text) {
     if (!split_ || text.size() <= split_->at || !text.startsWith(split_->lead)) return false;
     const QStringView now(text);
     if (!latinParagraph(now)) return false;
+    // A change that starts a word or more past the split goes the longer way once, which splits
+    // the text again before the word that changed: its next steps shape and draw that word alone.
+    const QString shownText = pending_ ? *pending_ : document()->firstBlock().text();
+    qsizetype same = split_->at;
+    while (same < text.size() && same < shownText.size() && text[same] == shownText[same]) ++same;
+    if (now.sliced(split_->at, same - split_->at).contains(' ')) return false;
     const QStringView words = now.sliced(split_->at - 1);
     if (words.contains('\t')) return false;
-    const Words& shaped = shapedWords(words.toString());
+    Written& shaped = written(text, words);
     if (split_->x + shaped.width >= split_->right - 1) return false;
     shown_ = &shaped;
     // Into the document when something asks for it, replaced there from their blank on: a change
     // that reaches past the paragraph's end is not laid out at once by the edit's layout, as a
     // change within it is. The document is told once the program goes back to its events, for
     // what reads it without an event to the edit.
-    pending_ = words.toString();
+    pending_ = text;
     if (!settlePosted_) {
         settlePosted_ = true;
         QMetaObject::invokeMethod(this, [this] { settlePosted_ = false; }, Qt::QueuedConnection);
@@ -272,18 +282,25 @@ void DialogTextEdit::paintWordsAfterSplit(QPainter& painter) {
 }
 
 // The area replaceWordsAfterSplit left, painted straight into the window as the paint event
-// would paint it there: the split's face (the background, and the glyphs before the blank over
-// it) copied in, in whole pixels, and the words drawn over it. False where the viewport must be
-// repainted instead.
+// would paint it there: the text's picture (the split's face, the background and the glyphs
+// before the blank over it, in whole pixels, with the words drawn over it) copied in, and the face
+// again where the words before reached further. False where the viewport must be repainted
+// instead.
 bool DialogTextEdit::paintAfterSplitNow() {
     QWidget& view = *viewport();
     // Glyphs moved by whole pixels of a scaled window would not fall on the same parts of them.
     if (view.devicePixelRatioF() != 1.0) return false;
     const QRect area = tail_ & view.rect();
-    PaintNow now(view, area);
+    if (area.isEmpty()) return false;
+    Split& split = *split_;
+    const QPointF words = split.origin + QPointF(split.x, split.y);
+    // A pixel past the words' reach, for the edge of a glyph smoothed into the next pixel.
+    const int right = std::clamp(qCeil(words.x() + shown_->reach) + 1, area.left() + 1, area.right() + 1);
+    const QRect place(area.topLeft(), QPoint(right - 1, area.bottom()));
+    const QRect left(QPoint(right, area.top()), QPoint(std::min(split.shownTo, area.right() + 1) - 1, area.bottom()));
+    PaintNow now(view, QRegion(place) + left);
     if (!now) return false;
     const QColor pen = palette().text().color();
-    Split& split = *split_;
     if (split.face.size() != area.size() || split.face.format() != now.format() ||
         split.faceBackground != now.background() || split.facePen != pen) {
         split.face = QImage(area.size(), now.format());
@@ -295,20 +312,46 @@ bool DialogTextEdit::paintAfterSplitNow() {
         split.faceBackground = now.background();
         split.facePen = pen;
     }
-    QPainter& painter = now.painter();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), split.face);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(pen);
-    paintWordsAfterSplit(painter);
+    const QImage& picture = pictureOf(*shown_, place, words, pen);
+    now.copy(picture, picture.rect(), place.topLeft());
+    if (!left.isEmpty()) now.copy(split.face, left.translated(-area.topLeft()), left.topLeft());
+    split.shownTo = right;
     tail_ = {};
     repaint_ = Repaint::Whole;
     return true;
 }
 
+const QImage& DialogTextEdit::pictureOf(Written& w, const QRect& place, QPointF words, const QColor& pen) {
+    constexpr qsizetype kPictureBytes = 8 << 20;
+    const Split& split = *split_;
+    Picture& kept = w.picture;
+    if (kept.place == place && kept.words == words && kept.image.format() == split.face.format() &&
+        kept.background == split.faceBackground && kept.pen == pen)
+        return kept.image;
+    if (pictureBytes_ > kPictureBytes) {
+        for (auto& [text, other] : written_) other.picture = {};
+        pictureBytes_ = 0;
+    }
+    pictureBytes_ -= kept.image.sizeInBytes();
+    kept = Picture{split.face.copy(QRect(QPoint(0, 0), place.size())), place, words, split.faceBackground, pen};
+    QPainter on(&kept.image);
+    on.translate(-place.topLeft());
+    on.setPen(pen);
+    paintWordsAfterSplit(on);
+    pictureBytes_ += kept.image.sizeInBytes();
+    return kept.image;
+}
+
+void DialogTextEdit::hideEvent(QHideEvent* e) {
+    for (auto& [text, w] : written_) w.picture = {};
+    pictureBytes_ = 0;
+    QPlainTextEdit::hideEvent(e);
+}
+
 // The area replaceTail left, alone: the glyphs that reach into it, over the background the
 // viewport was filled with, as the whole paint draws them there.
 void DialogTextEdit::paintEvent(QPaintEvent* e) {
+    if (split_) split_->shownTo = std::numeric_limits<int>::max();
     const QRect tail = std::exchange(tail_, QRect());
     const Repaint repaint = std::exchange(repaint_, Repaint::Whole);
     const QTextBlock block = document()->firstBlock();

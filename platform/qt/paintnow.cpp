@@ -1,5 +1,7 @@
 #include "platform/qt/paintnow.h"
 
+#include <cstring>
+
 #include <QBackingStore>
 #include <QGraphicsEffect>
 #include <QWidget>
@@ -59,19 +61,47 @@ PaintNow::PaintNow(QWidget& w, const QRegion& area, Covers covers) {
     if (!image || image->devType() != QInternal::Image || image->paintingActive()) return;
     store_ = store;
     window_ = window;
-    const QPoint offset = onWindow->topLeft() - bounds.topLeft();
-    onWindow_ = area.translated(offset);
+    offset_ = onWindow->topLeft() - bounds.topLeft();
+    onWindow_ = area.translated(offset_);
     background_ = *background;
     store->beginPaint(onWindow_);
-    QPaintDevice* device = store->paintDevice();
-    format_ = static_cast<QImage*>(device)->format();
-    painter_.emplace(device);
-    painter_->setClipRegion(onWindow_);
-    painter_->translate(offset);
+    device_ = static_cast<QImage*>(store->paintDevice());
+    format_ = device_->format();
+}
+
+QPainter& PaintNow::painter() {
+    if (!painter_) {
+        painter_.emplace(device_);
+        painter_->setClipRegion(onWindow_);
+        painter_->translate(offset_);
+    }
+    return *painter_;
+}
+
+void PaintNow::copy(const QImage& picture, const QRect& part, QPoint at) {
+    if (picture.format() != format_ || picture.depth() % 8 != 0 || device_->devicePixelRatio() != 1.0 || painter_) {
+        QPainter& p = painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(at, picture, part);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    const QRect source = part & picture.rect();
+    const QPoint shift = at - part.topLeft() + offset_;  // from the picture's pixels to the window's
+    const qsizetype bytes = picture.depth() / 8, from = picture.bytesPerLine(), to = device_->bytesPerLine();
+    uchar* window = device_->bits();
+    for (const QRect& onWindow : onWindow_) {
+        const QRect r = onWindow & source.translated(shift) & device_->rect();
+        if (r.isEmpty()) continue;
+        const uchar* row = picture.constBits() + (r.top() - shift.y()) * from + (r.left() - shift.x()) * bytes;
+        uchar* on = window + r.top() * to + r.left() * bytes;
+        for (int y = r.top(); y <= r.bottom(); ++y, row += from, on += to)
+            std::memcpy(on, row, static_cast<std::size_t>(r.width() * bytes));
+    }
 }
 
 PaintNow::~PaintNow() {
-    if (!painter_) return;
+    if (!device_) return;
     painter_.reset();
     store_->endPaint();
     store_->flush(onWindow_, window_->windowHandle());

@@ -1,6 +1,7 @@
 #pragma once
 // Platform-internal: the Qt side of dialog controls. Each control is a ControlBox (the platform
 // widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -73,6 +74,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void dropSplit();
@@ -96,22 +98,45 @@ private:
         // window, copied there at the next.
         QImage face;
         QColor faceBackground, facePen;
+        // Where the window may show other than the face, from the area's left: up to the right of
+        // the words painted last straight into it, or (anything else painted since) everywhere.
+        int shownTo = std::numeric_limits<int>::max();
     };
     std::optional<Split> split_;
-    // What follows the split, from its blank, shaped alone: the glyphs and width of each text
-    // shaped so far in the font it was shaped in (a count shows the same few hundred again).
-    struct Words {
+    // Each text written after a split so far, in the font it was written in (a count shows the
+    // same few hundred again, and again at its next pass): the words after the split shaped alone
+    // from their blank, and the area from the split's area's left to a pixel past the words'
+    // reach as painted straight into the window, made at the text's first such showing over the
+    // split's face and copied at the next, for the place and colours it was made in. Kept while
+    // the edit is shown, up to a bound. One look-up a step: a long command's steps run while
+    // other threads fill the caches.
+    struct Picture {
+        QImage image;
+        QRect place;    // in the viewport
+        QPointF words;  // where the words were drawn
+        QColor background, pen;
+    };
+    struct Written {
+        int at = -1;  // the split's place in the text
         QList<QGlyphRun> runs;
         qreal width = 0;
+        qreal reach = 0;  // the right end of their ink or of their width, whichever is further
+        Picture picture;
     };
-    const Words& shapedWords(const QString& words);
+    // Not noexcept, so that the table keeps each key's hash and compares texts only where the
+    // hashes are the same.
+    struct TextHash {
+        std::size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    Written& written(const QString& text, QStringView words);
+    const QImage& pictureOf(Written& w, const QRect& place, QPointF words, const QColor& pen);
     std::unique_ptr<QTextLayout> words_;
-    std::unordered_map<QString, Words> shaped_;
-    QFont shapedFont_;
-    const Words* shown_ = nullptr;  // the words after the split now
-    // Those words, from the blank before them, while the document still holds earlier ones: a
-    // count going up is shown at every step and written into the document once something asks
-    // for it.
+    std::unordered_map<QString, Written, TextHash> written_;
+    QFont writtenFont_;
+    qsizetype pictureBytes_ = 0;
+    Written* shown_ = nullptr;  // the text after the split now
+    // That text while the document still holds an earlier one: a count going up is shown at every
+    // step and written into the document once something asks for it.
     std::optional<QString> pending_;
     bool settlePosted_ = false;
     enum class Repaint { Whole, Line, AfterSplit };

@@ -402,8 +402,8 @@ TEST(DialogWindow, AReadOnlyTextTallerThanItsEditGetsAScrollBar) {
 // A read-only edit and a progress bar written again and again, as a long command writes its
 // progress, are drawn again only where they changed: what the window system shows is pixel for
 // pixel what the same fields drawn whole show, the text one line wide or wrapped, growing,
-// shrinking, changed early or late in its line, in two paragraphs with tabs, under a label laid
-// over its end, and the bar moved up and down.
+// shrinking, changed early or late in its line, shown again after another text, in two paragraphs
+// with tabs, under a label laid over its end, and the bar moved up and down.
 TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnWhole) {
     plat::DialogSpec dialog;
     dialog.width = 480;
@@ -439,9 +439,15 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
     plat::processPendingEvents();
 
     std::vector<std::string> texts;
-    for (int pile : {1, 2, 3, 9, 10, 11, 99, 100, 101, 7, 500})
-        texts.push_back("Extracting Soil Resistance Information for Pile No: " + std::to_string(pile));
-    texts.push_back("Extracting Settlement and Twist Information for Pile No: 1");
+    const auto piles = [&texts](const char* lead) {
+        for (int pile : {1, 2, 3, 9, 10, 11, 99, 100, 101, 7, 500})
+            texts.push_back(lead + std::to_string(pile));
+    };
+    // The second pass of each shows its counts from their pictures.
+    piles("Extracting Soil Resistance Information for Pile No: ");
+    piles("Extracting Settlement and Twist Information for Pile No: ");
+    piles("Extracting Soil Resistance Information for Pile No: ");
+    piles("Extracting Settlement and Twist Information for Pile No: ");
     for (int iteration : {1, 2, 10})
         for (int column = 1; column <= 6; ++column)
             texts.push_back("Pile Group Analysis Iteration " + std::to_string(iteration) + "  Updating Stiffness Matrix " +
