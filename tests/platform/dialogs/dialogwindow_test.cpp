@@ -402,8 +402,9 @@ TEST(DialogWindow, AReadOnlyTextTallerThanItsEditGetsAScrollBar) {
 // A read-only edit and a progress bar written again and again, as a long command writes its
 // progress, are drawn again only where they changed: what the window system shows is pixel for
 // pixel what the same fields drawn whole show, the text one line wide or wrapped, growing,
-// shrinking, changed early or late in its line, shown again after another text, in two paragraphs
-// with tabs, under a label laid over its end, and the bar moved up and down.
+// shrinking, changed early or late in its line, shown again after another text or split
+// elsewhere, in two paragraphs with tabs, under a label laid over its end, and the bar moved up
+// and down.
 TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnWhole) {
     plat::DialogSpec dialog;
     dialog.width = 480;
@@ -457,6 +458,9 @@ TEST(DialogWindow, AnEditAndABarDrawnAgainWhereTheyChangedShowWhatTheyShowDrawnW
     texts.push_back("Extracting Soil Resistance Information for Pile No: 4");
     texts.push_back("Extracting Soil Resistance Information for Pile No: 4 and a word or two more, to wrap");
     texts.push_back("Extracting Soil Resistance Information for Pile No: 5");
+    // A text shown again after a split at another of its words.
+    for (const char* text : {"Pile No: 1 of 9", "Pile No: 2 of 9", "Pile No: 3 of 8", "Pile No: 3 of 9", "Pile No: 3 of 8"})
+        texts.push_back(text);
 
     QWidget* window = plat::qtWidget(*host)->window();
     int position = 0;
