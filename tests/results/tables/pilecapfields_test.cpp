@@ -126,6 +126,19 @@ TEST_F(CapFields, APileOutsideTheGroupWritesTheCapAndTheMenuAndLeavesThePileFiel
     }
 }
 
+// A section number outside the table's 1..100 (no model the program keeps holds one) has no
+// first dimension to show: the diameter reads 0, the pile's other fields stay its own.
+TEST_F(CapFields, ASectionOutsideTheTableShowsTheDiameterZero) {
+    for (int section : {0, 101, -1}) {
+        PILETYPEG(2) = section;
+        DISPLAYPILECAPRESULTS(2);
+        EXPECT_EQ(text(156, 1430), "0.000") << section;
+        EXPECT_EQ(text(156, 1428), "18.250") << section;
+        SHOWPILECAPRESULTS();
+        EXPECT_EQ(cell(1314, 2, 1), "0.000") << section;
+    }
+}
+
 // The pile grid saved as the summary's button saves it, line by line; no lines if the save failed.
 std::vector<std::string> savedPileGrid() {
     WGridSave(1314, "piles.csv", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
