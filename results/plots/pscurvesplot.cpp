@@ -57,7 +57,7 @@ std::string psCapacityText(float shaft, float bearing) {
 }
 
 void LOADPSCURVEDIALOG() {
-    // The table holds 500 points at most.
+    // The table holds 500 points at most; a negative count leaves the point at the origin.
     const int NUM = std::clamp(NUMLOADAXLC, 0, MAXAXIALSTEPS) + 1;
     std::vector<double> LOADHEAD(static_cast<std::size_t>(NUM), 0.0), DISPHEAD(LOADHEAD);
     for (int i = 2; i <= NUM; ++i) {

@@ -317,6 +317,23 @@ TEST_F(SinglePileAxial, TheCurveScalesByItsLaddersAndWritesTheCapacities) {
     EXPECT_TRUE(anywhere(PICTUREBITMAPS.SETTLEMENTBITMAP, IGrRGB(255, 0, 255)));
 }
 
+// A point count outside the table's 0..500: a negative one leaves the curve its point at the
+// origin, one past the capacity ends the curve at the table's point 500.
+TEST_F(SinglePileAxial, ACurveCountOutsideTheTableKeepsTheOriginAndStopsAtTheLastPoint) {
+    const int magenta = IGrRGB(255, 0, 255);
+    LOADVER = 100;
+    for (int i = 1; i <= 500; ++i) LOADFACTORAXLC(i) = 0.01 * i, VDISPHEADC(i) = 0.0001 * i;
+    for (int count : {-1, -7}) {
+        NUMLOADAXLC = count;
+        LOADPSCURVEDIALOG();
+        EXPECT_TRUE(near(PICTUREBITMAPS.SETTLEMENTBITMAP, 0, 0, magenta)) << count;
+    }
+    // Point 500: 50 mm under 500 kN, the right end of the box.
+    NUMLOADAXLC = 501;
+    LOADPSCURVEDIALOG();
+    EXPECT_TRUE(near(PICTUREBITMAPS.SETTLEMENTBITMAP, 50, 500, magenta));
+}
+
 TEST_F(SinglePileAxial, TheCapacitiesStandInABoxOfTheColourDrawnBeforeThem) {
     MAXENDBEARINGC = 850.0;
     const std::vector<double> load{0, 200, 400, 600, 800, 1000}, settlement{0, 0.001, 0.0025, 0.0045, 0.008, 0.015};
