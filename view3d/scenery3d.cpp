@@ -357,6 +357,8 @@ void DRAWPOINTLOAD3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float 
     const float D = unit();
     const float FXYZ = std::sqrt(fx * fx + fy * fy + fz * fz);
     const float FXZ = std::sqrt(fx * fx + fy * fy);
+    // Where the squares underflow (a force of about 1e-22 kN) a ratio comes out just past 1;
+    // its arcsine would turn the whole scene's transformation into NaN.
     const float ANGLEZ = std::asin(std::clamp(-fz / FXYZ, -1.0f, 1.0f)) * kDegrees;
     float ANGLEX = 0.0f;
     if (FXZ > 0) {

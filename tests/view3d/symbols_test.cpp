@@ -8,6 +8,7 @@
 #include "tests/view3d/scenemodel.h"
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/scenery3d.h"
@@ -47,6 +48,9 @@ TEST_F(View3D, ForceArrowPointsAlongTheForceWithItsTipAtThePoint) {
         {"fx 0, fy < 0", 0, -40, 0, 0, 0},
         {"1 kN slanted", 1, -1, 1, 45, -35.26439f},
         {"1000 kN slanted", 1000, -1000, 1000, 45, -35.26439f},
+        // Forces whose squares underflow: the lengths come out a little short of the component.
+        {"1e-22 kN up", 0, 0, 1e-22f, 0, -90},
+        {"1e-22 kN along y", 0, 1e-22f, 0, 180, 0},
     };
     for (const Case& c : cases) {
         freshModel();
@@ -118,32 +122,57 @@ TEST_F(View3D, MomentArrowheadSitsAtTheEndTheSignGives) {
     }
 }
 
+namespace {
+
+// The sides of the box the model's vertices span and its middle level.
+struct Span {
+    float x, y, z, middle;
+};
+Span spanOfTheModel() {
+    Point lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (int v = 1; v <= modelCounts().vertices; ++v) {
+        const Point p = vertexAt(v);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, (hi.z + lo.z) / 2};
+}
+
+}  // namespace
+
 TEST_F(View3D, BoxesAndAWholeLoadCase) {
     freshModel();
     int MNUM = 0;
     DRAWPILEHEADPOINTUNDEFORMEDMODEL(MNUM, 1, 2, 3);
     EXPECT_EQ(modelCounts(), (Counts{16, 6, 0, 1}));
     // 2 x 0.15 D square and 0.15 D high, centred on the point.
-    float xmin = 1e9f, xmax = -1e9f, zmin = 1e9f, zmax = -1e9f;
-    for (int v = 1; v <= 16; ++v) {
-        xmin = std::min(xmin, vertexAt(v).x), xmax = std::max(xmax, vertexAt(v).x);
-        zmin = std::min(zmin, vertexAt(v).z), zmax = std::max(zmax, vertexAt(v).z);
-    }
-    EXPECT_NEAR(xmax - xmin, 0.3f, 1e-5f);
-    EXPECT_NEAR(zmax - zmin, 0.15f, 1e-5f);
-    EXPECT_NEAR((zmax + zmin) / 2, 3.0f, 1e-5f);
+    const Span head = spanOfTheModel();
+    EXPECT_NEAR(head.x, 0.3f, 1e-5f);
+    EXPECT_NEAR(head.y, 0.3f, 1e-5f);
+    EXPECT_NEAR(head.z, 0.15f, 1e-5f);
+    EXPECT_NEAR(head.middle, 3.0f, 1e-5f);
 
-    // A force and all three moments: 125 vertices, 134 facets, 4 polylines, 5 materials.
+    // A force and all three moments: 125 vertices, 134 facets, 4 polylines, 5 materials, each
+    // of line width 2.
     freshModel();
     MNUM = 0;
     FX(1) = 10, FY(1) = 20, FZ(1) = -5, MX(1) = 1, MY(1) = -2, MZ(1) = 3;
     drawLoadCaseSymbols(MNUM, 1, 0, 0, 10);
     EXPECT_EQ(modelCounts(), (Counts{125, 134, 4, 5}));
-    // All zero: only the load-point box.
+    DRAWPILEHEADPOINTUNDEFORMEDMODEL(MNUM, 1, 2, 3);
+    ASSERT_EQ(MNUM, 6);
+    for (int m = 1; m <= MNUM; ++m) EXPECT_EQ(Model3D.MaterialLineWidth(m), 2) << m;
+    // All zero: only the load-point box, half the pile head's: 2 x 0.075 D square and 0.075 D
+    // high, centred on the point.
     freshModel();
     MNUM = 0;
     FX(1) = FY(1) = FZ(1) = MX(1) = MY(1) = MZ(1) = 0;
     drawLoadCaseSymbols(MNUM, 1, 0, 0, 10);
     EXPECT_EQ(modelCounts(), (Counts{16, 6, 0, 1}));
     EXPECT_EQ(facetColour(1), IGrRGB(255, 0, 128));
+    const Span load = spanOfTheModel();
+    EXPECT_NEAR(load.x, 0.15f, 1e-5f);
+    EXPECT_NEAR(load.y, 0.15f, 1e-5f);
+    EXPECT_NEAR(load.z, 0.075f, 1e-5f);
+    EXPECT_NEAR(load.middle, 10.0f, 1e-5f);
 }
