@@ -127,6 +127,46 @@ TEST_F(PageLayout, ElasticModelsTakeTheMenuOfTheClass) {
     EXPECT_EQ(fieldOf(122, 1102).current, 5);
 }
 
+// Each model with an increment row: its increment label and its notes, a symbol and a tab
+// before each explanation, the lines parted by CR LF.
+TEST_F(PageLayout, TheRockAndElasticModelsShowTheirIncrementLabelAndNotes) {
+    struct Case {
+        int code;
+        void (*layOut)();
+        const char* increment;
+        const char* notes;
+    };
+    const char* const rockModulus = "Rock Mass Modulus Increment with Layer Depth, Em-inc";
+    const Case cases[] = {
+        {41, [] { ADVANTABLAYOUTMODEL41(0, 0, 5e-5, 430000.0, 50.0, 5e-5, 430000.0, 50.0, 0.0); }, rockModulus,
+         "Eps-rm\tis a constant for Weak Rock (Reese) with the range from 0.00005 to 0.0005.\r\n"
+         "Em\tis the initial rock mass modulus for Weak Rock (Reese).\r\n"
+         "RQD\tis the rock quality designation."},
+        {43, [] { ADVANTABLAYOUTMODEL43(0, 0, 430000.0, 20.0, 50.0, 430000.0, 20.0, 50.0, 0.0); }, rockModulus,
+         "Em\tis the rock mass modulus.\r\n"
+         "Mi\tis the material constant for the intact rock and depends on the rock type.\r\n"
+         "GSI\tis the geological strength index."},
+        {44, [] { ADVANTABLAYOUTMODEL44(0, 0, 430000.0, 0.3, 430000.0, 0.3, 0.0); }, rockModulus,
+         "Em\tis the Rock Mass Modulus.\r\n"
+         "Mur\tis the Poisson's Ratio of Rock Mass."},
+        {51, [] { ADVANTABLAYOUTMODEL51(0, 2, 20000.0, 0.3, 0.0); }, "Stiffness Increment with Layer Depth, E-inc",
+         "Es\tis the Young's Modulus of soils.\r\n"
+         "mu\tis the Poisson's ratio of soils.\r\n"
+         "\r\n"
+         "Noted that subgrade modulus of soils is estimated with the approach of Vesic (1961) for this model."},
+        {52, [] { ADVANTABLAYOUTMODEL52(0, 3, 20000.0, 0.0); }, "Subgrade Modulus Increment with Layer Depth, Kh-inc",
+         "Kh\tis the horizontal subgrade modulus.\r\n"
+         "\r\n"
+         "Noted that Kh is the ratio of the force per meter over the displacement."},
+    };
+    for (const Case& c : cases) {
+        c.layOut();
+        EXPECT_EQ(state(1028), 1) << c.code;
+        EXPECT_EQ(text(1028), c.increment) << c.code;
+        EXPECT_EQ(text(1254), c.notes) << c.code;
+    }
+}
+
 TEST_F(PageLayout, ModelsWithoutParametersLeaveOnlyTheMenuAndTheNotes) {
     for (int code : {33, 42}) {
         if (code == 33) ADVANTABLAYOUTMODEL33();
