@@ -3,14 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "input/inputstate.h"
 #include "model/capacities.h"
 #include "results/plots/pycurvesplot.h"
 #include "tests/results/resultcurvesfixture.h"
 #include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/textout.h"
+#include "toolkit/graphics/text/textstate.h"
 
 namespace {
 
@@ -85,6 +94,86 @@ TEST_F(PyCurvesDrawn, NodeLabelsKeepTheirLeadingBlanksAndEachCurveHasItsMarker) 
         ASSERT_EQ(lines.size(), perMarker * PYCURVEPOINTS) << m.curve;
         EXPECT_EQ(shapeOf({lines.begin(), lines.begin() + static_cast<long>(perMarker)}, yUp), m.shape) << m.curve;
     }
+}
+
+// A text or a line as the plot sent it, with the settings in force: device coordinates.
+struct Sent {
+    int code = 0;
+    std::string text;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int colour = 0, lineType = 0, style = 0;
+    float width = 0, height = 0;
+};
+
+std::vector<Sent> sentWhile(const std::function<void()>& draw) {
+    std::vector<Sent> sent;
+    ElementRecorder::start();
+    ElementRecorder::answer([&](int channel, int element) {
+        if (channel != ElementRecorder::Screen) return;
+        Sent e{element};
+        e.colour = GrState.colours.current.slot;
+        if (element == GraphicsElementCode::Text) {
+            e.text = TextElement.text;
+            e.x1 = TextElement.x, e.y1 = TextElement.y;
+            e.style = TextState.style;
+            e.width = TextState.requestedWidth, e.height = TextState.requestedHeight;
+            sent.push_back(e);
+        } else if (element == GraphicsElementCode::Line) {
+            e.x1 = ElementCells.fx[0], e.y1 = ElementCells.fy[0], e.x2 = ElementCells.fx[1], e.y2 = ElementCells.fy[1];
+            e.lineType = GrState.lines.type;
+            sent.push_back(e);
+        }
+    });
+    draw();
+    ElementRecorder::stop();
+    return sent;
+}
+
+// One curve from 0 to 25 mm and 0 to 600 kN/m: the box spans 0..25 mm and 0..660 kN/m, whose
+// edges no tick's grid line meets (large steps 7.5 mm and 250 kN/m).
+TEST_F(PyCurvesDrawn, TheTitleTheBoxsTopAndRightSidesAndTheNodeLabelsPlace) {
+    std::vector<double> disp, pu;
+    for (int j = 0; j < PYCURVEPOINTS; ++j) {
+        disp.push_back(0.025 * j / (PYCURVEPOINTS - 1));
+        pu.push_back(600.0 * j / (PYCURVEPOINTS - 1));
+    }
+    const std::vector<int> nodes = {7};
+    const std::vector<Sent> sent = sentWhile([&] { PYCURVESPLOT(disp, pu, 1, nodes); });
+    const float XMIN = 0, XMAX = 25, YMIN = 0, YMAX = 660;
+    const float XRIGHTEDGE = (XMAX - XMIN) * 0.05f / (1 - 0.075f - 0.05f);
+    const float base = 1.3f;
+
+    const auto title = std::find_if(sent.begin(), sent.end(),
+                                    [](const Sent& e) { return e.text == "P-Y curve plots for the selected nodes"; });
+    ASSERT_NE(title, sent.end());
+    EXPECT_EQ(title->colour, 160);
+    EXPECT_EQ(title->style, TextStyleBit::Bold);
+    EXPECT_FLOAT_EQ(title->width, 1.125f * base * 0.0136f);
+    EXPECT_FLOAT_EQ(title->height, 1.25f * base * 0.02267f);
+
+    // The plot's units are still in force on its bitmap: the box's corners and the label's
+    // place in device units, and the label drawn there by hand for its place on the line.
+    IGrSelect(DrawableBitmap, PICTUREBITMAPS.PYCURVEBITMAP);
+    float left = 0, bottom = 0, right = 0, top = 0;
+    YYGrToDevice(XMIN, YMIN, left, bottom);
+    YYGrToDevice(XMAX, YMAX, right, top);
+    const auto sideDrawn = [&](float x1, float y1, float x2, float y2) {
+        return std::any_of(sent.begin(), sent.end(), [&](const Sent& e) {
+            return e.code == GraphicsElementCode::Line && e.colour == 208 && e.lineType == 0 &&
+                   std::abs(e.x1 - x1) < 0.01f && std::abs(e.y1 - y1) < 0.01f && std::abs(e.x2 - x2) < 0.01f &&
+                   std::abs(e.y2 - y2) < 0.01f;
+        });
+    };
+    EXPECT_TRUE(sideDrawn(left, top, right, top));
+    EXPECT_TRUE(sideDrawn(right, top, right, bottom));
+
+    const auto label = std::find_if(sent.begin(), sent.end(), [](const Sent& e) { return e.text == "  7"; });
+    ASSERT_NE(label, sent.end());
+    EXPECT_EQ(label->colour, 16);
+    const std::vector<Sent> byHand = sentWhile([&] { IGrTextOut(XMAX + 0.15f * XRIGHTEDGE, 600.0f, "  7"); });
+    ASSERT_EQ(byHand.size(), 1u);
+    EXPECT_NEAR(label->x1, byHand[0].x1, 0.01f);
+    EXPECT_NEAR(label->y1, byHand[0].y1, 0.01f);
 }
 
 }  // namespace
