@@ -38,7 +38,7 @@ AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& P
         // A node of no known class has no rule for its spring; a layer no node reaches is no matter.
         if (nodeClass < 1 || nodeClass > 4) return refuse(AxialStatus::BadSoilClass);
         const double strength = strengthAtNode(profile, i);
-        if (!(strength >= 0.0) || !std::isfinite(strength)) return refuse(AxialStatus::BadStrength);
+        if (!strengthAcceptable(nodeClass, strength)) return refuse(AxialStatus::BadStrength);
         const double z = profile.DEPTH(i);
         double GS = 0.0;
         switch (nodeClass) {

@@ -17,8 +17,9 @@
 // Only the square of the radius D/2 enters, so a negative width acts as its magnitude.
 // Refuses (torques zero) an element count outside 1..MAXNODES - 1 (then nothing is written), a
 // width that is zero or not finite, a length that is not positive, no or too many layers, a
-// soil class outside 1..4 at a node, a negative strength at a node and a twist that is negative or not
-// finite.
+// soil class outside 1..4 at a node, a negative su or UCS or a strength that is not finite at a
+// node, and a twist that is negative or not finite. A negative friction angle is taken as it
+// stands (the modulus holds it at 20 degrees).
 AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& PL,
                                  const int& installationType, const int& sectionShape,
                                  const int& LAYERNO, const int* LAYERTYPE, const int* WATERTABLE,

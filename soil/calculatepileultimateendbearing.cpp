@@ -38,10 +38,9 @@ AxialStatus CALCULATEPILEULTIMATEENDBEARING(const int& NE, const double& D, cons
     const int toe = NE + 1;
     const int LT = profile.NODEM(toe);
     const double strength = strengthAtNode(profile, toe);
-    if (!std::isfinite(strength)) return AxialStatus::BadStrength;
-    // A negative su or UCS would make the toe pull. A negative friction angle still bears: Nq
-    // stays positive, and the bored table gives nothing up to 30 degrees.
-    if (strength < 0.0 && (LT == 2 || LT == 4)) return AxialStatus::BadStrength;
+    // A negative friction angle still bears: Nq stays positive, and the bored table gives
+    // nothing up to 30 degrees.
+    if (!strengthAcceptable(LT, strength)) return AxialStatus::BadStrength;
     const bool driven = installationType == 1;
 
     switch (LT) {

@@ -34,6 +34,13 @@ double strengthAtNode(const NodeSoilProfile& p, int i) {
     }
 }
 
+bool strengthAcceptable(int soilClass, double strength) {
+    if (!std::isfinite(strength)) return false;
+    // A negative su or UCS would turn resistance into pull; a negative friction angle still
+    // rests on the rules (no wall friction for driven piles, the depth rule for bored ones).
+    return strength >= 0.0 || (soilClass != 2 && soilClass != 4);
+}
+
 double unitShaftFriction(int soilClass, int installationType, double strength, double depth,
                          double sigma) {
     const bool driven = installationType == 1;
@@ -92,7 +99,7 @@ AxialStatus CALCULATEPILEULTIMATESHAFTFRICTION(
     for (int i = 1; i <= nodes; ++i) {
         const int nodeClass = profile.NODEM(i);
         const double strength = strengthAtNode(profile, i);
-        if (!(strength >= 0.0) || !std::isfinite(strength)) return refuse(AxialStatus::BadStrength);
+        if (!strengthAcceptable(nodeClass, strength)) return refuse(AxialStatus::BadStrength);
         for (int k = 1; k <= PYPARAROWS; ++k) NDPYPROP(i, k) = profile.NDPYPROP(i, k);
         if (nodeClass == 2 || nodeClass == 4) NDPYPROP(i, 2) = strength;
         NODEM[i - 1] = nodeClass;

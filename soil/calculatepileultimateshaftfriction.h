@@ -25,8 +25,8 @@
 //   SIGMA, the effective vertical stress (kPa); NODEM, the soil class.
 // A node of a soil class outside 1..4 has no shaft friction and keeps its layer's row as it is.
 // Refuses (outputs zero) an element count outside 1..MAXNODES - 1 (then nothing is written),
-// a length or perimeter that is negative or not finite, no or too many layers and a negative
-// strength at a node.
+// a length or perimeter that is negative or not finite, no or too many layers, and a strength
+// at a node that strengthAcceptable refuses.
 AxialStatus CALCULATEPILEULTIMATESHAFTFRICTION(
     const int& NE, const double& D, const double& PL, const int& installationType,
     const int& sectionShape, const double& perimeter, const int& LAYERNO, const int* LAYERTYPE,
@@ -38,6 +38,10 @@ AxialStatus CALCULATEPILEULTIMATESHAFTFRICTION(
 // layer top by the layer's increase per metre, the friction angle (degrees) of a granular
 // layer as it stands; 0 for a null node.
 double strengthAtNode(const NodeSoilProfile& profile, int i);
+
+// Whether the strength at a node of this class can be taken: su and UCS of zero or more, any
+// friction angle, and never one that is not finite.
+bool strengthAcceptable(int soilClass, double strength);
 
 // The limiting unit shaft friction f (kPa) by the rules above, from the soil class, the
 // installation type, the strength at the node (as strengthAtNode gives it), the node's depth

@@ -31,6 +31,7 @@ double hyperbola(double G, double f, double dL, double twist) {
 }
 
 const double kSandWet30 = 8468.97, kSandDry30 = 12432.80;  // default sand moduli at φ 30°
+const double kSandDry20 = 922.03986;  // 4.14201e-6 · 20^6.4161, the modulus of every φ up to 20°
 
 const TorsionCase kTorsion[] = {
     // Clay su 50 at σ' 40 kPa: G = 1923.08, Ki = 1087.47, α = 0.472871, Tmax = 6.68505.
@@ -51,6 +52,11 @@ const TorsionCase kTorsion[] = {
     // 3 m below the head, 1 m into the sand: β = 1.5 − 0.245·√3 = 1.075648, f = β · 20.
     {"sand under 2 m of free length, bored", 2, {{1, 2, 0, 0, 0, 0}, {3, 30, 30, 0, 20, 0}}, 7, 0.1,
      hyperbola(0.5 * kSandDry30 * 3 / 1.3, 21.51295, 0.5, 0.1)},
+    // φ −10 at 10 m, σ' 200: the modulus at 20°; bored β = 1.5 − 0.245·√10 = 0.725242, driven none.
+    {"sand φ −10, bored", 2, {{3, 30, -10, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 21, 0.05,
+     hyperbola(0.5 * kSandDry20 * 10 / 1.3, 145.04839, 0.5, 0.05)},
+    {"sand φ −10, driven: the friction floor", 1, {{3, 30, -10, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 21, 0.05,
+     hyperbola(0.5 * kSandDry20 * 10 / 1.3, 0.001, 0.5, 0.05)},
     {"rock UCS 10, bored", 2, {{4, 30, 10, 0, 22, 0}, {2, 0, 0, 0, 0, 0}}, 11, 0.02,
      hyperbola(200000, 790.569, 0.5, 0.02)},
     // UCS 5 at 1 m: G = 25·5000/1.25; su = 2500 over σ' 20, α = 0.5·125^-0.25 = 0.149535.

@@ -49,6 +49,8 @@ const FrictionCase kFriction[] = {
     {"driven sand below water, σ' 40", 3, 1, 35, 0, 20, 1, 4, 23.09401},   // 0.577350 · (20 − 10)·4
     {"driven sand, no depth increase of φ", 3, 1, 35, 5, 18, 0, 4, 41.56922},
     {"driven sand φ 3: no negative wall friction", 3, 1, 3, 0, 18, 0, 4, 0.0},  // tan(−2°) < 0
+    {"driven sand φ −10: no wall friction either", 3, 1, -10, 0, 18, 0, 4, 0.0},
+    {"bored sand φ −10 at 10 m: the depth rule alone", 3, 2, -10, 0, 18, 0, 10, 130.54356},  // 0.725242 · 180
     {"bored sand z 1 m, β capped at 1.2", 3, 2, 35, 0, 18, 0, 1, 21.6},    // 1.255 → 1.2 · 18
     {"bored sand z 4 m, β 1.01", 3, 2, 35, 0, 18, 0, 4, 72.72},            // 1.5 − 0.49 = 1.01 · 72
     {"bored sand z 9 m, β 0.765", 3, 2, 35, 0, 18, 0, 9, 123.93},          // 1.5 − 0.735 = 0.765 · 162
@@ -185,6 +187,10 @@ TEST(UltimateShaftFriction, RefusesBadInput) {
     EXPECT_EQ(run(20, 20.0, 1.0, 2), AxialStatus::BadStrength);
     for (int i = 0; i < 21; ++i) EXPECT_EQ(o.MAXSHAFTFRICTION[i], 0.0);
     EXPECT_EQ(o.NDPYPROP(1, 2), 0.0);
+    pypara[6] = 0.0;
+    pypara[9] = NAN;  // a friction angle that is no number
+    EXPECT_EQ(run(20, 20.0, 1.0, 2), AxialStatus::BadStrength);
+    EXPECT_EQ(o.MAXSHAFTFRICTION[0], 0.0);
 }
 
 }  // namespace
