@@ -197,6 +197,11 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
         for (double& x : LOADFACTOR) x = 0.0;
         for (double& x : VDISPHEAD) x = 0.0;
         steps = 0;
+        // Refused input leaves nothing to read, the pile's own values included.
+        if (status == AXIALSOLVE_REFUSED) {
+            for (NodeArray* a : {&SIGMAV, &NODEEA, &MAXSHAFTFRICTION}) a->fill(0.0);
+            MAXENDBEARING = 0.0;
+        }
         return;
     }
     for (int i = 1; i <= nodes; ++i) KSS(i) = work->KSS(i);

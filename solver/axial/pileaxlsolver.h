@@ -59,10 +59,11 @@ struct AxialSolveWork {
 // runs end at a limit, 205 or 206); a load tolerance that is not a number never ends a run with
 // 204, a displacement limit that is not a number never with 206.
 // 207 (P = 0), 208 (no shaft resistance, and in compression no end bearing either) and 209
-// (an element count, length, width, modulus, section or soil the axial pile model refuses,
-// path arrays shorter than the step limit, or a head load or first-step fraction that is not
-// finite) make no step; with 207 and 208 the pile's values are still returned, with 209 every
-// output is zero (KSS and KSEB, under a step limit below 1, unwritten).
+// (an element count, length, width, modulus, section or soil the axial pile model refuses, a
+// node of a soil class the t-z and q-z curves have no rule for, path arrays shorter than the
+// step limit, or a head load or first-step fraction that is not finite) make no step; with 207
+// and 208 the pile's values are still returned, with 209 every output is zero (KSS and KSEB,
+// under a step limit below 1, unwritten).
 void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, double dispLimit, double firstStep,
                    int installationType, double PL, double D, double E, double P1, double P2, double P3,
                    double P4, int LAYERNO, const int* LAYERTYPE, int sectionShape, const int* WATERTABLE,

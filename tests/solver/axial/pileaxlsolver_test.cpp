@@ -140,6 +140,41 @@ TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
     EXPECT_EQ(r.status, AXIALSOLVE_REFUSED);
 }
 
+// A layer of a soil class no t-z curve has a rule for stops the run at its first spring: the
+// refusal leaves every output zero, the pile's stresses, rigidities and resistances included.
+TEST(PileAxlSolver, ASoilClassWithoutCurvesLeavesEveryOutputZero) {
+    const ClayPile p;
+    const int LT[2] = {2, 5}, LW[2] = {0, 0};
+    const double THK[2] = {10.0, 20.0};
+    double PYPARA[16];
+    for (int k = 0; k < 8; ++k) PYPARA[k] = PYPARA[8 + k] = p.PYPARA[k];
+    for (double P : {300.0, -300.0}) {
+        SCOPED_TRACE(P);
+        AxialRun r;
+        r.LOADFACTOR.assign(20, 7.0);
+        r.VDISPHEAD.assign(20, 7.0);
+        r.KSS.fill(7.0);
+        PILEAXLSOLVER(p.NE, 20, 20, 1e-6, 1.0, 0.1, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0, 2, LT, 1, LW, THK, PYPARA,
+                      P, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF, r.KSS, r.KSEB, r.NODEEA,
+                      r.LOADFACTOR, r.VDISPHEAD, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps, r.status);
+        EXPECT_EQ(r.status, AXIALSOLVE_REFUSED);
+        EXPECT_EQ(r.steps, 0);
+        for (int i = 1; i <= p.NE + 1; ++i) {
+            EXPECT_EQ(r.SIGMAV(i), 0.0) << i;
+            EXPECT_EQ(r.MAXSHAFTFRICTION(i), 0.0) << i;
+            EXPECT_EQ(r.NODEEA(i), 0.0) << i;
+            EXPECT_EQ(r.KSS(i), 0.0) << i;
+            EXPECT_EQ(r.PILEVDISP(i), 0.0) << i;
+        }
+        EXPECT_EQ(r.MAXENDBEARING, 0.0);
+        EXPECT_EQ(r.KSEB, 0.0);
+        for (std::size_t j = 0; j < r.LOADFACTOR.size(); ++j) {
+            EXPECT_EQ(r.LOADFACTOR[j], 0.0) << j;
+            EXPECT_EQ(r.VDISPHEAD[j], 0.0) << j;
+        }
+    }
+}
+
 // Limits that let the run get nowhere, or never end it early, still run the steps: a run without
 // iterations or with a first arc of nothing stays at the unloaded point to the step limit; one
 // whose load tolerance is not a number carries the full load from step to step to the limit;
