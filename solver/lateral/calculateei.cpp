@@ -9,10 +9,15 @@ void CALCULATEEI(int NE, double pileLength, double E, double I, int EISWITCH,
     const double EIP = E * I;
     const double h = pileLength / NE;
     const int nseg = static_cast<int>(PILESEGL.size());
+    // No table: every node keeps the pile's own stiffness, with no yield moment to reach.
+    if (nseg == 0) {
+        for (int i = 1; i <= NE + 1; ++i) NODEEI(i) = EIP;
+        return;
+    }
 
     for (int i = 1; i <= NE; ++i) {
         const double DY = (pileLength / NE) * (i - 1);
-        double TEMPEIBM = nseg > 0 ? PILESEGBMEI[nseg - 1] : EIP;
+        double TEMPEIBM = PILESEGBMEI[nseg - 1];
         double PSEGTOP = 0.0;
         for (int j = 0; j < nseg; ++j) {
             const double PSEGBOT = PSEGTOP + PILESEGL[j];

@@ -9,7 +9,7 @@
 // exceeds the yield moment and then gets the secant stiffness that holds the moment there.
 // Any other switch: the values are the bending stiffnesses themselves. A node on a segment
 // boundary takes the lower segment; a node below the end of the table takes the last segment.
-// The toe node copies the node above it.
+// The toe node copies the node above it. With no segment at all every node takes E * I.
 void CALCULATEEI(int NE, double pileLength, double E, double I, int EISWITCH,
                  std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI,
                  const EquationArray& DISP, NodeArray& NODEEI);

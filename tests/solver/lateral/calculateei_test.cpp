@@ -51,6 +51,22 @@ TEST(CalculateEi, YieldMomentsGiveTheSecantStiffness) {
     EXPECT_EQ(EI(5), EI(4));
 }
 
+// With no segment table the pile keeps its elastic stiffness E I = 2e5 at every node, also with
+// the switch at 1 under a curvature of 2 per metre, where a yield moment of any table's making
+// would have been passed.
+TEST(CalculateEi, NoSegmentsKeepTheElasticStiffness) {
+    const int NE = 4;
+    const double L = 8.0, h = 2.0, E = 2.0e8, I = 1.0e-3;
+    EquationArray disp;
+    for (int i = 1; i <= NE; ++i) disp(2 * i - 1) = 2.0 * h * h / 6.0;  // A1 = 6 u / h^2 = 2 alone
+    for (int EISWITCH : {0, 1}) {
+        NodeArray EI;
+        EI.fill(-1.0);
+        CALCULATEEI(NE, L, E, I, EISWITCH, {}, {}, disp, EI);
+        for (int i = 1; i <= NE + 1; ++i) EXPECT_EQ(EI(i), E * I) << EISWITCH << " node " << i;
+    }
+}
+
 // Every term of the curvature at element 2's upper end, alone and together, against
 // A = |6 u1 / h^2 + 4 r1 / h - 6 u2 / h^2 + 2 r2 / h| worked by hand for h = 2, E I = 256 and a
 // yield moment of 1: past the yield the stiffness is 1 / A, up to it E I.
