@@ -3,7 +3,8 @@
 // multipliers (loading in +x, -x, +z, -z) and the direction of the horizontal cap displacement
 // (UX, UZ) of the first pass: along an axis the multiplier of that direction; skewed, the
 // radius in that direction of the ellipse with semi-axes the x and the z multiplier.
-// No horizontal displacement, or one that is no number, gives 1.0. Arrays start at pile 1.
+// No horizontal displacement, one that is no number, or two infinite ones (no angle between
+// them) gives 1.0. Arrays start at pile 1.
 #include "solver/group/grouparrays.h"
 
 void CALCULATEPMSINGLEPILE(int n, const PileArray& PMX1, const PileArray& PMX2,

@@ -54,6 +54,11 @@ TEST(PileMultiplierSecondPass, DirectionTable) {
         {NAN, 0.01, 1.0, 1.0},
         {-0.01, NAN, 1.0, 1.0},
         {NAN, NAN, 1.0, 1.0},
+        // An infinite displacement along with a finite one lies on its axis; two make no angle.
+        {INFINITY, 0.01, 0.9, 0.5},
+        {-0.01, -INFINITY, 0.6, 0.2},
+        {INFINITY, INFINITY, 1.0, 1.0},
+        {-INFINITY, INFINITY, 1.0, 1.0},
     };
     for (const Case& c : cases) {
         Multipliers m;
