@@ -164,6 +164,23 @@ TEST(StiffMatrix, InnerNodesCarryAWholeElementOfSpringAndTheFixityAddsOncePerEle
         }
 }
 
+// Elements of their own stiffness: each brings its own EI to the nodes it joins, while the head
+// fixity adds 5000 EI of the first element once per element, here 3 x 5000 x 2e4.
+TEST(StiffMatrix, EachElementBringsItsOwnStiffnessAndTheFixityTakesTheFirst) {
+    const int N = 3;
+    const int n = 2 * N + 2;
+    const double PL = 6.0, L = 2.0;
+    const Vec EI = {2.0e4, 5.0e4, 8.0e4}, KS = {10, 20, 30, 40};
+    Vec A(static_cast<std::size_t>(n * n));
+    STIFF_MATRIX(EI, KS, PL, N, A, 1);
+    EXPECT_NEAR(at(A, n, 2, 2), 4 * 2.0e4 / L + 3 * 5000 * 2.0e4, 1e-6);
+    EXPECT_NEAR(at(A, n, 3, 3), 12 * (2.0e4 + 5.0e4) / (L * L * L) + 20 * L, 1e-9);
+    EXPECT_NEAR(at(A, n, 4, 4), 4 * (2.0e4 + 5.0e4) / L, 1e-9);
+    EXPECT_NEAR(at(A, n, 3, 4), 6 * (5.0e4 - 2.0e4) / (L * L), 1e-9);
+    EXPECT_NEAR(at(A, n, 6, 8), 2 * 8.0e4 / L, 1e-9);
+    EXPECT_NEAR(at(A, n, 8, 6), 2 * 8.0e4 / L, 1e-9);
+}
+
 // A long pile (beta L about 7) with a free head on uniform springs k: the head of a
 // semi-infinite beam on a Winkler foundation moves 2 H beta / k under a head force H, and the
 // finite-element value approaches it as the elements get shorter.
@@ -210,6 +227,35 @@ TEST(VectorKernels, ProductSumAndRelativeChange) {
     EXPECT_EQ(r, 0.0);
     CONVER(x, zero, n, d, r);
     EXPECT_EQ(r, 1.0);
+}
+
+// A matrix that is not symmetric, stored column by column: ((1, 2), (3, 4)) times (5, 6) is
+// (17, 39).
+TEST(VectorKernels, TheProductReadsTheMatrixColumnByColumn) {
+    const Vec M = {1, 3, 2, 4}, x = {5, 6};
+    Vec y(2, 9.0);
+    INFOR(M, x, y, 1);
+    EXPECT_EQ(y, (Vec{17, 39}));
+}
+
+// The relative change of vectors whose squares underflow or overflow is their ratio all the
+// same: a change of half the newer values is 0.5, and a newer vector of tiny values is no
+// vector of zeros.
+TEST(VectorKernels, TheRelativeChangeHoldsForTinyAndHugeValues) {
+    const int n = 2;
+    Vec d(4);
+    for (double scale : {1e-170, 1e-300, 1e200}) {
+        SCOPED_TRACE(scale);
+        const Vec x(4, scale), y(4, 2 * scale);
+        double r = -1;
+        CONVER(x, y, n, d, r);
+        EXPECT_EQ(d, x);
+        EXPECT_NEAR(r, 0.5, 1e-15);
+        // (3, 4) against nothing before: |d| = |y|.
+        const Vec zero(4, 0.0), y2 = {3 * scale, 4 * scale, 0, 0};
+        CONVER(zero, y2, n, d, r);
+        EXPECT_NEAR(r, 1.0, 1e-15);
+    }
 }
 
 // An output one entry short of its extent: every kernel writes nothing, so the entry past it
