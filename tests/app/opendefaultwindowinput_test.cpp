@@ -235,6 +235,13 @@ TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {
     EXPECT_EQ(PILE3DSELECT(500), 1);
     EXPECT_EQ(SELECTEDLAYER, 1);
     EXPECT_EQ(RESULTSPILENUM, 0);
+
+    // Opened again, a file or a new project, the current item is pile 1 once more.
+    for (const bool file : {true, false}) {
+        CURRENTITEMNUM = 4;
+        ASSERT_TRUE(file ? OPENDEFAULTWINDOWINPUT(0, "done.grp") : OPENDEFAULTWINDOWINPUT(1)) << file;
+        EXPECT_EQ(CURRENTITEMNUM, 1) << file;
+    }
 }
 
 }  // namespace

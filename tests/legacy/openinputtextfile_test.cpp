@@ -293,4 +293,59 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
     }
 }
 
+// Every model's row of the additional soil table, by the model table: each parameter in its own
+// column and format, the dash text in every other column. One layer holds su, phi or UCS 25
+// (row 2), 8.5 (row 3), 0.5 (row 4), 0.4 (row 5), 1.5 (row 7) and 12.5 (row 8).
+TEST_F(InputSummaryTest, EveryModelListsItsParametersInTheirColumns) {
+    struct Field {
+        int column, at;
+        const char* text;
+    };
+    const Field su{1, 54, " 25.0"}, phi{2, 62, " 25.0"}, ucs{3, 70, " 25.0"}, rate{4, 77, "  1.5"},
+        eps{5, 88, " 8.50E+00"}, mi{5, 90, "  8.5"}, j{6, 99, "  0.50"}, rqd{6, 100, " 0.40"}, gsi{6, 100, "  0.4"},
+        k5{7, 108, " 4.00E-01"}, k4{7, 108, " 5.00E-01"}, kRate{8, 120, "  12.5"}, mu{9, 132, " 0.40"};
+    struct Model {
+        double code;
+        int soilClass;
+        const char* name;
+        std::vector<Field> fields;
+    };
+    const Model models[] = {
+        {24, 0, "Stiff Clay with Initial Modulus", {su, rate, eps, j, k5}},
+        {25, 0, "Stiff Clay with Water - Reese", {su, rate, eps, k5}},
+        {41, 0, "Weak Rock - Reese", {ucs, rate, eps, rqd, k4}},
+        {42, 0, "Strong Rock", {ucs, rate}},
+        {43, 0, "Massive Rock", {ucs, rate, mi, gsi, k4, kRate}},
+        {44, 0, "Weak Rock - Fragio et al", {ucs, k4, kRate}},
+        {51, 2, "Elastic-Plastic (Cohesive Soils)", {su, rate, k4, kRate, mu}},
+        {51, 4, "Elastic-Plastic (Rocks)", {ucs, rate, k4, kRate, mu}},
+        {52, 0, "Elastic Soils or Rocks", {k4, kRate}},
+    };
+    const int dashAt[9] = {56, 64, 72, 81, 92, 103, 113, 124, 135};
+    for (const Model& m : models) {
+        SCOPED_TRACE(m.name);
+        stopProgramToolkit();
+        startProgramToolkit();
+        LAYERNO = 1;
+        LAYERTYPE(1) = m.soilClass;
+        const double rows[8] = {18, 25, 8.5, 0.5, 0.4, m.code, 1.5, 12.5};
+        for (int i = 1; i <= 8; ++i) PYPARA(i, 1) = rows[i - 1];
+        const Lines t = summaryLines();
+        const int at = lineOf(t, m.name);
+        ASSERT_GT(at, 0);
+        const std::string& row = t[static_cast<std::size_t>(at)];
+        EXPECT_EQ(columns(row, 3, 4), " 1");
+        EXPECT_EQ(columns(row, 10, 9 + static_cast<int>(std::string_view(m.name).size())), m.name);
+        bool used[9] = {};
+        for (const Field& f : m.fields) {
+            used[f.column - 1] = true;
+            EXPECT_EQ(columns(row, f.at, f.at + static_cast<int>(std::string_view(f.text).size()) - 1), f.text)
+                << "column " << f.column;
+        }
+        for (int c = 0; c < 9; ++c)
+            if (!used[c]) EXPECT_EQ(columns(row, dashAt[c], dashAt[c] + 4), "-    ") << "column " << c + 1;
+        EXPECT_EQ(row.size(), used[8] ? 136u : 139u);
+    }
+}
+
 }  // namespace

@@ -250,11 +250,17 @@ TEST_F(SinglePileTest, TheTitleBlockFileHoldsFiveSlotsIn1024Bytes) {
     ASSERT_EQ(f.size(), 1024u);
     EXPECT_EQ(f.substr(0, 128), std::string(128, 'T'));
     EXPECT_EQ(f.substr(128, 128), "J-42" + std::string(124, ' '));
-    EXPECT_EQ(f.substr(256, 10), "1 Jan 2026");
+    EXPECT_EQ(f.substr(256, 128), "1 Jan 2026" + std::string(118, ' '));
     EXPECT_EQ(f.substr(384, 128), std::string(128, ' '));
     EXPECT_EQ(f.substr(512), std::string(512, 'D'));
-    const auto debug = harness::debugFileLines();
-    EXPECT_EQ(std::count(debug.begin(), debug.end(), "NWRITTEN=512"), 5);
+    // Each text whole, at its stored length, and after it the count of the last write.
+    const std::vector<std::string> expected = {
+        std::string(200, 'T') + std::string(56, ' '), "NWRITTEN=512",
+        "J-42" + std::string(60, ' '),                "NWRITTEN=512",
+        "1 Jan 2026" + std::string(54, ' '),          "NWRITTEN=512",
+        std::string(64, ' '),                         "NWRITTEN=512",
+        std::string(600, 'D') + std::string(680, ' '), "NWRITTEN=512"};
+    EXPECT_EQ(harness::debugFileLines(), expected);
 }
 
 // A disk that fills during the save (here a file size limit of 600 bytes) leaves the older file

@@ -33,6 +33,34 @@ TEST(FindShearBmFromDisp, ReadsTheParabolasAndHoldsTheLargestBeyondTheTable) {
     }
 }
 
+// A table on no one parabola, its largest shear (8) and moment (-9) inside it: each lookup reads
+// its own three points, and beyond the end the largest magnitudes, not the last values. Weights
+// by hand: at the middle of the first of three unit intervals 0.375, 0.75, -0.125; at the
+// middle of the last 0.125 mirrored: -0.125, 0.75, 0.375.
+TEST(FindShearBmFromDisp, EachIntervalReadsItsOwnThreePoints) {
+    const double x[5] = {1, 2, 3, 4, 5};
+    const double s[5] = {1, 4, 2, 8, 3};
+    const double m[5] = {-1, -4, -9, -2, -5};
+    struct Case {
+        double X, shear, moment;
+    };
+    const Case cases[] = {
+        {0.5, 0.25, -0.25},    // origin, points 1, 2: L1 0.75, L2 -0.125
+        {1.5, 3.125, -2.25},   // points 1, 2, 3
+        {2.0, 4.0, -4.0},      // a tabulated point
+        {3.5, 6.375, -4.25},   // points 3, 4, 5
+        {4.5, 6.875, -2.25},   // the last interval: points 3, 4, 5
+        {5.0, 8.0, 9.0},       // from the last abscissa on: the largest magnitudes
+        {7.0, 8.0, 9.0},
+    };
+    for (const Case& c : cases) {
+        double shear = 0.0, moment = 0.0;
+        ASSERT_TRUE(FINDSHEARBMFROMDISP(5, c.X, x, s, m, shear, moment)) << c.X;
+        EXPECT_NEAR(shear, c.shear, 1e-12) << c.X;
+        EXPECT_NEAR(moment, c.moment, 1e-12) << c.X;
+    }
+}
+
 // A load step that did not converge repeats its point; the parabola over the repeated abscissa
 // would divide by zero.
 TEST(FindShearBmFromDisp, RepeatedPointGivesTheStraightLineNotNaN) {

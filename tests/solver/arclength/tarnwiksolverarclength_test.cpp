@@ -20,6 +20,7 @@ struct LinearCap : CapStiffnessEngine {
     Matrix6 K;
     bool prepared = false, canPrepare = true;
     int regularEvaluations = 1 << 30;  // after this many, the tangent holds nothing
+    double tangentFactor = 1.0;        // the tangent as a multiple of the secant
     std::vector<std::vector<double>> seen;  // the cap displacements asked about in iterations
     LinearCap() {
         const double k[6] = {4.0e5, 9.0e5, 3.0e5, 2.0e6, 1.5e6, 2.5e6};
@@ -28,11 +29,17 @@ struct LinearCap : CapStiffnessEngine {
         K(3, 4) = K(4, 3) = -1.0e5;
     }
     bool prepare(GroupWorkArrays&) override { return prepared = canPrepare; }
-    void startStiffness(GroupWorkArrays&, Matrix6& Kt) override { Kt = K; }
+    void startStiffness(GroupWorkArrays&, Matrix6& Kt) override { Kt = tangent(); }
     void stepStiffness(GroupWorkArrays& run, const double D[6], Matrix6& Kt) override {
         for (int j = 1; j <= 6; ++j) run.DISPPILEG(1, j) = D[j - 1];
-        Kt = K;
+        Kt = tangent();
         if (--regularEvaluations < 0) Kt.fill(0.0);
+    }
+    Matrix6 tangent() const {
+        Matrix6 t = K;
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j) t(i, j) *= tangentFactor;
+        return t;
     }
     void stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) override {
         seen.emplace_back(D, D + 6);
@@ -176,6 +183,48 @@ TEST(ArcLengthGroupSolver, AStepsStartWritesTheHeadDisplacementsOnly) {
     EXPECT_EQ(FLAG, ARCLENGTH_SINGULAR);
     EXPECT_EQ(run->DISPPILEG(1, 2), 0.0);
     EXPECT_NEAR(run->FORCEPILEG(1, 2), -1.005 * 900.0, 1e-9);
+}
+
+// The arc of each step by the step rules, on a cap whose tangent is twice its secant: a step's
+// predictor carries the load its displacement holds twice over, and the corrector takes the
+// excess back at the same displacement, so every step converges in its second iteration with the
+// load factor equal to the cap's displacement as a fraction of the elastic solution (here 1 mm).
+// The first arc moves the cap by half the first-step fraction; after a step of two iterations
+// the arc grows by sqrt(8 / 2) = 2, never beyond ten first arcs; a step converged above 0.85
+// aims the next at the full load, |arc (1 - LF) / (LF - LF before)|; a step out of iterations
+// goes back and halves its arc.
+TEST(ArcLengthGroupSolver, StepSizesFollowTheIterationsAndAimAtTheFullLoad) {
+    struct Case {
+        const char* what;
+        double STINC;
+        int NSTEP, NLOAD;
+        std::vector<double> seen;  // the load factor of every iteration, in order
+    };
+    const Case cases[] = {
+        {"doubling up to ten first arcs", 0.02, 20, 6,
+         {0.01, 0.01, 0.03, 0.03, 0.07, 0.07, 0.15, 0.15, 0.25, 0.25, 0.35, 0.35}},
+        // 0.875 after 0.375: 0.5 x 0.125 / 0.5 = 0.125 to go.
+        {"above 0.85 the next step ends at the full load", 0.25, 20, 4,
+         {0.125, 0.125, 0.375, 0.375, 0.875, 0.875, 1.0, 1.0}},
+        {"out of iterations: back to the start with half the arc", 0.2, 1, 3, {0.1, 0.05, 0.025}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinearCap cap;
+        cap.tangentFactor = 2.0;
+        auto run = capRun({0.0, -900.0, 0.0, 0.0, 0.0, 0.0});
+        run->STINC = c.STINC;
+        run->NSTEP = c.NSTEP;
+        run->NLOAD = c.NLOAD;
+        int FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        ASSERT_GE(cap.seen.size(), c.seen.size());
+        for (std::size_t k = 0; k < c.seen.size(); ++k) EXPECT_NEAR(cap.seen[k][1] / -1e-3, c.seen[k], 1e-9) << k;
+        if (c.NSTEP == 1) {
+            EXPECT_EQ(cap.seen.size(), c.seen.size());
+            EXPECT_EQ(FLAG, ARCLENGTH_STEPLIMIT);
+        }
+    }
 }
 
 // The first load step writes the head of a step table to the standard output, once.

@@ -197,6 +197,18 @@ TEST_F(Deformed, DeformedShapeMagnifiesThePileDisplacements) {
     for (std::size_t f = 0; f < scene3d::kBoxFacets; ++f)
         for (const Point& p : facetVertices(boxes[f])) box.push_back(p);
     EXPECT_TRUE(near(middle(box), w.NODE3DX(1, 1) + 11.25, w.NODE3DY(1, 1), w.NODE3DZ(1, 1) - 2.25, 1e-3));
+
+    // A settlement of 50 mm, larger than the sway, is the divisor itself: the head goes down by
+    // FACTOR x unit, as far as it sways.
+    DISPPILEGC(1, 1) = 0.05;
+    const DeformedWork& settled = build(10);
+    EXPECT_DOUBLE_EQ(MAXABSDISPY0, 0.05);
+    for (int k : {1, 26, 51}) {
+        const double settle = 6.25 * -0.05 * (1 - (k - 1) / 50.0) * 1.8 / 0.05;
+        EXPECT_TRUE(near(vertexAt(settled.DISPLAYARROWFROM(1, k)), settled.NODE3DX(1, k) + 11.25,
+                         settled.NODE3DY(1, k), settled.NODE3DZ(1, k) + settle, 1e-3))
+            << k;
+    }
 }
 
 TEST_F(Deformed, DiagramSegmentsTakeTheSignOfTheirUpperNode) {
