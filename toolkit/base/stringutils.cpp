@@ -11,7 +11,11 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, n);
 }
 
-std::string_view platformText(std::string_view text) { return trimmed(untilZero(text)); }
+std::string_view platformText(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return untilZero(text.substr(0, n));
+}
 
 std::string_view stripped(std::string_view text) {
     text = trimmed(text);

@@ -10,8 +10,10 @@ namespace vl {
 // The text up to its last character that is neither a blank nor a zero character.
 std::string_view trimmed(std::string_view text);
 // A fixed-length text as the toolkit hands it to the platform (a file dialog's proposed name and
-// folder, a path, a window title): up to its first zero character, without the blanks that pad
-// it. The hand-over applies it, once, so that no caller pads or trims for the platform's sake.
+// folder, a path, a window title): without the blanks that pad it, then up to its first zero
+// character, so that blanks before a zero inside the text stay, as the window system reads a
+// text with a zero appended. The hand-over applies it, once, so that no caller pads or trims for
+// the platform's sake.
 std::string_view platformText(std::string_view text);
 // The text without its leading blanks and its trailing blanks and zero characters.
 std::string_view stripped(std::string_view text);

@@ -184,6 +184,8 @@ TEST_F(Menus, TextsChangeByIdAndTheOfferedItemOperationsFindTheirItems) {
     EXPECT_EQ(itemOf(menuOf(0), 40010).text, "&1 C:\\piles\\bridge.grp");
     WMenuSetString(40011, std::string("&2 quay.grp\0C:\\old.grp   ", 25));  // a text ends at its zero
     EXPECT_EQ(itemOf(menuOf(0), 40011).text, "&2 quay.grp");
+    WMenuSetString(40011, std::string("&2 quay.grp  \0C:\\old.grp", 24));  // only the end's blanks go
+    EXPECT_EQ(itemOf(menuOf(0), 40011).text, "&2 quay.grp  ");
     WMenuSetString(49999, "x");
     EXPECT_EQ(WInfoError(1), 1001);
 

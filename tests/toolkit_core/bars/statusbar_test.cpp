@@ -86,6 +86,8 @@ TEST_F(StatusBars, TextsGoIntoPartsWithTheirBorders) {
     EXPECT_EQ(bar().text(0), "  Ready");  // trailing blanks go, leading ones stay
     WindowOutStatusBar(3, std::string("Done\0 42 piles   ", 17));  // a text ends at its zero
     EXPECT_EQ(bar().text(2), "Done");
+    WindowOutStatusBar(3, std::string("Done  \0 42 piles", 16));  // only the end's blanks go
+    EXPECT_EQ(bar().text(2), "Done  ");
     EXPECT_EQ(bar().border(0), plat::StatusSunken);
     WindowOutStatusBar(2, "Vellisont 2.3", 0);
     EXPECT_EQ(bar().border(1), plat::StatusNoBorder);
