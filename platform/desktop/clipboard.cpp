@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "platform/qt/qtsurface.h"
+#include "platform/qt/qttext.h"
 
 namespace plat {
 
@@ -54,7 +55,7 @@ void clipboardPutPixels(const std::vector<int>& pixels, int width, int height) {
 bool clipboardPutText(const std::string& text) {
     if (heldElsewhere) return false;
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(text));
+    data->setText(qtText(text));
     put(data);
     return true;
 }

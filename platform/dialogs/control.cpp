@@ -27,6 +27,7 @@
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtsurface.h"
+#include "platform/qt/qttext.h"
 #include "platform/windows/keys.h"
 
 namespace plat {
@@ -49,7 +50,7 @@ void quietly(W* w, F f) {
 
 QString displayText(const std::string& text) {
     QString out;
-    const QString t = QString::fromStdString(text);
+    const QString t = qtText(text);
     for (int i = 0; i < t.size(); ++i) {
         if (t[i] == '&') {
             if (i + 1 < t.size() && t[i + 1] == '&') out += '&', ++i;
@@ -74,7 +75,8 @@ void replacePlainText(QTextDocument& document, const QString& text) {
 void Control::setText(const std::string& text) {
     ControlPrivate& d = cp(*this);
     d.text = text;
-    const QString q = QString::fromStdString(text);
+    d.oneByteLetters = holdsOneByteLetters(text);
+    const QString q = qtText(text);
     if (d.label) d.label->setText(displayText(text));
     // A button showing a picture keeps its text for when the picture goes (layoutControl).
     if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
@@ -101,7 +103,7 @@ void Control::setItems(const std::vector<std::string>& items) {
     if (d.items == items) return;
     d.items = items;
     QStringList q;
-    for (const auto& s : items) q << QString::fromStdString(s);
+    for (const auto& s : items) q << qtText(s);
     quietly(d.list.data(), [&](QListWidget* w) { w->clear(); w->addItems(q); });
     quietly(d.combo.data(), [&](QComboBox* w) {
         const QString keep = w->currentText();
@@ -262,7 +264,7 @@ void Control::setToolTip(const std::string& text, int maxWidth) {
         return;
     }
     // Several lines wrap at the width given; a single line stays one line.
-    QString html = QString::fromStdString(text).toHtmlEscaped();
+    QString html = qtText(text).toHtmlEscaped();
     html.replace("\r\n", "<br>").replace('\n', "<br>").replace('\r', "<br>");
     target->setToolTip(maxWidth > 0 ? QString("<div style=\"max-width:%1px\">%2</div>").arg(maxWidth).arg(html)
                                     : "<nobr>" + html + "</nobr>");
@@ -309,7 +311,7 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
             const std::size_t level = static_cast<std::size_t>(std::max(1, e.level));
             while (parents.size() >= level) parents.pop_back();
             auto* item = parents.empty() ? new QTreeWidgetItem(d.tree.data()) : new QTreeWidgetItem(parents.back());
-            item->setText(0, QString::fromStdString(e.text));
+            item->setText(0, qtText(e.text));
             item->setExpanded(e.expanded);
             showCheck(*item, e.check);
             parents.push_back(item);
@@ -527,7 +529,7 @@ std::vector<TreeEntry> treeEntriesOf(const Control& c) {
     for (QTreeWidgetItemIterator it(d.tree); *it; ++it) {
         int level = 1;
         for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++level;
-        out.push_back({(*it)->text(0).toStdString(), level, (*it)->isExpanded()});
+        out.push_back({programText((*it)->text(0)), level, (*it)->isExpanded()});
     }
     return out;
 }

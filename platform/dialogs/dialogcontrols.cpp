@@ -35,6 +35,7 @@
 #include "platform/qt/qtdialogcontrols.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtsurface.h"
+#include "platform/qt/qttext.h"
 
 namespace plat {
 
@@ -97,7 +98,7 @@ protected:
 // shows one "&". A loop rather than a pattern: the pattern engine's first match costs a
 // compilation and waits on the loader's lock while another thread loads a library.
 QString withoutMnemonics(const std::string& text) {
-    const QString t = QString::fromStdString(text);
+    const QString t = qtText(text);
     QString out;
     out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i)
@@ -221,7 +222,7 @@ void watchInput(ControlPrivate& d, QWidget* w, DialogKeyFilter* filter) {
 // (a text the program made longer may stay so, but not grow).
 int beyondLimit(const ControlPrivate& d, qsizetype length) {
     if (d.textLimit <= 0) return 0;
-    const qsizetype allowed = std::max<qsizetype>(d.textLimit, QString::fromStdString(d.text).size());
+    const qsizetype allowed = std::max<qsizetype>(d.textLimit, qtText(d.text).size());
     return static_cast<int>(std::max<qsizetype>(0, length - allowed));
 }
 
@@ -240,13 +241,13 @@ void keepEdit(ControlPrivate& p, QLineEdit* line, const QString& edited, QString
         line->setText(text);
         line->setCursorPosition(at);
     }
-    p.text = text.toStdString();
+    p.text = editedProgramText(text, p.oneByteLetters);
     sendKind(p, EventKind::Edited, 0, p.text, over);
 }
 
 QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
     auto* e = new QLineEdit(box);
-    e->setText(QString::fromStdString(d.text));
+    e->setText(qtText(d.text));
     e->setAlignment(alignment(d.spec.align));
     if (d.spec.password) e->setEchoMode(QLineEdit::Password);
     ControlPrivate* p = &d;
@@ -362,7 +363,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             break;
         case ControlKind::MultiLineEdit: {
             d.plain = new DialogTextEdit(box);
-            d.plain->setPlainText(QString::fromStdString(d.text));
+            d.plain->setPlainText(qtText(d.text));
             d.plain->setTabChangesFocus(true);
             // Without scroll bars in its style the field wraps its lines (see applyTextScrollBars).
             applyTextScrollBars(d);
@@ -378,7 +379,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
                     c.removeSelectedText();
                     p->plain->setTextCursor(c);
                 }
-                p->text = p->plain->toPlainText().toStdString();
+                p->text = editedProgramText(p->plain->toPlainText(), p->oneByteLetters);
                 sendKind(*p, EventKind::Edited, 0, p->text, over);
             });
             const auto selection = [p] {
@@ -749,7 +750,7 @@ void paintControl(ControlPrivate& d, QWidget* box) {
                 if (k < static_cast<int>(d.items.size())) {
                     p.setPen(pal.color(QPalette::ButtonText));
                     p.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                               QString::fromStdString(d.items[static_cast<std::size_t>(k)]));
+                               qtText(d.items[static_cast<std::size_t>(k)]));
                     p.setPen(pal.color(QPalette::Mid));
                 }
             }

@@ -22,6 +22,7 @@
 #include "platform/qt/qtinputblock.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtsurface.h"
+#include "platform/qt/qttext.h"
 #include "platform/windows/keys.h"
 
 namespace plat {
@@ -479,7 +480,7 @@ std::unique_ptr<DialogHost> DialogHost::create(Widget* parent, const DialogSpec&
     w->setFont(qtFont(spec.font));
     w->setAutoFillBackground(true);
     w->setFocusPolicy(Qt::StrongFocus);
-    w->setWindowTitle(QString::fromStdString(spec.caption));
+    w->setWindowTitle(qtText(spec.caption));
     QPoint at(spec.x, spec.y);
     if (!spec.child && p) at = p->mapToGlobal(at);
     w->setGeometry(at.x(), at.y(), spec.width, spec.height);
@@ -493,6 +494,7 @@ std::unique_ptr<Control> makeControl(const ControlSpec& spec, Widget& parent, Di
     auto d = std::make_unique<ControlPrivate>();
     d->spec = spec;
     d->text = spec.text;
+    d->oneByteLetters = holdsOneByteLetters(spec.text);
     d->filter = filter;
     auto* box = new ControlBox(d.get(), qtWidget(parent));
     d->widget = box;
@@ -517,7 +519,7 @@ Control& DialogHost::addControl(const ControlSpec& spec) {
 }
 
 void DialogHost::setCaption(const std::string& caption) {
-    if (QWidget* w = qtWidget(*this)) w->setWindowTitle(QString::fromStdString(caption));
+    if (QWidget* w = qtWidget(*this)) w->setWindowTitle(qtText(caption));
 }
 
 void DialogHost::addSizeGrip() {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -22,7 +23,7 @@ QWidget* systemDialogOwner() {
 
 std::string dialogOwnerTitle() {
     const QWidget* w = systemDialogOwner();
-    return w ? w->windowTitle().toStdString() : std::string();
+    return w ? programText(w->windowTitle()) : std::string();
 }
 
 struct FocusKeeper::Private {

@@ -25,6 +25,7 @@
 #include "platform/drawing/printers.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtmenus.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -107,8 +108,8 @@ void setAnswerSource(AnswerSource* source) { installed = source; }
 
 int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
     QMessageBox box(systemDialogOwner());
-    box.setWindowTitle(qs(r.title));
-    box.setText(qs(r.text));
+    box.setWindowTitle(qtText(r.title));
+    box.setText(qtText(r.text));
     switch (r.icon) {
         case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
         case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -137,7 +138,7 @@ int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
 }
 
 FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
-    QFileDialog d(systemDialogOwner(), qs(r.title));
+    QFileDialog d(systemDialogOwner(), qtText(r.title));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(r.save ? QFileDialog::AnyFile
@@ -181,7 +182,7 @@ ColourAnswer InteractiveAnswers::selectColour(const ColourRequest& r) {
     for (int i = 0; i < static_cast<int>(r.custom.size()) && i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, unpack(r.custom[static_cast<std::size_t>(i)]));
     QColorDialog d(unpack(r.colour), systemDialogOwner());
-    d.setWindowTitle(qs(r.title));
+    d.setWindowTitle(qtText(r.title));
     d.setOption(QColorDialog::DontUseNativeDialog);
     ColourAnswer a = cancelledAnswer(r);
     if (run(d) != QDialog::Accepted) return a;
@@ -202,7 +203,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
     initial.setPointSize(r.pointSize);
     initial.setUnderline(r.underline);
     QFontDialog d(initial, systemDialogOwner());
-    d.setWindowTitle(qs(r.title));
+    d.setWindowTitle(qtText(r.title));
     d.setOption(QFontDialog::DontUseNativeDialog);
     if (r.underlineOnlyRemoved && !r.underline)
         for (QCheckBox* box : d.findChildren<QCheckBox*>())
@@ -220,7 +221,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
 }
 
 FolderAnswer InteractiveAnswers::selectFolder(const FolderRequest& r) {
-    FolderDialog d(systemDialogOwner(), qs(r.title));
+    FolderDialog d(systemDialogOwner(), qtText(r.title));
     d.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
     // The folder passed in is the one selected, shown among its neighbours.

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "platform/qt/qtfonts.h"
+#include "toolkit/base/windows1252.h"
 
 namespace plat {
 
@@ -87,52 +88,11 @@ char16_t wingdingsGlyph(unsigned char b) {
 
 }  // namespace
 
-namespace {
-
-// The length of the UTF-8 sequence that starts text[k], 0 when none starts there.
-std::size_t utf8SequenceAt(std::string_view text, std::size_t k) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char b = at(k);
-    const std::size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (n == 0 || k + n > text.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((at(k + i) & 0xC0) != 0x80) return 0;
-    // No overlong forms, surrogates or codes beyond U+10FFFF.
-    const unsigned char c = at(k + 1);
-    if ((b == 0xE0 && c < 0xA0) || (b == 0xED && c > 0x9F) || (b == 0xF0 && c < 0x90) || (b == 0xF4 && c > 0x8F))
-        return 0;
-    return n;
-}
-
-// The program's texts are UTF-8 (what the engineer types, file names); a byte that starts no
-// UTF-8 sequence stands for its Latin-1 letter.
-std::string textAsUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t k = 0; k < text.size();) {
-        const auto b = static_cast<unsigned char>(text[k]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++k;
-        } else if (const std::size_t n = utf8SequenceAt(text, k)) {
-            out.append(text.substr(k, n));
-            k += n;
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-            ++k;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string unicodeText(std::string_view face, std::string_view text) {
     const QString f = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
     const bool symbol = f.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
     const bool wingdings = f.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0;
-    if (!symbol && !wingdings) return textAsUtf8(text);
+    if (!symbol && !wingdings) return textLetters(text);
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
     for (const char ch : text) {

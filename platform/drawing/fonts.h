@@ -12,8 +12,8 @@ std::string mappedFace(std::string_view face);
 
 // The text of a font as UTF-8: "Symbol" and "Wingdings" put their own glyphs at the byte
 // codes (Greek and mathematical letters; check marks), which become the Unicode characters the
-// stand-in face draws; other faces take the text as UTF-8, a byte that starts no UTF-8 sequence
-// as its Latin-1 letter.
+// stand-in face draws; other faces take the text's letters by the program's one rule
+// (textLetters: UTF-8, or else one-byte letters of Windows-1252).
 std::string unicodeText(std::string_view face, std::string_view text);
 
 struct FontSpec {

@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/qtsurface.h"
+#include "platform/qt/qttext.h"
 
 namespace plat {
 
@@ -57,7 +58,7 @@ bool PrintJob::begin(const PrintSettings& s) {
     }
     p.setResolution(s.resolution > 0 ? s.resolution : 300);
     p.setCopyCount(std::max(1, s.copies));
-    p.setDocName(QString::fromStdString(s.title));
+    p.setDocName(qtText(s.title));
     p.setFullPage(true);
     p.setPageSize(QPageSize(QSizeF(s.paperWidthMm, s.paperHeightMm), QPageSize::Millimeter));
     p.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);

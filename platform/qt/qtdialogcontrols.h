@@ -183,6 +183,7 @@ struct ProgressFaces {
 struct ControlPrivate : Widget::Private {
     ControlSpec spec;
     std::string text;
+    bool oneByteLetters = false;  // the text the program gave held them: edits keep them so
     std::vector<std::string> items;
     int current = -1;
     int check = 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -158,7 +159,7 @@ void showBalloon(const Widget& at, const std::string& text) {
     QPointer<Balloon>& b = balloon();
     if (b && b->parentWidget() != target->window()) delete b.data();
     if (!b) b = new Balloon(target->window());
-    b->showAt(target, QString::fromStdString(text));
+    b->showAt(target, qtText(text));
 }
 
 void hideBalloon() {
@@ -167,7 +168,7 @@ void hideBalloon() {
 
 std::string balloonText() {
     const QPointer<Balloon>& b = balloon();
-    return b && b->isVisible() ? b->text().toStdString() : std::string();
+    return b && b->isVisible() ? programText(b->text()) : std::string();
 }
 
 Rect balloonRect() {

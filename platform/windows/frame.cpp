@@ -10,6 +10,7 @@
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtownerhint.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -239,7 +240,7 @@ std::unique_ptr<Frame> Frame::createTopLevel(const FrameOptions& options) {
     QWidget* owner = options.owner ? qtWidget(*options.owner) : nullptr;
     auto* w = new FrameHost(raw, owner, topLevelFlags(options));
     w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->setWindowTitle(QString::fromStdString(options.title));
+    w->setWindowTitle(qtText(options.title));
     w->setFocusPolicy(Qt::NoFocus);
     d->widget = w;
     std::unique_ptr<Frame> f(new Frame(std::move(d)));
@@ -253,7 +254,7 @@ std::unique_ptr<Frame> Frame::createInside(Widget& parent, const FrameOptions& o
     d->topLevel = false;
     FramePrivate* raw = d.get();
     auto* w = new FrameHost(raw, qtWidget(parent), Qt::Widget);
-    w->setWindowTitle(QString::fromStdString(options.title));
+    w->setWindowTitle(qtText(options.title));
     w->setAutoFillBackground(false);
     w->hide();
     d->widget = w;
@@ -292,14 +293,14 @@ void Frame::setMaximizeBox(bool box) {
 void Frame::setTitle(const std::string& title) {
     fp(*this).options.title = title;
     if (QWidget* w = qtWidget(*this)) {
-        w->setWindowTitle(QString::fromStdString(title));
+        w->setWindowTitle(qtText(title));
         w->update();
     }
 }
 
 std::string Frame::title() const {
     QWidget* w = qtWidget(*this);
-    return w ? w->windowTitle().toStdString() : std::string();
+    return w ? programText(w->windowTitle()) : std::string();
 }
 
 void Frame::setIcon(const res::Icon* icon) {

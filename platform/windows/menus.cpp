@@ -10,6 +10,7 @@
 
 #include "platform/qt/qtmenus.h"
 #include "platform/qt/qteventloop.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/eventloop.h"
 
@@ -24,7 +25,7 @@ const char* const kChecked = "vlChecked";  // the check state the toolkit gave
 
 // Qt shows what follows a tab as the item's key hint; the toolkit may mark it by a character 8.
 QString shownText(const std::string& text) {
-    QString s = QString::fromStdString(text);
+    QString s = qtText(text);
     s.replace(QChar(8), QChar('\t'));
     return s;
 }
@@ -99,13 +100,13 @@ void PopupMenu::setId(int pos, int id) {
 
 std::string PopupMenu::text(int pos) const {
     const QAction* a = d_->at(pos);
-    return a ? a->property(kText).toString().toStdString() : std::string();
+    return a ? a->property(kText).toByteArray().toStdString() : std::string();
 }
 
 void PopupMenu::setText(int pos, const std::string& text) {
     QAction* a = d_->at(pos);
     if (!a || a->isSeparator()) return;
-    a->setProperty(kText, QString::fromStdString(text));
+    a->setProperty(kText, QByteArray::fromStdString(text));
     a->setText(shownText(text));
 }
 
@@ -133,12 +134,12 @@ bool PopupMenu::prompt(int pos, std::string& text) const {
     const QAction* a = d_->at(pos);
     const QVariant v = a ? a->property(kPrompt) : QVariant();
     if (!v.isValid()) return false;
-    text = v.toString().toStdString();
+    text = v.toByteArray().toStdString();
     return true;
 }
 
 void PopupMenu::setPrompt(int pos, const std::string& text) {
-    if (QAction* a = d_->at(pos)) a->setProperty(kPrompt, QString::fromStdString(text));
+    if (QAction* a = d_->at(pos)) a->setProperty(kPrompt, QByteArray::fromStdString(text));
 }
 
 void PopupMenu::clearPrompt(int pos) {
@@ -156,7 +157,7 @@ PopupMenu* PopupMenu::submenu(int pos) const {
 void PopupMenu::insertItem(int pos, int id, const std::string& text) {
     auto* a = new QAction(shownText(text), d_->menu);
     a->setProperty(kCommand, id);
-    a->setProperty(kText, QString::fromStdString(text));
+    a->setProperty(kText, QByteArray::fromStdString(text));
     // Qt unticks a checked item when it is chosen; the toolkit's items change only when the
     // program says so.
     QObject::connect(a, &QAction::toggled, a, [a] {
@@ -176,7 +177,7 @@ PopupMenu& PopupMenu::insertPopup(int pos, const std::string& text) {
     sub->d_->menu->setTitle(shownText(text));
     QAction* a = sub->d_->menu->menuAction();
     a->setProperty(kCommand, 0);
-    a->setProperty(kText, QString::fromStdString(text));
+    a->setProperty(kText, QByteArray::fromStdString(text));
     d_->menu->insertMenu(d_->before(pos), sub->d_->menu);
     d_->children.push_back(std::move(sub));
     return *d_->children.back();
@@ -372,7 +373,7 @@ int MenuBar::height() const { return mp(*this).frame ? mp(*this).frame->menuBarH
 std::vector<std::string> MenuBar::titles() const {
     std::vector<std::string> out;
     if (auto* bar = qobject_cast<QMenuBar*>(priv().widget.data()))
-        for (QAction* a : bar->actions()) out.push_back(a->property(kText).toString().toStdString());
+        for (QAction* a : bar->actions()) out.push_back(a->property(kText).toByteArray().toStdString());
     return out;
 }
 

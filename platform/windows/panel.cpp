@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "platform/qt/qtsurface.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -53,10 +54,10 @@ void Panel::setColour(int colour) {
 }
 
 void Panel::setText(const std::string& text) {
-    pp(*this).text = QString::fromStdString(text);
+    pp(*this).text = qtText(text);
     if (QWidget* w = qtWidget(*this)) w->update();
 }
 
-std::string Panel::text() const { return pp(*this).text.toStdString(); }
+std::string Panel::text() const { return programText(pp(*this).text); }
 
 }  // namespace plat

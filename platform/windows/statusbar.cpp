@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/qtkeys.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -139,7 +140,7 @@ std::vector<int> StatusBar::rightEdges() const {
 void StatusBar::setText(int part, const std::string& text, int border) {
     StatusBarPrivate& d = sp(*this);
     if (part < 0 || part >= static_cast<int>(d.parts.size())) return;
-    d.parts[static_cast<std::size_t>(part)].text = QString::fromStdString(text);
+    d.parts[static_cast<std::size_t>(part)].text = qtText(text);
     d.parts[static_cast<std::size_t>(part)].border = border;
     if (QWidget* w = qtWidget(*this)) w->update();
 }
@@ -147,7 +148,7 @@ void StatusBar::setText(int part, const std::string& text, int border) {
 std::string StatusBar::text(int part) const {
     const StatusBarPrivate& d = sp(*this);
     if (part < 0 || part >= static_cast<int>(d.parts.size())) return {};
-    return d.parts[static_cast<std::size_t>(part)].text.toStdString();
+    return programText(d.parts[static_cast<std::size_t>(part)].text);
 }
 
 int StatusBar::border(int part) const {
@@ -169,7 +170,7 @@ bool StatusBar::fits(int part, const std::string& text) const {
     QWidget* w = qtWidget(*this);
     if (!w || part < 0 || part >= static_cast<int>(d.parts.size())) return false;
     const QRect r = textRect(partRectOf(d, w->width(), w->height(), part));
-    return w->fontMetrics().horizontalAdvance(QString::fromStdString(text)) <= r.width();
+    return w->fontMetrics().horizontalAdvance(qtText(text)) <= r.width();
 }
 
 void StatusBar::setSimple(bool simple) {
@@ -179,10 +180,10 @@ void StatusBar::setSimple(bool simple) {
 bool StatusBar::isSimple() const { return sp(*this).simple; }
 
 void StatusBar::setSimpleText(const std::string& text) {
-    sp(*this).simpleText = QString::fromStdString(text);
+    sp(*this).simpleText = qtText(text);
     if (QWidget* w = qtWidget(*this)) w->update();
 }
-std::string StatusBar::simpleText() const { return sp(*this).simpleText.toStdString(); }
+std::string StatusBar::simpleText() const { return programText(sp(*this).simpleText); }
 
 void StatusBar::repaintNow() {
     if (QWidget* w = qtWidget(*this)) w->repaint();

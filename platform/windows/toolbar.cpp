@@ -12,6 +12,7 @@
 
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -58,7 +59,7 @@ public:
             std::string text;
             int ms = -1;
             if (td_->tips && td_->tips(b.spec.id, text, ms) && !text.empty())
-                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(text), b.widget,
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), qtText(text), b.widget,
                                    QRect(), ms);
             else
                 QToolTip::hideText();

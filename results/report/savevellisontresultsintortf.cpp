@@ -14,6 +14,7 @@
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/windows1252.h"
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowopening.h"
@@ -78,6 +79,19 @@ private:
     int window_ = -1;
 };
 
+// Lines as the report's window shows them: each line's letters by the rule every window reads
+// the program's texts by, so that a title of one-byte letters from an older project file shows
+// there as in the dialogs. A line stands for itself: one cut inside a letter of UTF-8 leaves the
+// others as they are.
+void appendLetters(EditorText& shown, std::string_view lines) {
+    if (!holdsOneByteLetters(lines)) return shown.append(lines);
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size() - 1) + 1;
+        shown.append(textLetters(lines.substr(at, end - at)));
+        at = end;
+    }
+}
+
 }  // namespace
 
 void composeReport(ReportWriter& w) {
@@ -105,7 +119,7 @@ void showReport(ReportWindow& window) {
     ReportWriter w;
     w.setSink([&](std::string_view lines, int) {
         file.write(lines);
-        shown.append(lines);
+        appendLetters(shown, lines);
     });
     composeReport(w);
     if (const FileStatus status = file.commit(); !status.ok) {

@@ -103,3 +103,14 @@ bool utf8ToWindows1252(std::string_view text, std::string& out) {
     }
     return true;
 }
+
+bool holdsOneByteLetters(std::string_view text) { return !isUtf8(text); }
+
+std::string textLetters(std::string_view text) {
+    return holdsOneByteLetters(text) ? windows1252ToUtf8(text) : std::string(text);
+}
+
+std::string editedText(std::string_view edited, bool oneByteLetters) {
+    if (std::string bytes; oneByteLetters && utf8ToWindows1252(edited, bytes)) return bytes;
+    return std::string(edited);
+}

@@ -15,3 +15,14 @@ bool utf8ToWindows1252(std::string_view text, std::string& out);
 bool isUtf8(std::string_view bytes);
 // Reads one character of UTF-8 text at i and moves i past it; a malformed byte gives U+FFFD.
 char32_t nextUtf8(std::string_view text, std::size_t& i);
+
+// The program's one rule for the letters of its texts (the model's, its files', what a window
+// shows): a text of well-formed UTF-8 is UTF-8; any other holds one-byte letters, as older
+// project files do. Every window shows a text by it.
+bool holdsOneByteLetters(std::string_view text);
+std::string textLetters(std::string_view text);  // as UTF-8
+// A text the engineer edited (UTF-8) in the form of the text the window was given: one-byte
+// letters when that text held them and every letter has its byte, so that each letter not
+// touched keeps its byte; else UTF-8 (a letter the code page lacks makes the text UTF-8 rather
+// than be lost).
+std::string editedText(std::string_view edited, bool oneByteLetters);

@@ -81,10 +81,13 @@ TEST(SymbolFaces, TranslateTheirCodesToUnicode) {
         {"Symbol", "abpS", "\u03b1\u03b2\u03c0\u03a3"},
         {"symbol", "\xb1\xb3\xb0", "\u00b1\u2265\u00b0"},
         {"Wingdings", "\xfc\xfb", "\u2713\u2717"},
-        // Other faces read UTF-8, and a byte that starts no sequence as Latin-1.
+        // Other faces read a text of UTF-8 as UTF-8, and any other as one-byte letters, as the
+        // dialogs show it: a whole text by one reading.
         {"Arial", "Br\xc3\xbc" "cke \xe2\x80\xa6", "Br\u00fccke \u2026"},
         {"Arial", "ab\xe9", "ab\u00e9"},
-        {"Arial", "\xc3(\xe0\x80\xaf", "\u00c3(\u00e0\u0080\u00af"},
+        {"Arial", "\x80 caf\xe9", "\u20ac caf\u00e9"},
+        {"Arial", "\xc3(\xe0\x80\xaf", "\u00c3(\u00e0\u20ac\u00af"},
+        {"Arial", "Br\xc3\xbc" "cke \xe8", "Br\u00c3\u00bc" "cke \u00e8"},
     };
     for (const Case& c : cases) EXPECT_EQ(plat::unicodeText(c.face, c.text), c.utf8) << c.face;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/windows/keys.h"
+#include "toolkit/base/windows1252.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/model/gridblock.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -235,7 +236,8 @@ void gridEditorReplaceSelection(GridRecord& g, std::string_view with) {
     const int size = static_cast<int>(e->text.size());
     const int start = std::clamp(std::min(e->selectionStart, e->selectionEnd), 0, size);
     const int end = std::clamp(std::max(e->selectionStart, e->selectionEnd), 0, size);
-    std::string put(with);
+    // In the form of the cell's text, so that its other letters keep their bytes.
+    std::string put = editedText(with, holdsOneByteLetters(e->text));
     const bool upper = e->style.has(res::Style::UpperCase), lower = e->style.has(res::Style::LowerCase);
     for (char& ch : put)
         if (upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
