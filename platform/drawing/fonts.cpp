@@ -12,7 +12,7 @@
 #include <QScreen>
 
 #include "platform/qt/qtfonts.h"
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 
 namespace plat {
 

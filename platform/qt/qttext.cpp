@@ -1,6 +1,6 @@
 #include "platform/qt/qttext.h"
 
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 
 namespace plat {
 

@@ -14,7 +14,7 @@
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowopening.h"

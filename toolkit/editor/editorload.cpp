@@ -15,7 +15,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"

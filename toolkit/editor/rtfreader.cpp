@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/windows/keys.h"
 #include "platform/windows/toolbar.h"
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/systemmenu.h"

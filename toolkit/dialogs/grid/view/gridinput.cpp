@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/windows/keys.h"
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/model/gridblock.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"

@@ -1,4 +1,4 @@
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 
 namespace {
 

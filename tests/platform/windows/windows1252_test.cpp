@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 
 namespace {
 
