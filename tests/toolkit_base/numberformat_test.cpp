@@ -170,10 +170,10 @@ TEST_F(NumberFormat, InternalConversionsGiveZeroTerminatedContent) {
     char twelve[12];
     yyint2st(-42, twelve);
     EXPECT_EQ(std::string(twelve, 12), std::string("-42\0        ", 12));
-    char one[1];
-    yyint2st(4, one);  // no room for a digit and the zero
+    char one[1] = {'x'};
+    yyint2st(4, one);  // width 0: no room for a digit, and no error, as for a value too long
     EXPECT_EQ(one[0], '\0');
-    EXPECT_EQ(WInfoError(1), 18);
+    EXPECT_EQ(WInfoError(1), 0);
 
     char text[14];
     yydbl2st(1.5, text, "(F10.2)");

@@ -424,6 +424,11 @@ void IRealToString(float value, std::span<char> text, std::string_view format) {
 void yyint2st(int value, std::span<char> text) {
     const int length = static_cast<int>(text.size());
     const int w = length <= 11 ? length - 1 : 11;
+    // One character is width 0, room for the zero alone: a value wider than its width is no error.
+    if (w == 0) {
+        text[0] = '\0';
+        return;
+    }
     const auto field = w >= 1 ? vl::formatInteger(value, "(I" + std::to_string(w) + ")") : std::nullopt;
     if (!field) {
         const std::size_t n = length <= 0 ? 0 : static_cast<std::size_t>(std::min(11, length - 1));

@@ -3,6 +3,7 @@
 // states, options and the leave check.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "platform/desktop/desktop.h"
@@ -341,6 +342,13 @@ TEST_F(NumericFields, PutAndGetNumbers) {
     EXPECT_EQ(field(14).record.value, 0);
     WDialogPutInteger(10, 42);
     EXPECT_EQ(field(10).text, "42");
+    // The integers at both ends are shown and read back as they are.
+    for (const auto& [value, shown] : {std::pair{INT_MIN, "-2147483648"}, std::pair{INT_MAX, "2147483647"}}) {
+        WDialogPutInteger(10, value);
+        EXPECT_EQ(field(10).text, shown);
+        WDialogGetInteger(10, i);
+        EXPECT_EQ(i, value);
+    }
     // Out of range: 1009, the text kept.
     WDialogRangeDouble(14, 0.0, 10.0);
     WDialogPutDouble(14, 4.0, "(F4.1)");

@@ -1,5 +1,7 @@
 #include "toolkit/dialogs/fields/numericfield.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -40,10 +42,11 @@ std::string writeReal(const Field* f, double value, const std::string& format) {
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 
+// A number beyond the integers shows the integer nearest to it (NaN, none: 0).
 std::string writeInteger(double value) {
     char text[13];
-    const double v = std::trunc(value);
-    yyint2st(v > 2147483647.0 ? 2147483647 : v < -2147483647.0 ? -2147483647 : static_cast<int>(v), text);
+    const double v = std::isnan(value) ? 0 : std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX});
+    yyint2st(static_cast<int>(v), text);
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 

@@ -81,7 +81,7 @@ void getNumber(const char* routine, int field, T& value, T undefined, Convert co
 void WDialogGetInteger(int field, int& value) {
     // Truncated toward zero; beyond the integers, the largest of them.
     getNumber("WDialogGetInteger", field, value, UndefinedValues.integer, [](double v) {
-        return std::abs(v) < 2147483648.0 ? static_cast<int>(std::trunc(v)) : v < 0 ? -2147483647 : 2147483647;
+        return v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(std::trunc(v)) : v < 0 ? -2147483647 : 2147483647;
     });
 }
 
