@@ -11,6 +11,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -243,6 +244,31 @@ TEST_F(TabPageView, ReturnInAPagesEditPressesTheHoldersDefaultButton) {
         EXPECT_EQ(MessageSlot.value1, 1);
         EXPECT_EQ(MessageSlot.window, 200);
     }
+}
+
+// A page made from a pop-up template is, once attached, a child of the dialog that holds it:
+// a page to the information query, shown only as a page, and Return in it goes to the holder.
+TEST_F(TabPageView, APageMadeFromAPopUpTemplateIsAChildOfItsDialog) {
+    WDialogLoad(240);
+    WDialogShow();
+    plat::processPendingEvents();
+    Dialog* options = findDialogById(240);
+    Dialog* general = findDialogById(241);
+    ASSERT_TRUE(options && general);
+    EXPECT_TRUE(options->host->contains(*general->host));
+    WDialogSelect(241);
+    ASSERT_EQ(WInfoDialog(10), 3);  // as a top-level dialog the modal show below would wait
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 1);
+    EXPECT_EQ(WInfoError(1), 1014);
+    Field& edit = *general->field(10);
+    edit.control->focusInput();
+    plat::processPendingEvents();
+    MessageSlot = {};
+    plat::postKey(*edit.control, plat::key::Return);
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, PushButton);
+    EXPECT_EQ(MessageSlot.window, 240);
 }
 
 TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {

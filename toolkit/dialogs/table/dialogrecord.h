@@ -125,6 +125,7 @@ struct Dialog {
     DialogRecord record;
     int resourceId = 0;
     const res::Dialog* templ = nullptr;
+    res::StyleSet style;          // the template's, until the dialog becomes a tab page
     int window = 0;               // the toolkit window that holds or owns it; -1 the owner chosen here
     Dialog* parent = nullptr;     // the dialog it sits in (child) or that owns it (pop-up)
     std::vector<Field> fields;    // window order
@@ -141,6 +142,6 @@ struct Dialog {
     Dialog& operator=(const Dialog&) = delete;
     ~Dialog();
 
-    bool isChild() const { return templ && templ->style.has(res::Style::Child); }
+    bool isChild() const { return style.has(res::Style::Child); }
     Field* field(int id);
 };

@@ -66,6 +66,7 @@ int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& 
     auto d = std::make_unique<Dialog>();
     d->resourceId = resourceId;
     d->templ = templ;
+    d->style = templ->style;
     d->window = window;
     d->record.dialogId = dialogId;
     if (combine && window >= 0 && window <= kMaxChildWindow) d->record.combinedWindow = WindowTable.frame(window).get();

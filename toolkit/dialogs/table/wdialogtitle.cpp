@@ -31,7 +31,7 @@ void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error) 
     error = 0;
     Dialog* d = currentDialog();
     if (!d || !d->templ) return;
-    const bool captioned = d->templ->style.has(res::Style::Caption);
+    const bool captioned = d->style.has(res::Style::Caption);
     if (title) {
         const std::string text(vl::platformText(*title));
         if (captioned) {

@@ -126,11 +126,11 @@ namespace {
 // A child dialog with a caption lying in a window's client area (not a page, not combined with
 // a window) gets the caption bar and border of the window core's child windows.
 bool framedChild(const Dialog& d) {
-    return d.isChild() && d.templ->style.has(Style::Caption) && !d.parent && d.window >= 0 && !d.record.combinedWindow;
+    return d.isChild() && d.style.has(Style::Caption) && !d.parent && d.window >= 0 && !d.record.combinedWindow;
 }
 
 plat::FrameOptions frameOptions(const Dialog& d, const std::string& caption) {
-    const res::StyleSet& s = d.templ->style;
+    const res::StyleSet& s = d.style;
     plat::FrameOptions o;
     o.title = caption;
     o.systemMenu = s.has(Style::SysMenu);
@@ -177,7 +177,7 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
     spec.width = d.width;
     spec.height = d.height;
     spec.child = d.isChild();
-    spec.closeBox = d.templ->style.has(Style::SysMenu);
+    spec.closeBox = d.style.has(Style::SysMenu);
     Dialog* self = &d;
     if (framedChild(d)) {
         d.frame = plat::Frame::createInside(*parent, frameOptions(d, spec.caption));

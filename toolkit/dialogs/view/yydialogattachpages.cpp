@@ -57,7 +57,13 @@ void YYDialogAttachPages(Dialog& d) {
         for (std::size_t k = 0; k < tab.tabItems.size(); ++k) {
             Dialog* page = findDialogById(tab.tabItems[k].pageId);
             if (!page || page == &d || !page->host) continue;
-            // A page has no frame, caption or size grip of its own.
+            // A page is a child of its dialog, whatever its template: no frame, caption or size
+            // grip of its own, no modal show, and Return presses the default button of the
+            // dialog that holds it.
+            for (res::Style s : {res::Style::Popup, res::Style::Caption, res::Style::SysMenu, res::Style::ModalFrame})
+                page->style.remove(s);
+            page->style.add(res::Style::Child);
+            page->style.add(res::Style::Control);
             page->host->removeSizeGrip();
             page->host->embed(*d.host);
             page->frame.reset();

@@ -62,6 +62,7 @@ std::unique_ptr<Dialog> loadGridTemplate(int id) {
     auto d = std::make_unique<Dialog>();
     d->resourceId = id;
     d->templ = t;
+    d->style = t->style;
     d->record.dialogId = id;
     YYDialogInitFields(*d);
     // The template is no dialog of the program's: its buttons keep the styles the resource gives
