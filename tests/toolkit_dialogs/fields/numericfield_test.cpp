@@ -743,6 +743,21 @@ TEST(TreeItems, SaveWalksDepthFirstWithLevelsAndCodes) {
     EXPECT_EQ(level, 0);
 }
 
+// A text is saved with its first 255 characters, whole: a letter of two bytes is never split.
+TEST(TreeItems, SaveCutsALongTextAfterItsFirst255Characters) {
+    std::string accents;
+    for (int k = 0; k < 300; ++k) accents += "\u00e9";
+    const std::string letterAtTheCut = std::string(254, 'a') + "\u00e9xyz";
+    Field t;
+    t.treeItems = {{accents, 1, false, 1, 0}, {letterAtTheCut, 1, false, 2, 0}};
+    std::vector<std::string> saved;
+    int level = 0;
+    YYTreeviewSave(t, 1, level, [&](int, int, int, bool, const std::string& text) { saved.push_back(text); });
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0], accents.substr(0, 2 * 255));
+    EXPECT_EQ(saved[1], letterAtTheCut.substr(0, 256));
+}
+
 TEST_F(NumericFields, ImageBackgroundTakesTheButtonFace) {
     Field& f = field(26);
     ASSERT_EQ(f.imageKind, 2);

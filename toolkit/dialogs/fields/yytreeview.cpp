@@ -1,5 +1,7 @@
 #include "toolkit/dialogs/fields/yytreeview.h"
 
+#include "toolkit/base/windows1252.h"
+
 namespace {
 
 // One past the last item of the run that starts at `start` (0-based): its following siblings
@@ -12,6 +14,13 @@ std::size_t runEnd(const std::vector<TreeItem>& items, std::size_t start) {
 
 bool hasChildren(const std::vector<TreeItem>& items, std::size_t k) {
     return k + 1 < items.size() && items[k + 1].level > items[k].level;
+}
+
+// The text's first characters, up to `count` of them, never part of one.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < count && end < text.size(); ++n) nextUtf8(text, end);
+    return text.substr(0, end);
 }
 
 }  // namespace
@@ -73,7 +82,7 @@ void YYTreeviewSave(const Field& tree, int first, int& level, const TreeItemWrit
         const TreeItem& t = items[k];
         level = base + 1 + (t.level - items[s].level);
         const int code = (hasChildren(items, k) && t.expanded ? 1 : 0) + (tree.current == static_cast<int>(k) + 1 ? 2 : 0);
-        writer(level, t.value, code, t.stateImage != 1, t.text.substr(0, 255));
+        writer(level, t.value, code, t.stateImage != 1, firstCharacters(t.text, 255));
     }
     level = base;
 }
