@@ -340,6 +340,12 @@ TEST_F(DialogView, TrackbarSelectionKeys) {
     key(40, Left);
     EXPECT_EQ(t.position, 31);
     EXPECT_EQ(t.selectionMax, 32);
+    // Shift pressed again anchors the selection where the thumb is now.
+    key(40, Shift);
+    key(40, Left, ShiftModifier);
+    EXPECT_EQ(t.anchor, 31);
+    EXPECT_EQ(t.selectionMin, 30);
+    EXPECT_EQ(t.selectionMax, 31);
     focus(10);
     EXPECT_EQ(t.anchor, -1);  // forgotten with the focus
 }

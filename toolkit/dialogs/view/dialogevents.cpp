@@ -220,8 +220,9 @@ void returnKey(Dialog& d, Field* focus) {
 // The selection keys of a trackbar with a selection range.
 bool trackbarKey(Dialog& d, Field& f, const plat::Event& e) {
     if (f.cls != FieldClass::Trackbar || !f.style.has(Style::EnableSelRange)) return false;
+    // Each press of Shift (its repeats do not come here) anchors the selection where the thumb is.
     if (e.key == plat::key::Shift) {
-        if (f.anchor < 0) f.anchor = f.position;
+        f.anchor = f.position;
         return true;
     }
     const bool ctrlA = e.key == 'A' && (e.modifiers & plat::key::ControlModifier);
