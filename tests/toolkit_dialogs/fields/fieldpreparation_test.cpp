@@ -213,11 +213,14 @@ TEST_F(Preparation, BeepKindsAndSounds) {
     WDialogOptions(1, 2);
     YYBeep(2);
     EXPECT_EQ(r.lastSound, 2);
-    YYBeep(1);
-    EXPECT_EQ(r.lastKind, 1);
-    EXPECT_EQ(r.lastSound, 1);
+    // Kinds 1 and 3 keep the default beep whatever sound was chosen.
+    for (const int kind : {1, 3}) {
+        YYBeep(kind);
+        EXPECT_EQ(r.lastKind, kind);
+        EXPECT_EQ(r.lastSound, 1) << kind;
+    }
     YYBeep(4);  // no such kind
-    EXPECT_EQ(r.count, before + 3);
+    EXPECT_EQ(r.count, before + 4);
 }
 
 TEST_F(Preparation, WholeTextSelection) {
@@ -235,6 +238,16 @@ TEST_F(Preparation, WholeTextSelection) {
     YYFieldSelectText(multi);  // the selection goes, the caret stays
     EXPECT_EQ(multi.selectionStart, 4);
     EXPECT_EQ(multi.selectionEnd, 4);
+    // A combo box's edit loses its selection, the caret where the selection ended.
+    for (const int id : {31, 32}) {
+        Field& combo = field(id);
+        combo.text = "Clay";
+        combo.selectionStart = 1;
+        combo.selectionEnd = 3;
+        YYFieldSelectText(combo);
+        EXPECT_EQ(combo.selectionStart, 3) << id;
+        EXPECT_EQ(combo.selectionEnd, 3) << id;
+    }
     Field& list = field(33);
     list.selectionEnd = 2;
     YYFieldSelectText(list);

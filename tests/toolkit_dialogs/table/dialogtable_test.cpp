@@ -354,6 +354,25 @@ TEST_F(CombinedDialogs, NoSizeGripWhereTheWindowHasAStatusBar) {
     EXPECT_TRUE(findDialogById(105)->host->hasSizeGrip());
 }
 
+// A resizable dialog in a pane of a split window leaves the resizing to the split; in a window
+// that lies in another one's client it has its grip.
+TEST_F(CombinedDialogs, NoSizeGripInAPaneOfASplitWindow) {
+    WindowOpen({.width = 400, .height = 300});
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove, .dialogs = std::array<int, 2>{105, 0}});
+    ASSERT_EQ(WInfoError(1), 0);
+    const Dialog* d = findDialogById(105);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->record.stretchField, 10);
+    EXPECT_FALSE(d->host->hasSizeGrip());
+    WindowCloseAll();
+    WindowOpen({.width = 400, .height = 300});
+    int n = 0;
+    WindowOpenChild(n, {.width = 200, .height = 100, .dialog = 105});
+    ASSERT_EQ(WInfoError(1), 0);
+    EXPECT_TRUE(findDialogById(105)->host->hasSizeGrip());
+}
+
 TEST_F(CombinedDialogs, KeysNoFieldUsesBecomeKeyMessagesOfTheWindowAndFieldsKeepTheirOwn) {
     using namespace plat::key;
     WindowOpen({.width = 300, .height = 200, .dialog = 101});
