@@ -12,6 +12,7 @@
 #include "toolkit/graphics/strokefonts/yyfontinstall.h"
 #include "toolkit/graphics/strokefonts/yygrfontsave.h"
 #include "toolkit/graphics/strokefonts/yygrsymbolfont.h"
+#include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textstate.h"
 
 namespace {
@@ -203,22 +204,40 @@ TEST(StrokeFonts, SymbolFontPairLeavesFontAndTextStateAsTheyWere) {
 // The save holds the font and the font kind, not the weight it was installed in: that stays
 // the weight of the font installed last (0 for every installation but a family's). The font of
 // 96 glyphs comes back over one of 95 with its flag for code 128, which its tables hold.
-TEST(StrokeFonts, FontSaveKeepsOneCopyWithTheFontKindButNotTheWeight) {
-    YYFontRoman();
+TEST(StrokeFonts, FontSaveKeepsOneCopyWithTheFontKindAndTheWeight) {
+    YYFontRomanBold();
     ASSERT_TRUE(StrokeFont.code128Glyph);
     StrokeFont.installedWeight = 1;
     TextState.strokeOn = 1;
     YYGrFontSave(3);
-    StrokeFontType saved = StrokeFont;
+    const StrokeFontType saved = StrokeFont;
     YYFontSymbol();
     ASSERT_FALSE(StrokeFont.code128Glyph);
     TextState.strokeOn = 0;
     YYGrFontSave(0);
-    EXPECT_EQ(StrokeFont.installedWeight, 0);
+    EXPECT_EQ(StrokeFont.installedWeight, 1);
     EXPECT_FALSE(vl::strokeGlyph(StrokeFont, 128).empty()) << "the euro sign draws its glyph";
-    saved.installedWeight = 0;
     EXPECT_EQ(std::memcmp(&saved, &StrokeFont, sizeof saved), 0);
     EXPECT_EQ(TextState.strokeOn, 1);
+}
+
+// A font put back over one borrowed in bold is again in its own weight: bold asked for after it
+// brings in the bold font of its family.
+TEST(StrokeFonts, ARestoredFontTakesTheBoldAskedForAfterIt) {
+    const TextStateType before = TextState;
+    TextState.strokeOn = 1;
+    TextState.style = 0;
+    YYGrFontRomanLoad();
+    YYGrFontSave(1);
+    TextState.style = TextStyleBit::Bold;
+    YYGrFontSwissLoad();
+    YYGrFontSave(0);
+    ASSERT_EQ(StrokeFont.name.trimmed(), "roman.chr");
+    WGrTextFont(std::nullopt, TextStyleBit::Bold);
+    EXPECT_EQ(StrokeFont.name.trimmed(), "romanbld.chr");
+    EXPECT_EQ(StrokeFont.installedWeight, 1);
+    TextState = before;
+    YYFontStandard();
 }
 
 TEST(GlyphDecoder, ReadsPolylinesBetweenMarkers) {

@@ -276,12 +276,11 @@ TEST_F(Text3d, WidthResetsTakeOnlyCodesWithAWidth) {
     EXPECT_LT(GlTextWidth['W' - 32], 1.50f);
 }
 
-// All but the installed weight, which stays that of the 3D font installed last.
+// The whole font, its installed weight too.
 TEST_F(Text3d, TheTwoDimensionalStrokeFontComesBackOnEveryPath) {
     YYFontRoman();
     StrokeFont.installedWeight = 1;
-    StrokeFontType before = StrokeFont;
-    before.installedWeight = 0;
+    const StrokeFontType before = StrokeFont;
     W3dTextFont(102, 4);
     W3dText("Pile 12");
     EXPECT_EQ(std::memcmp(&before, &StrokeFont, sizeof before), 0);

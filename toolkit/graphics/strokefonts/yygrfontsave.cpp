@@ -13,12 +13,10 @@ void YYGrFontSave(int mode) {
         savedFont = StrokeFont;
         savedStrokeOn = TextState.strokeOn;
     } else {
-        // The weight a family was installed in is no part of the save: it stays that of the font
-        // installed last. The code-128 flag comes back with the glyph tables it describes: left
-        // as a font of 95 glyphs had it, the euro sign of the font put back would draw as a blank.
-        const int weight = StrokeFont.installedWeight;
+        // The whole font comes back: the code-128 flag with the glyph tables it describes, and
+        // the weight with the glyphs drawn in it, so that a later change of the bold bit is
+        // measured against the font in place.
         StrokeFont = savedFont;
-        StrokeFont.installedWeight = weight;
         TextState.strokeOn = savedStrokeOn;
     }
 }
