@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
@@ -144,7 +146,42 @@ TEST_F(Metafile, ProbeAndSetUp) {
     EXPECT_EQ(options()(PictureHeight), 540);
     EXPECT_EQ(options()(MetafileFormat), 2);
     EXPECT_EQ(HardcopyState.DeviceDpiX, 600);
+    EXPECT_EQ(HardcopyState.DeviceDpiY, 600);
+    EXPECT_EQ(options()(Win9xCompatible), 0);
+    EXPECT_EQ(options()(GeometricPens), 0);
     EXPECT_TRUE(HardcopyState.DefaultOutputName.trimmed().empty());  // the clipboard
+    // The device-description pairs, colour counts and text of the set-up; the second pair tells
+    // the older systems apart.
+    const bool wasNt = DisplayInfo.ntPlatform;
+    for (const bool nt : {true, false}) {
+        DisplayInfo.ntPlatform = nt;
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Metafile);
+        const HardcopyDeviceDescription& d = HardcopyState.Device;
+        EXPECT_EQ(d.textAngles, 360);
+        EXPECT_EQ(d.pair2, nt ? 2 : 1);
+        EXPECT_EQ(d.rgbDirect, 1);
+        EXPECT_EQ(d.ShadeCapability, YYOutputMode());
+        EXPECT_EQ(d.textFlag, 1);
+        EXPECT_EQ(d.pair6, 1);
+        EXPECT_EQ(d.colours, 256);
+        EXPECT_EQ(d.colours2, 256);
+        EXPECT_EQ(d.textCapability, 8);
+        EXPECT_FLOAT_EQ(d.largestTextSize, 1.7e38f);
+        EXPECT_EQ(DeviceCapabilities.hardcopy, "00000111111111100010011011110");
+    }
+    DisplayInfo.ntPlatform = wasNt;
+}
+
+// A format other than the three makes no metafile: the picture does not start, no file is made.
+TEST_F(Metafile, AFormatOutsideTheThreeStartsNoPicture) {
+    for (const int format : {3, -1}) {
+        YYLastErrorSet(0);
+        GraphicsState.hardcopy = 1;
+        open("odd.wmf", format);
+        EXPECT_EQ(WInfoError(1), 1) << format;
+        EXPECT_EQ(GraphicsState.hardcopy, 0) << format;
+        EXPECT_FALSE(std::filesystem::exists("odd.wmf")) << format;
+    }
 }
 
 // The default picture as a placeable WMF: its header, window extent and what the converter and

@@ -81,6 +81,14 @@ void open() {
         return;
     }
     const int format = option(MetafileFormat), width = option(PictureWidth), height = option(PictureHeight);
+    // Only the three forms make a metafile: with another format the picture does not start, and
+    // no file is made.
+    if (format < 0 || format > 2) {
+        vl::setFileErrorCode(0, 0);
+        YYErrorReport(ToolkitError::FileOpenFailed, CurrentRoutineName.trimmed());
+        GraphicsState.hardcopy = 0;
+        return;
+    }
     Mf.MfEnhanced = format == 2;
     Mf.MfUnitDivisor = Mf.MfEnhanced ? 1 : unitDivisor(width, height);
     Mf.UnitsPerInch = 1000 / Mf.MfUnitDivisor;
