@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/fields/yytreeview.h"
 
-#include "toolkit/base/windows1252.h"
+#include "platform/windows/windows1252.h"
 
 namespace {
 
