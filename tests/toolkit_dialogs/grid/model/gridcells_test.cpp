@@ -203,13 +203,16 @@ TEST_F(Grids, RangesAndSteps) {
     g.columnCount = 2;
     const int controls[] = {10, 4};
     ASSERT_EQ(YYGridBuildColumns(g, *templ, controls), 1);
-    EXPECT_TRUE(YYGridInRange(g, 0, 1e9)) << "no range";
+    EXPECT_EQ(YYGridCheckRange(g, 0, 1e9), 1) << "no range";
     ASSERT_EQ(YYGridRangeColumn(g, 0, -50000, 50000), 0);
     const Field& spin = g.columns[0].control;
     EXPECT_EQ(spin.rangeMin, -31073);
     EXPECT_EQ(spin.rangeMax, 31073);
     EXPECT_EQ(spin.record.minimum, -50000);
-    EXPECT_TRUE(YYGridInRange(g, 0, -50000));
+    EXPECT_EQ(YYGridCheckRange(g, 0, -50000), 1);
+    EXPECT_EQ(YYGridCheckRange(g, 0, 50000), 1);
+    EXPECT_EQ(YYGridCheckRange(g, 0, 50001), 0);
+    // The window side's test for pasted numbers is the same one.
     EXPECT_TRUE(YYGridInRange(g, 0, 50000));
     EXPECT_FALSE(YYGridInRange(g, 0, 50001));
     EXPECT_EQ(g.editor->record.maximum, 50000) << "the open editor takes the range too";

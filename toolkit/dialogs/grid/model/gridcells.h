@@ -49,8 +49,10 @@ void YYGridClearCellValue(GridRecord& g, int column, int row, int mode);
 void YYGridClearAll(GridRecord& g, bool optionLists);
 
 std::string_view YYGridCellFormat(const GridRecord& g, int column);
-// Whether the value lies in the column's range, ends included, or the column has none (its
-// minimum above its maximum).
+// The range test of the put routines and the file reader: 1 when the value lies in the column's
+// range, ends included, or the column has none (its minimum above its maximum); else 0.
+int YYGridCheckRange(const GridRecord& g, int column, double value);
+// The same test as the window side offers it, for pasted numbers.
 bool YYGridInRange(const GridRecord& g, int column, double value);
 // The format a number is shown with in a cell (0-based): the column's format, with more digits
 // where the number would not read back from its text in a cell the user can type into (it shows

@@ -40,11 +40,13 @@ std::string_view YYGridCellFormat(const GridRecord& g, int column) {
     return col.control.record.format;
 }
 
-bool YYGridInRange(const GridRecord& g, int column, double value) {
-    if (!columnInside(g, column)) return true;
+int YYGridCheckRange(const GridRecord& g, int column, double value) {
+    if (!columnInside(g, column)) return 1;
     const FieldRecord& r = g.columns[static_cast<std::size_t>(column)].control.record;
-    return !hasRange(r) || (r.minimum <= value && value <= r.maximum);
+    return !hasRange(r) || (r.minimum <= value && value <= r.maximum) ? 1 : 0;
 }
+
+bool YYGridInRange(const GridRecord& g, int column, double value) { return YYGridCheckRange(g, column, value) == 1; }
 
 int YYGridRangeColumn(GridRecord& g, int column, double minimum, double maximum) {
     if (!columnInside(g, column)) return ToolkitError::CellOutOfRange;

@@ -70,7 +70,7 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
             if (single) IRealToString(static_cast<float>(value), b, format);
             else IDoubleToString(value, b, format);
         }, "0.0");
-    if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
+    if (!YYGridCheckRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     // No format given: the column's stays.
     const std::string& held = g.columns[static_cast<std::size_t>(column)].control.record.format;
     return YYGridStoreCell(g, column, row, value, text, given.empty() ? std::string_view(held) : given);
@@ -81,7 +81,7 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
 // tens of thousands of rows needs each cell's text.
 int putInteger(GridRecord& g, int column, int row, int value) {
     const std::string text = textStored(g, column, row) ? std::to_string(value) : std::string("0");
-    if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
+    if (!YYGridCheckRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     // Numeric columns keep their format; the others take none.
     const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     return YYGridStoreCell(g, column, row, value, text, numericType(col.type) ? std::string_view(col.control.record.format) : std::string_view());

@@ -80,7 +80,7 @@ struct Loader {
                     YYGridClearCellValue(g, c, r, 0);
                     break;
                 }
-                if (!YYGridInRange(g, c, value)) {
+                if (!YYGridCheckRange(g, c, value)) {
                     recorded = ToolkitError::FieldValueOutOfRange;
                     break;
                 }
