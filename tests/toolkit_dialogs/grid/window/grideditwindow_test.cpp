@@ -295,6 +295,38 @@ TEST_F(GridEditWindow, FieldOptionsOfGridZeroWantADialogSelected) {
     EXPECT_FALSE(grid().hasStyle(GridTabCells));
 }
 
+// Whether a cell may be left empty is its grid's own setting (option 4), for a dialog's grid and
+// for the window's copy of it alike; the toolkit's default is only where a grid has none.
+TEST_F(GridEditWindow, WhetherACellMayBeLeftEmptyIsItsGridsOwnSetting) {
+    open(160, 1484, 0x802120);
+    const int dialog = DialogTable.currentDialogId;
+    constexpr int doubleColumn = 3;
+    GridRecord& inDialog = *gridOf(fieldOf(160, 1484));
+    for (const int mayBeEmpty : {1, 0}) {
+        WDialogOptions(4, 1 - mayBeEmpty);
+        WDialogFieldOptions(0, 4, mayBeEmpty);
+        WDialogSelect(160);
+        WDialogFieldOptions(1484, 4, mayBeEmpty);
+        WDialogSelect(dialog);
+        for (GridRecord* g : {&grid(), &inDialog}) {
+            const char* which = g == &inDialog ? "dialog's grid" : "window's grid";
+            ASSERT_EQ(YYGridRangeColumn(*g, doubleColumn, 0, 10), 0);
+            YYGridCloseEditor(*g, false);
+            YYGridStoreCell(*g, doubleColumn, 0, 5, "5", {});
+            g->currentColumn = doubleColumn;
+            g->currentRow = 0;
+            YYGridOpenEditor(*g);
+            EXPECT_EQ(g->editor->record.valueMayBeEmpty, mayBeEmpty) << which;
+            // The number typed away: a grid that takes an empty cell lets the user go.
+            g->editor->text.clear();
+            g->editor->modified = true;
+            EXPECT_EQ(YYGridEditorInvalid(*g), 1 - mayBeEmpty) << which;
+            YYGridCloseEditor(*g, false);
+        }
+    }
+    WDialogOptions(4, 0);
+}
+
 // Every menu item of the window has its help text, letter for letter; nothing else has one.
 TEST_F(GridEditWindow, MenuHelpIsTheWindowsOwnTable) {
     const std::pair<int, const char*> texts[] = {

@@ -74,6 +74,9 @@ int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int bac
 int YYGridColourRows(GridRecord& g, int column, int foreground, std::span<const int> backgrounds);
 int YYGridColourColumn(GridRecord& g, int column, int foreground, int background);
 void YYGridGetColours(const GridRecord& g, int column, int row, int& foreground, int& background);
+// The grid field's own record (its "[Colours]" line, its options); a grid window's grid has the
+// copy of its dialog field's record. nullptr when there is none.
+const FieldRecord* gridOwnRecord(const GridRecord& g);
 // The grid field's own colours, -1 where it has none: what a colour a cell leaves unset, its own
 // or its column's, is shown and printed in.
 void gridFieldColours(const GridRecord& g, int& foreground, int& background);

@@ -29,18 +29,6 @@ int entryColour(const GridColourEntry& e, int bit, int offset) {
            (e[static_cast<std::size_t>(offset) + 2] << 16);
 }
 
-// The grid field's own record: its "[Colours]" line. A grid window's grid has the copy of its
-// dialog field's record.
-const FieldRecord* gridOwnRecord(const GridRecord& g) {
-    if (g.dialogId < 0) {
-        const GridWindowRecord* w = gridWindowRecord(-g.dialogId);
-        return w && w->grid ? &w->grid->record : nullptr;
-    }
-    Dialog* d = findDialogById(g.dialogId);
-    Field* f = d ? d->field(g.fieldId) : nullptr;
-    return f ? &f->record : nullptr;
-}
-
 // The cells' own colours of a column, made from the column's colours when it has none yet.
 std::vector<GridColourEntry>& cellColours(const GridRecord& g, GridColumn& col) {
     if (col.colours.empty()) {
@@ -63,6 +51,16 @@ void colourEntry(GridRecord& g, int column, int row, GridColourEntry& e, int for
 }
 
 }  // namespace
+
+const FieldRecord* gridOwnRecord(const GridRecord& g) {
+    if (g.dialogId < 0) {
+        const GridWindowRecord* w = gridWindowRecord(-g.dialogId);
+        return w && w->grid ? &w->grid->record : nullptr;
+    }
+    Dialog* d = findDialogById(g.dialogId);
+    Field* f = d ? d->field(g.fieldId) : nullptr;
+    return f ? &f->record : nullptr;
+}
 
 int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int background) {
     if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;

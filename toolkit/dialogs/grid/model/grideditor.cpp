@@ -8,15 +8,6 @@
 
 using res::Style;
 
-namespace {
-
-const Field* gridField(const GridRecord& g) {
-    Dialog* d = findDialogById(g.dialogId);
-    return d ? d->field(g.fieldId) : nullptr;
-}
-
-}  // namespace
-
 int gridColumnLeft(const GridRecord& g, int column) {
     int x = 0;
     for (int c = g.firstVisibleColumn; c < column; ++c) x += g.columns[static_cast<std::size_t>(c)].width - 1;
@@ -50,8 +41,8 @@ void YYGridOpenEditor(GridRecord& g) {
     e->enabled = e->visible = true;
     if (col.type == GridCellCheckBox && g.hasStyle(GridReadOnly)) e->style.add(Style::ReadOnly);
     if (col.type == GridCellMenu) e->style.add(Style::VScroll);
-    const Field* own = gridField(g);
-    e->record.valueMayBeEmpty = own ? own->record.valueMayBeEmpty : DialogOptions.valueMayBeEmpty;
+    const FieldRecord* own = gridOwnRecord(g);
+    e->record.valueMayBeEmpty = own ? own->valueMayBeEmpty : DialogOptions.valueMayBeEmpty;
     e->font = g.font;
     // A real or double cell's editor takes no longer text than closing it reads: a longer one
     // would be stored as another number than it shows.
