@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/harness/errorreports.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
@@ -260,6 +262,35 @@ TEST_F(Grids, AfterASortTheEditorShowsItsCellsNewContent) {
     ASSERT_NE(g.editor->control, nullptr) << "the editor on the screen is the new one";
     EXPECT_EQ(field(1489).control->hostedEditor(), g.editor->control);
     EXPECT_EQ(WInfoGrid(1489, 10), 0) << "no block is marked after the sort";
+}
+
+// Insert, delete and sort, a new column set and the end of an edit let go of a marked block as
+// the grid's own cancel does: a grid that reports selection changes reports its removal once.
+TEST_F(Grids, RowChangesCancelTheBlockAsTheGridDoes) {
+    GridRecord& g = piles();
+    fill(g, 8);
+    g.style |= GridReportSelection;
+    MessageEnabled[FieldChanged] = 1;
+    const int all[] = {1, 2, 3, 4, 5, 6, 7};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"insert", [] { WGridInsertRows(kPiles, 2); }},
+        {"delete", [] { WGridDeleteRows(kPiles, 2); }},
+        {"sort", [] { WGridSort(kPiles, IntegerCol + 1, 1); }},
+        {"columns", [&] { WGridColumns(kPiles, 7, all); }},
+        {"end of edit", [] { YYGridEndEdit(kPiles); }},
+    };
+    for (const auto& [name, change] : changes) {
+        ASSERT_EQ(YYGridSelectBlock(kPiles, TextCol, 1, IntegerCol, 3), 0);
+        MessageSlot.ready = false;
+        change();
+        EXPECT_EQ(g.selectionFirstRow, -1) << name;
+        EXPECT_EQ(g.anchorRow, -1) << name;
+        const std::vector<int> told = MessageSlot.ready ? std::vector<int>{MessageSlot.type, MessageSlot.value1,
+                                                                             MessageSlot.value3, MessageSlot.value4}
+                                                        : std::vector<int>{};
+        EXPECT_EQ(told, (std::vector<int>{FieldChanged, kPiles, 2, 1})) << name;
+    }
+    MessageEnabled[FieldChanged] = 0;
 }
 
 }  // namespace

@@ -85,11 +85,6 @@ bool gridCellInside(const GridRecord& g, int column, int row) {
            static_cast<std::size_t>(column) < g.columns.size();
 }
 
-void gridCancelSelection(GridRecord& g) {
-    g.selectionFirstRow = g.selectionLastRow = g.selectionFirstColumn = g.selectionLastColumn = -1;
-    g.anchorColumn = g.anchorRow = -1;
-}
-
 int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::string_view text, std::string_view format) {
     if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];

@@ -18,8 +18,6 @@ bool gridCellInside(const GridRecord& g, int column, int row);
 bool gridTextStartsWith(std::string_view text, std::string_view prefix);
 // The text without its trailing blanks (public texts are blank-padded).
 std::string_view gridTrimRight(std::string_view text);
-// Forgets the marked block and its anchor.
-void gridCancelSelection(GridRecord& g);
 
 // Stores a cell of type 4 to 9: numeric columns take the value, or when it is 0 the value of
 // the text, so that a zero comes from its text; the text decides the value marks. A format

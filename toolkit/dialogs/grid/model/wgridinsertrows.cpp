@@ -8,6 +8,7 @@
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void WGridDeleteRows(int field, int row, std::optional<int> count, std::optional
     const int rows = g->rowCount;
     std::string text;
     YYGridRedrawOff();
-    gridCancelSelection(*g);
+    YYGridClearSelection(*g);
     for (int d = r; d < rows - n; ++d) {
         copyRow(*g, d + n, d, text);
         if (moveLabels) YYGridLabelRow(*g, d, YYGridGetRowLabel(*g, d + n));
@@ -109,7 +110,7 @@ void WGridInsertRows(int field, int row, std::optional<int> count, std::optional
     const bool moveLabels = labels.value_or(0) == 1;
     std::string text;
     YYGridRedrawOff();
-    gridCancelSelection(*g);
+    YYGridClearSelection(*g);
     for (int d = rows - 1; d >= r + n; --d) {
         copyRow(*g, d - n, d, text);
         if (moveLabels) YYGridLabelRow(*g, d, YYGridGetRowLabel(*g, d - n));

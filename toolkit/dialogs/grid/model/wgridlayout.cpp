@@ -69,12 +69,13 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
         return;
     }
     const bool hadFocus = g->focused;
+    // The block lay over the columns that go.
+    YYGridClearSelection(*g);
     YYGridCloseEditor(*g, true);
     g->currentColumn = g->currentRow = 0;
     // The first cell is current: the next cell change is reported as a move from it.
     gridLastReportedCellSet(*g, 0, 0);
     g->topRow = g->firstVisibleColumn = 0;
-    gridCancelSelection(*g);
     g->columns.clear();
     g->columnHeader.clear();
     std::vector<int> given(widths.begin(), widths.end());

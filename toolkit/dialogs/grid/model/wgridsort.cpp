@@ -11,6 +11,7 @@
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void YYGridSortKey(int row, GridSortKey& key) {
 
 void YYGridSwapRows(int a, int b) {
     GridRecord& g = *Sort.grid;
-    gridCancelSelection(g);
+    YYGridClearSelection(g);
     if ((Sort.flags & SortLabels) && g.hasStyle(GridRowLabels)) {
         const std::string la = YYGridGetRowLabel(g, a), lb = YYGridGetRowLabel(g, b);
         YYGridLabelRow(g, a, lb);
@@ -177,10 +178,10 @@ void WGridSort(int field, int column, std::optional<int> flags, std::optional<in
     const int lo = std::clamp(first.value_or(1), 1, std::max(rows, 1)) - 1;
     const int hi = std::clamp(last.value_or(rows), 1, std::max(rows, 1)) - 1;
     const GridColumn& col = g->columns[static_cast<std::size_t>(column - 1)];
+    YYGridClearSelection(*g);
     // A pending edit of the current cell sorts with its row; the editor comes back on what
     // arrived in its cell.
     YYGridCloseEditor(*g, true);
-    gridCancelSelection(*g);
     Sort.grid = g;
     Sort.column = column - 1;
     Sort.flags = flags.value_or(0);

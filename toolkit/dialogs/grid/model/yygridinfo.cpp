@@ -7,6 +7,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -168,7 +169,7 @@ int YYGridClear(int field) {
 int YYGridEndEdit(int field) {
     GridRecord* g = gridOfField(field);
     if (!g) return ToolkitError::BadField;
-    gridCancelSelection(*g);
+    YYGridClearSelection(*g);
     gridUpdateClient(*g);
     return 0;
 }
