@@ -146,9 +146,10 @@ FLOW(FieldsGrids, TheCellBeingEditedStandsOnButtonFace) {
     EXPECT_EQ(colour(6), base.rgb() & 0xFFFFFF);
 }
 
-// A text of number characters that makes no number is refused saying so before the range; the
-// cell keeps the user with the text selected, so that the number typed next replaces it.
-FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedWithTheBeep) {
+// A text of number characters that makes no number is refused with the beep, saying so before
+// the range at the cell and in the status bar; the cell keeps the user with the text selected,
+// so that the number typed next replaces it, and the words go once it is taken.
+FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedSayingSo) {
     newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     p.typeCell(kLayoutTable, kLayoutGrid, 1, 4, "1.2.3");
@@ -156,10 +157,12 @@ FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedWithTheBeep) {
     p.key(flows::Tab);
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,4");
     EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
-    EXPECT_EQ(p.statusTexts().at(0), "");
+    EXPECT_EQ(p.toolTipText(), "Not a number: enter a number from 0 to 1.79E+308");
+    EXPECT_EQ(p.statusTexts().at(0), "Not a number: enter a number from 0 to 1.79E+308");
     p.typeText("20");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 4), "20.000");
+    EXPECT_EQ(p.statusTexts().at(0), "");
 }
 
 // A grid that does not ask for Return to move down (style bit 0x1000) leaves Return to the

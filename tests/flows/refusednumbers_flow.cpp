@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "model/inputpara.h"
 #include "toolkit/base/osservices.h"
@@ -102,6 +103,44 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         EXPECT_EQ(p.read([] { return FY(1); }), 0.0);
         EXPECT_EQ(statusText(p).rfind("7,5 not stored (Use a point for decimals: 7.5)", 0), 0u) << statusText(p);
     });
+}
+
+// A cell that keeps the user says why, at the cell and in the status bar, in a field's words: Tab,
+// a click on another cell and OK each keep the user at "7,5" and say it; Escape lets the user go
+// and says what it did not store. A number the cell takes lets the user go, and the words go
+// with it.
+FLOW(RefusedNumbers, ACellThatKeepsTheUserSaysWhy) {
+    newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.doubleClickCell(kLoadCases, kCaseGrid, 1, kFyColumn);
+    p.typeText("7,5");
+    const std::string why = "Use a point for decimals: 7.5";
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Tab", [&] { p.key(flows::Tab); }},
+        {"another cell", [&] { p.clickCell(kLoadCases, kCaseGrid, 1, kFyColumn + 1); }},
+        {"OK", [&] { p.click(kLoadCases, kCaseOk); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        leave();
+        EXPECT_TRUE(p.dialogShown(kLoadCases)) << name;
+        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, kFyColumn), "7,5") << name;
+        EXPECT_EQ(p.toolTipText(), why) << name;
+        EXPECT_EQ(statusText(p), why) << name;
+    }
+    p.key(flows::Escape);
+    EXPECT_FALSE(p.dialogShown(kLoadCases));
+    EXPECT_EQ(p.read([] { return FY(1); }), 0.0);
+    EXPECT_EQ(statusText(p).rfind("7,5 not stored (" + why + ")", 0), 0u) << statusText(p);
+
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.doubleClickCell(kLoadCases, kCaseGrid, 1, kFyColumn);
+    p.key('A', flows::Control);
+    p.typeText("7.5");
+    p.key(flows::Tab);
+    EXPECT_EQ(statusText(p), "");
+    p.click(kLoadCases, kCaseOk);
+    EXPECT_FALSE(p.dialogShown(kLoadCases));
+    EXPECT_EQ(p.read([] { return FY(1); }), 7.5);
 }
 
 // An integer field takes no decimal point either: "2.5" elements would otherwise be 25 or 2.

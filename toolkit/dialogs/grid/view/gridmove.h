@@ -18,7 +18,8 @@ struct GridFocusStateType {
 };
 extern GridFocusStateType GridFocusState;
 
-// 0 when the editor may be left; 1 when it holds a number it cannot keep (beep, text marked).
+// 0 when the editor may be left; 1 when it holds a number it cannot keep (beep, text marked,
+// and why at the cell and in the main window's status bar, in a field's words).
 int YYGridEditorInvalid(GridRecord& g);
 // Moves the current cell; focus: the grid takes the focus; extend: Shift stretches the block.
 void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool extend);
