@@ -1,5 +1,6 @@
 // What the engineer sees: piles standing at one spot in the Pile Top Results plan still draw
-// their circle, and the 3D view writes its file's path as it is, every character and word.
+// their circle, the 3D view writes its file's path as it is, every character and word, and the
+// result grids show the colours their columns are given.
 #include <QImage>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "model/vellisontunit.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -19,6 +22,8 @@ namespace {
 constexpr int kLayoutTable = 166, kLayoutGrid = 1484, kLayoutSave = 1490, kLayoutOk = 1491;
 constexpr int kAnalyze = 105, kAnalyzeOk = 1032, kCapResults = 156;
 constexpr int kView3D = 181, kView3DPicture = 1518;
+constexpr int kResultsPlot = 140, kPileGrid = 1319;
+constexpr int kPyCurves = 103, kPyTableButton = 1195, kPyTable = 142, kPyGrid = 1201;
 
 // Pixels of the circles' outline colour in the plan.
 int outlinePixels(const QImage& plan) {
@@ -28,7 +33,53 @@ int outlinePixels(const QImage& plan) {
     return count;
 }
 
+// The colours a grid shows in a cell (row and column 1-based): behind its text, a few pixels in
+// from the cell's right edge at mid-height (clear of a frame and of the text), and whether any of
+// its text is drawn in `ink`.
+struct CellLook {
+    QRgb background;
+    bool inked;
+};
+CellLook cellLook(flows::Program& p, int dialog, int grid, int row, int column, QRgb ink) {
+    const QImage shown = p.grab(flows::Target::dialogField(dialog, grid));
+    const QRect cell = p.read([&] {
+        const GridRecord& g = harness::dialogGrid(dialog, grid);
+        return QRect(g.rowLabelWidth + gridColumnLeft(g, column - 1) + 1,
+                     g.headerHeight + (row - 1 - g.topRow) * (g.rowHeight - 1) + 1,
+                     g.columns[static_cast<std::size_t>(column - 1)].width - 2, g.rowHeight - 2);
+    });
+    bool inked = false;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) inked = inked || shown.pixel(x, y) == ink;
+    return {shown.pixel(cell.right() - 4, cell.center().y()), inked};
+}
+
 }  // namespace
+
+// The result grids colour their columns, though none of their cells can be typed into: the
+// results plot's pile numbers and lengths black on lavender, the p-y table's Y and Pu columns
+// yellow and green, the cells the editor stands on too.
+FLOW(Looks, TheResultGridsShowTheirColumnsColours) {
+    flows::newProjectAndRun(p);
+    const QRgb black = qRgb(0, 0, 0);
+    p.menu({"Result Graph", "Bending Moment Mx vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResultsPlot));
+    for (int column : {2, 3})
+        for (int row : {1, 2}) {
+            const CellLook look = cellLook(p, kResultsPlot, kPileGrid, row, column, black);
+            EXPECT_EQ(look.background, qRgb(204, 204, 255)) << row << "," << column;
+            EXPECT_TRUE(look.inked) << row << "," << column;
+        }
+    p.closeDialog(kResultsPlot);
+
+    p.menu({"Result Graph", "P-Y Curve Plot"});
+    p.click(kPyCurves, kPyTableButton);
+    ASSERT_TRUE(p.dialogShown(kPyTable));
+    for (int row : {1, 2}) {
+        EXPECT_EQ(cellLook(p, kPyTable, kPyGrid, row, 1, black).background, qRgb(236, 232, 156)) << row;
+        EXPECT_EQ(cellLook(p, kPyTable, kPyGrid, row, 2, black).background, qRgb(97, 245, 139)) << row;
+    }
+}
 
 FLOW(Looks, PilesAtOneSpotDrawTheirCircleInThePileTopPlan) {
     flows::newProject(p);
