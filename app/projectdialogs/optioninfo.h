@@ -6,5 +6,6 @@
 // English-units button.
 void LOADOPTIONINFO();
 // Stores the six options. A changed number of elements, even back to an earlier one, resets the
-// distributed loads: their rows name nodes of the old mesh.
+// distributed loads: their rows name nodes of the old mesh. When their rows hold loads the
+// engineer is asked first; No keeps the old number of elements and the table.
 void SAVEOPTIONINFO();

@@ -26,4 +26,12 @@ double& displacement(int node) { return DISTRIDISPARRAY(node); }
 
 double depth(int node) { return NE > 0 ? PL / NE * (node - 1) : 0.0; }
 
+bool rowsHoldLoads() {
+    for (int r = 1; r <= rowCount(); ++r) {
+        const int n = nodeOfRow(r);
+        if (isHeld(n) && (shear(n) != 0.0 || moment(n) != 0.0 || displacement(n) != 0.0)) return true;
+    }
+    return false;
+}
+
 }  // namespace distributed

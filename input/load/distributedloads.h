@@ -20,5 +20,8 @@ double& shear(int node);
 double& moment(int node);
 double& displacement(int node);
 double depth(int node);
+// Does a row show a load (a shear, moment or displacement other than 0)? A reset of the table
+// would take it.
+bool rowsHoldLoads();
 
 }  // namespace distributed

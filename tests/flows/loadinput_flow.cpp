@@ -2,7 +2,8 @@
 // stored, and a project of no case (or of no pile) shows no case (no pile) of the project opened
 // before it; the distributed-load table takes rows up to the last node of a pile, a value typed
 // into its last row is what Add repeats, and its rows show their nodes' depths and loads, and its
-// picture the rows, after every step.
+// picture the rows, after every step; a new number of elements asks before it takes the loads typed
+// into the rows.
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
 #include "input/load/drawdistributedloads.h"
 #include "input/load/loadids.h"
@@ -310,4 +312,66 @@ FLOW(LoadInput, EveryRowShowsItsNodeAndThePictureTheRowsAfterEveryStep) {
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1); }), 7.0);
     EXPECT_EQ(p.read([] { return DISTRIBMARRAY(1); }), 0.0);
+}
+
+// Rows at nodes 1, 50 and 51 with loads, and Analysis Option's number of elements changed from
+// 50 to 30: the new mesh resets the table, which would take the loads, so the engineer is asked
+// first. No (OK) keeps 50 elements and the rows as typed; Yes (Apply) resets the table to one row
+// at node 1 without loads; with no load left to lose, a further change asks nothing.
+FLOW(LoadInput, ANewElementCountAsksBeforeTheTypedRowsGo) {
+    using namespace projectdialogs;
+    const std::string question =
+        "Changing the number of pile elements from 50 to 30 resets the distributed load table to one row at node "
+        "1 without loads: the loads typed into its rows are lost.\n\nChange the number of elements? No keeps 50 "
+        "elements and the table.";
+    const auto cell = [&p](int row, int column) {
+        return std::string(vl::stripped(p.cellText(DistributedTable, DistributedGrid, row, column)));
+    };
+    flows::newProject(p);
+    flows::openDistributedLoadTable(p);
+    p.typeCell(DistributedTable, DistributedGrid, 1, kShearColumn, "4");
+    p.click(DistributedTable, AddLoad);
+    p.chooseCell(DistributedTable, DistributedGrid, 2, kNodeColumn, " 50");
+    p.typeCell(DistributedTable, DistributedGrid, 2, kShearColumn, "6");
+    p.click(DistributedTable, AddLoad);
+    p.typeCell(DistributedTable, DistributedGrid, 3, kMomentColumn, "-2");
+    p.click(DistributedTable, ApplyLoads);
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, OkDistributed);
+    ASSERT_TRUE(p.messages().empty());
+
+    p.menu({"Define", "Analysis Option"});
+    p.type(OptionsDialog, ElementsField, "30");
+    p.answers().answerMessageBox(plat::ButtonNo);
+    p.click(OptionsDialog, OptionsOkButton);
+    ASSERT_EQ(p.messages(), std::vector<std::string>{question});
+    EXPECT_FALSE(p.dialogShown(OptionsDialog));
+    EXPECT_EQ(p.read([] { return NE; }), 50);
+    flows::openDistributedLoadTable(p);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 3);
+    const std::vector<std::vector<std::string>> typed = {
+        {"1", "4.00", "0.00"}, {"50", "6.00", "0.00"}, {"51", "6.00", "-2.00"}};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ((std::vector<std::string>{cell(r, kNodeColumn), cell(r, kShearColumn), cell(r, kMomentColumn)}),
+                  typed[static_cast<std::size_t>(r - 1)])
+            << "row " << r;
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, OkDistributed);
+
+    p.menu({"Define", "Analysis Option"});
+    EXPECT_EQ(std::string(vl::stripped(p.fieldText(OptionsDialog, ElementsField))), "50");
+    p.type(OptionsDialog, ElementsField, "30");
+    p.answers().answerMessageBox(plat::ButtonYes);
+    p.click(OptionsDialog, OptionsApplyButton);
+    ASSERT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(p.messages().back(), question);
+    EXPECT_EQ(p.read([] { return NE; }), 30);
+    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 1);
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1) == 0 && DISTRIBMARRAY(51) == 0 && DISTRIHORLOADARRAY(50) == 0; }),
+              true);
+
+    p.type(OptionsDialog, ElementsField, "40");
+    p.click(OptionsDialog, OptionsOkButton);
+    EXPECT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(p.read([] { return NE; }), 40);
 }

@@ -14,12 +14,14 @@
 #include "input/load/loadids.h"
 #include "model/analysisoptionranges.h"
 #include "model/inputpara.h"
+#include "model/resetdistributedloads.h"
 #include "model/vellisontunit.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/guiharness.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -180,11 +182,15 @@ TEST_F(ProjectDialogs, OnlyAChangedElementCountResetsTheDistributedLoads) {
     EXPECT_TRUE(untouched());
     EXPECT_EQ(UNITTYPE, 7);
 
-    // Changed and changed back: each save with a new count resets the table.
+    // Changed and changed back: each save with a new count resets the table, once the engineer
+    // agrees to lose the loads.
     for (int count : {60, 50}) {
         loadsOfAnEarlierAnalysis();
         WDialogPutInteger(1029, count);
+        harness::answers().clear();
+        harness::answers().answerMessageBox(plat::ButtonYes);
         SAVEOPTIONINFO();
+        EXPECT_EQ(harness::answers().asked().size(), 1u);
         EXPECT_EQ(NE, count);
         EXPECT_EQ(DISTRILOADNUM, 1);
         EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
@@ -195,6 +201,46 @@ TEST_F(ProjectDialogs, OnlyAChangedElementCountResetsTheDistributedLoads) {
         EXPECT_EQ(DISTRILOADDEPTHARRAY(2), 3);
     }
     EXPECT_EQ(UNITTYPE, 7);
+}
+
+// The reset of the distributed loads takes what the engineer typed into their rows: asked first,
+// No keeps the old count and the rows; rows without loads go unasked.
+TEST_F(ProjectDialogs, ANewElementCountAsksBeforeTheTypedDistributedLoadsGo) {
+    DISTRILOADNUM = 3;
+    DISTRILOADNODEARRAY(1) = 1;
+    DISTRILOADNODEARRAY(2) = 50;
+    DISTRILOADNODEARRAY(3) = 51;
+    DISTRIHORLOADARRAY(1) = 4;
+    DISTRIBMARRAY(50) = -2;
+    DISTRIDISPARRAY(51) = 1.5;
+    LOADOPTIONINFO();
+    WDialogPutInteger(projectdialogs::ElementsField, 30);
+    harness::answers().clear();
+    harness::answers().answerMessageBox(plat::ButtonNo);
+    SAVEOPTIONINFO();
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked().front().text,
+              "Changing the number of pile elements from 50 to 30 resets the distributed load table to one row at "
+              "node 1 without loads: the loads typed into its rows are lost.\n\nChange the number of elements? No "
+              "keeps 50 elements and the table.");
+    EXPECT_EQ(harness::answers().asked().front().title, "Analysis Option");
+    EXPECT_EQ(NE, 50);
+    EXPECT_EQ(DISTRILOADNUM, 3);
+    EXPECT_EQ(DISTRILOADNODEARRAY(3), 51);
+    EXPECT_EQ(DISTRIHORLOADARRAY(1), 4);
+    EXPECT_EQ(DISTRIBMARRAY(50), -2);
+    EXPECT_EQ(DISTRIDISPARRAY(51), 1.5);
+
+    // Loads held at a node no row names are not the table's rows: no question.
+    resetDistributedLoads();
+    DISTRIHORLOADARRAY(7) = 3;
+    LOADOPTIONINFO();
+    WDialogPutInteger(projectdialogs::ElementsField, 30);
+    harness::answers().clear();
+    SAVEOPTIONINFO();
+    EXPECT_TRUE(harness::answers().asked().empty());
+    EXPECT_EQ(NE, 30);
+    EXPECT_EQ(DISTRIHORLOADARRAY(7), 0);
 }
 
 // The p-y output nodes past the pile of a new element count have no curve, and a project file
