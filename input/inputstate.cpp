@@ -27,11 +27,11 @@ void resetInputState() {
 }
 
 int chosenItemNumber(int field) {
-    if (!currentDialog() || DialogTable.currentDialogId == 0) return 0;
-    const Field* f = YYDialogFindField(field);
-    if (!f || menuFieldKind(*f) == 0) return 0;
-    const int n = f->current;
-    return n >= 1 && n <= static_cast<int>(f->options.size()) ? n : 0;
+    // Read as the toolkit reads a menu, which reports a missing dialog or field and nothing chosen.
+    int n = 0;
+    WDialogGetMenu(field, n);
+    const Field* f = n >= 1 ? YYDialogFindField(field) : nullptr;
+    return f && n <= static_cast<int>(f->options.size()) ? n : 0;
 }
 
 std::vector<std::string> pileMenuItems() {
@@ -84,11 +84,18 @@ void showGridNumber(int grid, int column, int row, double value, std::string_vie
 }
 
 bool readNumberField(int field, double& value) {
-    if (!currentDialog() || DialogTable.currentDialogId == 0) return false;
-    double v = 0;
-    if (YYDialogGetNumber(field, v) != 0) return false;
-    value = v;
-    return true;
+    // Reported as the toolkit's read of a real reports it; only the undefined value is not taken.
+    bool read = false;
+    runFieldRoutine("WDialogGetDouble", [&] {
+        double v = 0;
+        const int error = YYDialogGetNumber(field, v);
+        if (error == 0) {
+            value = v;
+            read = true;
+        }
+        return error;
+    });
+    return read;
 }
 
 std::optional<double> gridValue(int grid, int column, int row) {

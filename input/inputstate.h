@@ -42,8 +42,9 @@ inline int& CURRENTITEMNUM = CURRENTINPUTITEM;
 // opening re-makes them).
 void resetInputState();
 
-// The chosen entry of a list or combo box of the current dialog as an item number: 0 when
-// nothing valid is chosen, the field is no menu field, or no dialog is current.
+// The chosen entry of a list or combo box of the current dialog as an item number (a combo box's
+// typed text that is one of its entries counts): 0 when nothing is chosen, the field is no menu
+// field, or no dialog is current, which the toolkit reports.
 int chosenItemNumber(int field);
 
 // The entries of a pile menu: the piles 1..PILEN (at most 500), each written with "(I3)", so
@@ -66,7 +67,8 @@ void showStoredInteger(int field, int value);
 void showGridNumber(int grid, int column, int row, double value, std::string_view format = {});
 
 // Reads a numeric field of the current dialog. A blank field gives false and leaves `value` as
-// it was, so that a caller stores nothing rather than the toolkit's undefined value.
+// it was, so that a caller stores nothing rather than the toolkit's undefined value; the toolkit
+// reports it (and a missing dialog or field) as its read of a real does.
 bool readNumberField(int field, double& value);
 
 // A number cell of a grid of the current dialog as the tables store it: an emptied cell reads as

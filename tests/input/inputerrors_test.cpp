@@ -1,7 +1,7 @@
 // The toolkit errors the input dialogs' routines meet, each provoked once on a fresh program
 // toolkit: the report (number and the toolkit routine that gave it) is seen, and the routine left
-// what the error says. Then what these routines meet without an error: a blank field or a
-// dialog not loaded keeps what the project holds.
+// what the error says (a blank field or a list without a choice keeps what the project holds).
+// Then what these routines meet without an error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,14 +231,15 @@ const Case Cases[] = {
                 gridRows(groupfactors::GroupFactorsDialog, groupfactors::AxialGrid) == 1;
      }},
 
-    // Without an error: a blank field keeps the stored value.
-    {"BlankSectionDimensionKeepsTheStoredOne", 0, "",
+    // A blank field is reported as the toolkit's read of it reports it, and keeps the stored value
+    // rather than take the undefined one.
+    {"BlankSectionDimensionKeepsTheStoredOne", 1010, "WDialogGetDouble",
      [] {
          sectionOneEdited();
          typed(section::DefineSectionDialog, section::DimensionField1, "");
      },
      [] { SAVEPILESECTION(); }, [] { return P1SECTION(1) == 0.6; }},
-    {"BlankPanelPropertyKeepsTheStoredOne", 0, "",
+    {"BlankPanelPropertyKeepsTheStoredOne", 1010, "WDialogGetDouble",
      [] {
          WDialogLoad(section::SectionPropertyPanel);
          LOADPILEINFO();
@@ -246,7 +247,14 @@ const Case Cases[] = {
          typed(section::SectionPropertyPanel, section::PerimeterField, "");
      },
      [] { SAVEPILEINFO(); }, [] { return PILELSSECTION(1) == storedPerimeter; }},
-    {"BlankSegmentLengthKeepsTheStoredOne", 0, "",
+    {"BlankPanelDimensionKeepsTheStoredOne", 1010, "WDialogGetDouble",
+     [] {
+         WDialogLoad(section::SectionPropertyPanel);
+         LOADPILEINFO();
+         typed(section::SectionPropertyPanel, section::DimensionField1, "");
+     },
+     CLOSESECTIONPROPERTYDIALOG, [] { return P1SECTION(1) == 0.6 && PILEDXSECTION(1) == 0.6; }},
+    {"BlankSegmentLengthKeepsTheStoredOne", 1010, "WDialogGetDouble",
      [] {
          oneSegment();
          typed(section::BendingInputDialog, section::SegmentLength, "  ");
@@ -289,8 +297,8 @@ const Case Cases[] = {
      },
      [] { LOADPILELAYOUTSPACING(1); },
      [] { return gridRows(pilelayout::SpacingDialog, pilelayout::SpacingGrid) == MAXPILES; }},
-    // No section chosen in the list: nothing is stored.
-    {"NoSectionChosenStoresNothing", 0, "",
+    // No section chosen in the list: the read of the list reports it, and nothing is stored.
+    {"NoSectionChosenStoresNothing", 1010, "WDialogGetMenu",
      [] {
          sectionOneEdited();
          typed(section::DefineSectionDialog, section::DimensionField1, "0.9");

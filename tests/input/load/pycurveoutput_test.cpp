@@ -10,6 +10,7 @@
 #include "input/load/pycurvesplothook.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/input/load/groupfactorsfixture.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
@@ -220,11 +221,14 @@ TEST_F(PyCurves, ANodePastTheLastIsPlottedAtTheOriginOnceAndThenDropped) {
     EXPECT_EQ(plotted.nodes, std::vector<int>{5});
 }
 
+// Nothing chosen and nothing typed (a typed pile number is read as its entry), or a choice past
+// the entries.
 TEST_F(PyCurves, AMenuChoiceThatNamesNoPileChangesNothing) {
     LOADPYCURVEDIALOG();
     tickRow(9, 1);
     for (int choice : {0, 9}) {
         choose(PyCurvesDialog, PileMenu, choice);
+        if (choice == 0) harness::dialogField(PyCurvesDialog, PileMenu).text.clear();
         UPDATEPYCURVEDIALOG();
         UPDATEPYCURVEPLOT();
         EXPECT_EQ(PYPLOTNODENUM, 1) << choice;
