@@ -260,8 +260,9 @@ const Case Cases[] = {
          typed(section::BendingInputDialog, section::SegmentLength, "  ");
      },
      SAVENONLINEARBENDINGPROPS, [] { return PILESEGLENGTH(1) == 25 && PL == 25; }},
-    // A pile or a load case beyond its capacity is refused by the Add of its table, whatever the
-    // button shows: the count, the grid and the next entry stay as they were.
+    // A pile, a load case or a distributed load row beyond its capacity (for the rows, the pile's
+    // last node) is refused by the Add of its table, whatever the button shows: the count, the
+    // grid and the next entry stay as they were.
     {"LayoutTableAddAtThePileCapacity", 0, "",
      [] {
          fiveHundredPiles();
@@ -269,6 +270,14 @@ const Case Cases[] = {
      },
      ADDPILELAYOUTTABLEINPUT,
      [] { return PILEN == MAXPILES && gridRows(pilelayout::LayoutTableDialog, pilelayout::LayoutGrid) == MAXPILES; }},
+    {"DistributedTableAddAtTheLastNode", 0, "",
+     [] {
+         DISTRILOADNUM = NE + 1;
+         for (int r = 1; r <= DISTRILOADNUM; ++r) DISTRILOADNODEARRAY(r) = r;
+         LOADDISTRIBUTEDLOADSTABLE();
+     },
+     ADDDISTRIBUTEDLOADS,
+     [] { return DISTRILOADNUM == NE + 1 && gridRows(loads::DistributedTable, loads::DistributedGrid) == NE + 1; }},
     {"LoadCaseTableAddAtTheCapacity", 0, "",
      [] {
          LOADNUM = MAXLOADCASES;
