@@ -7,6 +7,8 @@
 #include "input/layout/layoutids.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/charts/pgaxes.h"
@@ -74,11 +76,15 @@ void pictureUnits() {
 void arialFont(int style, float width, float height) { WGrTextFont(100, style, width, height, "Arial"); }
 
 // Every pile's number on its marker: the pile chosen in the panel's list (CURRENTITEMNUM, read
-// here) bold red and larger, the others blue. A panel not loaded is reported by the toolkit; no
-// pile is chosen then (another dialog's list 1078 is not read).
+// here) bold red and larger, the others blue. A panel not loaded is reported by the toolkit, and
+// so is the read of the dialog current instead, which leaves the pile chosen before when that
+// dialog has no list 1078. A list without a choice chooses no pile (0, not the undefined value).
 void labelPiles(const PlanRange& r, float width, float height, float chosenScale) {
     WDialogSelect(PileListPanel);
-    CURRENTITEMNUM = DialogTable.currentDialogId == PileListPanel ? chosenItemNumber(PileList) : 0;
+    WInfoError(InfoError::LastError);  // cleared, so that the read's own error is seen
+    const int chosen = chosenItemNumber(PileList);
+    const int error = WInfoError(InfoError::LastError);
+    if (error != ToolkitError::BadField && error != ToolkitError::NoDialogSelected) CURRENTITEMNUM = chosen;
     IGrColourMode(24);
     for (int i = 1; i <= PILEN; ++i) {
         if (i == CURRENTITEMNUM) {

@@ -2,10 +2,16 @@
 // their colours, the corner arrows and the state the routine leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "input/inputstate.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
 #include "model/inputpara.h"
+#include "tests/harness/errorreports.h"
 #include "tests/input/layoutfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
@@ -70,17 +76,21 @@ TEST_F(LayoutPlot, TheChosenLabelIsRedTheOthersBlueAndNoneRedWithoutAChoice) {
     }
 }
 
-// Without the pile list panel the plot says so through the toolkit, and no pile is chosen: a
-// pile chosen before the panel went is not drawn red.
-TEST_F(LayoutPlot, WithoutThePanelThePlotReportsItAndChoosesNoPile) {
+// Without the pile list panel the plot says so through the toolkit, and reads the list of the
+// plot's own dialog instead, which has none: the pile chosen before the panel went stays chosen
+// and red, for the pile dialogs to open on.
+TEST_F(LayoutPlot, WithoutThePanelThePlotReportsItAndKeepsThePileChosen) {
     chosenLabel(2);
     ASSERT_EQ(CURRENTITEMNUM, 2);
     WDialogSelect(Panel);
     WDialogUnload();
+    ErrorReports reports;
     PLOTPILELAYOUT();
-    EXPECT_EQ(WInfoError(1), 1008);
-    EXPECT_EQ(CURRENTITEMNUM, 0);
-    EXPECT_LT(centreOf(Plot, Picture, red).x, 0);
+    const std::vector<std::pair<int, std::string>> seen = reports.take();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), std::pair<int, std::string>(1008, "WDialogSelect")), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), std::pair<int, std::string>(1006, "WDialogGetMenu")), seen.end());
+    EXPECT_EQ(CURRENTITEMNUM, 2);
+    EXPECT_GE(centreOf(Plot, Picture, red).x, 0);
     EXPECT_GE(centreOf(Plot, Picture, blue).x, 0);
 }
 
