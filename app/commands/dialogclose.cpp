@@ -23,6 +23,7 @@
 #include "input/section/bendingstiffnessdialog.h"
 #include "input/section/sectionids.h"
 #include "input/section/sectioninput.h"
+#include "input/section/sectionpropertypanel.h"
 #include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerids.h"
@@ -99,6 +100,13 @@ const std::vector<InputStep> inputSteps = {
       {"SAVEPILETOPCONNECTIONINFO", routineStep<SAVEPILETOPCONNECTIONINFO>, pilelayout::ConnectionDialog},
       groundProfileStep},
      24,
+     true},
+    // Closing "Section Input" stores the section property panel as the panel's own close does.
+    {25,
+     {section::SectionInputDialog},
+     {{"hide 136", hideStep<section::SectionInputDialog>},
+      {"CLOSESECTIONPROPERTYDIALOG", routineStep<CLOSESECTIONPROPERTYDIALOG>, section::SectionPropertyPanel}},
+     21,
      true},
     {26,
      {section::BendingInputDialog},

@@ -4,6 +4,8 @@
 namespace section {
 
 inline constexpr int SectionListPanel = 223, DefineSectionDialog = 183, SectionPropertyPanel = 124;
+// "Section Input": a caption alone, whose close stores the section property panel.
+inline constexpr int SectionInputDialog = 136;
 inline constexpr int DefineSectionIcon = 2053;
 inline constexpr int BendingOptionDialog = 134, BendingInputDialog = 137;
 

@@ -16,6 +16,7 @@
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
 #include "input/section/sectionids.h"
+#include "input/section/sectionpropertypanel.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
@@ -57,6 +58,14 @@ TEST_F(Closes, EachCodeClosingItsOwnDialog) {
                           WDialogPutString(1153, "Pier 9");
                       },
                       [] { EXPECT_EQ(PROJECTTITLE.trimmed(), "Pier 9"); }};
+    // "Section Input" closed stores the section property panel behind it.
+    const Model panelDimension{[] {
+                                   WDialogLoad(section::SectionPropertyPanel);
+                                   LOADPILEINFO();
+                                   WDialogSelect(section::SectionPropertyPanel);
+                                   WDialogPutDouble(section::DimensionField1, 0.9);
+                               },
+                               [] { EXPECT_EQ(P1SECTION(1), 0.9); }};
     const Row rows[] = {
         {10, 139, {139}, 10, 0, ""},
         {11, 101, {101}, 11, Check | Pane, "undeformed", title},
@@ -64,6 +73,7 @@ TEST_F(Closes, EachCodeClosingItsOwnDialog) {
         {22, 133, {133}, 22, Check | Pane, "undeformed"},
         {23, 134, {134}, 23, Check, ""},
         {24, 135, {135}, 24, Check | Profile, ""},
+        {25, 136, {136}, 21, Check | Pane, "undeformed", panelDimension},
         {26, 137, {137}, 23, Check, ""},
         {27, 154, {154}, 22, Check, ""},
         {28, 147, {147}, 501, 0, ""},
