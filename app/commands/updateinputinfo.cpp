@@ -115,11 +115,14 @@ void pyCurvePile(const MessageRecordType&, int) { UPDATEPYCURVEDIALOG(); }
 
 void resultQuantity(const MessageRecordType&, int quantity) { replotResults(quantity); }
 
+// The quantity read from the options goes on as it is: with no option on (undefined) the grid
+// shows the pile's levels beside zeros. Only a pile must be chosen.
 void resultsPile(const MessageRecordType&, int) {
     WDialogSelect(resultsdialog::DialogId);
-    const int quantity = radioPosition(RESULTQUANTITYRADIOS[0]);
+    int quantity = 0;
+    WDialogGetRadioButton(RESULTQUANTITYRADIOS[0], &quantity);
     const int pile = chosenItemNumber(resultsdialog::PileMenu);
-    if (quantity == 0 || pile == 0) return;
+    if (pile == 0) return;
     shellHooks().LOADRESULTSDIALOGCLICKPILENOMENU(quantity, pile, UNITTYPE);
 }
 

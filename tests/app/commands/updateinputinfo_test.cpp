@@ -639,6 +639,13 @@ TEST_F(FieldChanges, TheResultDialogsFieldsCallTheirRoutinesInOrder) {
              menu(resultsdialog::DialogId, resultsdialog::PileMenu, 4, 2);
          },
          resultsdialog::PileMenu, {"LOADRESULTSDIALOGCLICKPILENOMENU 3 2 1"}},
+        // No quantity on: the value read goes on unchanged, as for the head curves' pile below.
+        {[] {
+             for (int radio : RESULTQUANTITYRADIOS) fieldOf(resultsdialog::DialogId, radio).check = false;
+             menu(resultsdialog::DialogId, resultsdialog::PileMenu, 4, 3);
+         },
+         resultsdialog::PileMenu,
+         {"LOADRESULTSDIALOGCLICKPILENOMENU " + std::to_string(UndefinedValues.integer) + " 3 1"}},
         {[] {}, 1227, {"HYCURVESPLOT 1"}},
         {[] {}, 1228, {"HYCURVESPLOT 2"}},
         {[] {}, 1232, {"LOADHYCURVEDIALOG"}},
