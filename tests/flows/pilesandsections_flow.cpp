@@ -6,7 +6,8 @@
 // table stays chosen when a pile is added, waiting for the save as the numbers typed into the
 // rows do; and the layout wizard, closed after an edit, stays up when the engineer cancels the
 // question and, refusing too many piles, keeps the counts typed for its next opening; a pile
-// added after a delete takes the head connection its slot holds.
+// added after a delete takes the head connection its slot holds. The Section page's "Run" and
+// its empty frame lie beyond its edge, out of sight and out of reach.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr int kInputTabs = 224, kTabs = 1555;
-constexpr int kSectionPage = 223, kSectionAdd = 1261, kSectionDelete = 1262, kSectionEdit = 1522;
+constexpr int kSectionPage = 223, kSectionList = 1260, kSectionAdd = 1261, kSectionDelete = 1262, kSectionEdit = 1522;
+constexpr int kSectionRun = 1075, kSectionFrame = 1151;
 constexpr int kDefineSection = 183, kTypeMenu = 1124, kShapeMenu = 1471, kWeb = 1081, kFlange = 1082, kSectionOk = 1520;
 constexpr int kPilePage = 182, kPileAdd = 1202, kPileDelete = 1192;
 constexpr int kTable = 166, kTableGrid = 1484, kTableAdd = 1488, kTableSave = 1490, kTableOk = 1491;
@@ -274,4 +276,28 @@ FLOW(PilesAndSections, TheWizardStaysUpAfterCancelAndKeepsWhatWasTypedAfterARefu
     p.closeDialog(kWizard);
     EXPECT_FALSE(p.dialogShown(kWizard));
     EXPECT_EQ(p.read([] { return PILEN; }), 500);
+}
+
+// The Section page holds a button "Run" and an empty frame beyond its right edge, where the page
+// clips them: neither shows, and Tab never reaches the button.
+FLOW(PilesAndSections, TheSectionPagesRunButtonAndFrameLieBeyondItsEdge) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    EXPECT_EQ(p.fieldText(kSectionPage, kSectionRun), "Run");
+    const std::vector<bool> beyond = p.read([] {
+        Dialog* d = findDialogById(kSectionPage);
+        const int width = d->host->clientRect().width;
+        std::vector<bool> out;
+        for (int id : {kSectionRun, kSectionFrame}) {
+            const Field* f = d->field(id);
+            out.push_back(f && f->control && f->control->geometry().x >= width);
+        }
+        return out;
+    });
+    EXPECT_EQ(beyond, (std::vector<bool>{true, true}));
+    p.click(kSectionPage, kSectionList);
+    for (int k = 0; k < 6; ++k) {
+        p.key(flows::Tab);
+        EXPECT_FALSE(p.fieldHasFocus(kSectionPage, kSectionRun)) << k;
+    }
 }
