@@ -81,9 +81,10 @@ void arialFont(int style, float width, float height) { WGrTextFont(100, style, w
 // dialog has no list 1078. A list without a choice chooses no pile (0, not the undefined value).
 void labelPiles(const PlanRange& r, float width, float height, float chosenScale) {
     WDialogSelect(PileListPanel);
-    WInfoError(InfoError::LastError);  // cleared, so that the read's own error is seen
+    const int before = WInfoError(InfoError::LastError);  // cleared, so that the read's own error is seen
     const int chosen = chosenItemNumber(PileList);
     const int error = WInfoError(InfoError::LastError);
+    YYLastErrorSet(error ? error : before);
     if (error != ToolkitError::BadField && error != ToolkitError::NoDialogSelected) CURRENTITEMNUM = chosen;
     IGrColourMode(24);
     for (int i = 1; i <= PILEN; ++i) {

@@ -347,6 +347,8 @@ TEST_F(PileLayout, TheButtonsFollowTheCountAndAStaleButtonOrChoiceChangesNothing
     SAVEPILELENGTH();
     EXPECT_EQ(PILEXG(3), x3);
     EXPECT_EQ(PILETOPRL, level);
+    // The reads of no choice above were reported; a delete of a pile chosen reports nothing.
+    WInfoError(1);
     choose(Panel, 1078, 3);
     pileLayoutButton(Panel, 1192);
     EXPECT_EQ(PILEN, 2);
