@@ -367,8 +367,8 @@ FLOW(LoadInput, ANewElementCountAsksBeforeTheTypedRowsGo) {
     EXPECT_EQ(p.messages().back(), question);
     EXPECT_EQ(p.read([] { return NE; }), 30);
     EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 1);
-    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(1) == 0 && DISTRIBMARRAY(51) == 0 && DISTRIHORLOADARRAY(50) == 0; }),
-              true);
+    EXPECT_TRUE(p.read([] { return DISTRIHORLOADARRAY(1) == 0 && DISTRIHORLOADARRAY(50) == 0; }));
+    EXPECT_EQ(p.read([] { return DISTRIBMARRAY(51); }), 0.0);
 
     p.type(OptionsDialog, ElementsField, "40");
     p.click(OptionsDialog, OptionsOkButton);
