@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "platform/drawing/glcontext.h"
 #include "platform/qt/qteventloop.h"
@@ -47,6 +48,51 @@ QString writeOffscreenConfig(const StartOptions& o) {
     return path;
 }
 
+// Qt's notes while it opens the display, held back until the application stands: without a
+// display it would write several lines and abort; the engineer is told in one line instead.
+bool saysNoDisplay(const QString& message) {
+    return message.contains(QLatin1String("could not connect to display")) ||
+           message.contains(QLatin1String("Failed to create wl_display"));
+}
+
+QtMessageHandler handlerBeforeStart = nullptr;
+bool noDisplay = false;
+struct HeldNote {
+    QtMsgType type;
+    QString category, message;
+};
+std::vector<HeldNote> heldNotes;
+
+void passOn(QtMsgType type, const char* category, const QString& message) {
+    const QMessageLogContext context(nullptr, 0, nullptr, category);
+    if (handlerBeforeStart) handlerBeforeStart(type, context, message);
+    else std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void replayHeldNotes() {
+    for (const HeldNote& n : heldNotes) passOn(n.type, n.category.toUtf8().constData(), n.message);
+    heldNotes.clear();
+}
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (saysNoDisplay(message)) noDisplay = true;
+    if (type != QtFatalMsg) {
+        heldNotes.push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
+        return;
+    }
+    if (noDisplay) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr,
+                     "Vellisont: no display found%s; run it on an X display: set DISPLAY to one (DISPLAY=:0), or "
+                     "start it with xvfb-run -a.\n",
+                     display.isEmpty() ? " (DISPLAY is not set)" : (" at DISPLAY=" + display).constData());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    replayHeldNotes();
+    if (handlerBeforeStart) handlerBeforeStart(type, context, message);
+}
+
 // An exit while the application stands (the X connection lost: Qt's handler calls exit(1); the
 // toolkit's abnormal exit) would destroy the toolkit's tables after Qt's own globals have gone,
 // and every window they hold would reach into them. Nothing more is torn down then: the output
@@ -76,7 +122,12 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
     // The media framework's FFmpeg back end plays every common file by itself; set before any
     // thread runs, as the environment is no place to write to later.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    if (!options.headless) handlerBeforeStart = qInstallMessageHandler(holdWhileStarting);
     app = new QApplication(argc, argv);
+    if (!options.headless) {
+        qInstallMessageHandler(handlerBeforeStart);
+        replayHeldNotes();
+    }
     // Registered after Qt's start-up, so that it runs before the destructors of everything made
     // before it, the toolkit's static tables among them.
     ::on_exit(endWithoutTeardown, nullptr);
