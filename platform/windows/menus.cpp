@@ -231,6 +231,16 @@ struct MenuBarPrivate : Widget::Private {
     PopupMenu* menu = nullptr;
     bool open = false;
     std::vector<QMetaObject::Connection> popupWatch;
+
+    // The loop ends once no menu is open any more.
+    void endLoop() {
+        if (!open || QApplication::activePopupWidget()) return;
+        open = false;
+        Event e;
+        e.kind = EventKind::MenuLoop;
+        e.visible = false;
+        send(e);
+    }
 };
 
 MenuBarPrivate& mp(const Widget& w) { return static_cast<MenuBarPrivate&>(w.priv()); }
@@ -280,6 +290,9 @@ std::unique_ptr<MenuBar> MenuBar::create(Frame& frame) {
     QObject::connect(bar, &QMenuBar::triggered, bar, [raw](QAction* a) {
         const int id = commandOf(a);
         if (id == 0 || a->menu()) return;
+        // The menus closed before the item's command runs: the loop ends first, so that the
+        // command (a box it puts up) finds the status bar as it was before the menu opened.
+        raw->endLoop();
         Event e;
         e.kind = EventKind::Command;
         e.id = id;
@@ -348,14 +361,7 @@ void MenuBar::refresh() {
                 raw->send(p);
             }));
             d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToHide, bar, [raw, bar] {
-                QTimer::singleShot(0, bar, [raw] {
-                    if (!raw->open || QApplication::activePopupWidget()) return;
-                    raw->open = false;
-                    Event e;
-                    e.kind = EventKind::MenuLoop;
-                    e.visible = false;
-                    raw->send(e);
-                });
+                QTimer::singleShot(0, bar, [raw] { raw->endLoop(); });
             }));
             watch(popup->actions());
         }

@@ -129,7 +129,9 @@ bool await(std::unique_lock<std::mutex>& lock, Job& job, bool begun = false) {
 class FlowAnswers : public plat::AnswerSource {
 public:
     bool finishing = false;
+    std::vector<std::vector<std::string>> statusAsked;
     int messageBox(const plat::MessageBoxRequest& r) override {
+        statusAsked.push_back(shownStatus());
         if (finishing) {
             for (int b : r.buttons)
                 if (b == plat::ButtonNo) return b;
@@ -139,7 +141,10 @@ public:
         return xdesktop::running() ? showOnDesktop(r, answer) : answer;
     }
     std::vector<Program::ShownBox> shownBoxes;
-    plat::FileAnswer selectFile(const plat::FileRequest& r) override { return harness::answers().selectFile(r); }
+    plat::FileAnswer selectFile(const plat::FileRequest& r) override {
+        statusAsked.push_back(shownStatus());
+        return harness::answers().selectFile(r);
+    }
     plat::ColourAnswer selectColour(const plat::ColourRequest& r) override { return harness::answers().selectColour(r); }
     plat::FontAnswer selectFont(const plat::FontRequest& r) override { return harness::answers().selectFont(r); }
     plat::FolderAnswer selectFolder(const plat::FolderRequest& r) override { return harness::answers().selectFolder(r); }
@@ -149,6 +154,16 @@ public:
 
 private:
     int showOnDesktop(const plat::MessageBoxRequest& r, int button);
+    // What the main window's status bar shows: its parts' texts, or the one text of its menu
+    // prompts.
+    static std::vector<std::string> shownStatus() {
+        auto* bar = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(0).get());
+        if (!bar) return {};
+        if (bar->isSimple()) return {bar->simpleText()};
+        std::vector<std::string> texts;
+        for (int i = 0; i < bar->partCount(); ++i) texts.push_back(bar->text(i));
+        return texts;
+    }
 };
 FlowAnswers flowAnswers;
 
@@ -1225,6 +1240,10 @@ std::vector<Program::ShownBox> Program::boxesShown() {
 
 plat::ScriptedAnswers& Program::answers() { return harness::answers(); }
 
+std::vector<std::vector<std::string>> Program::statusWhileAsked() {
+    return read([] { return flowAnswers.statusAsked; });
+}
+
 std::vector<std::string> Program::messages() {
     return read([] {
         std::vector<std::string> texts;
@@ -1267,6 +1286,7 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
     relay();
     flowAnswers.finishing = false;
     flowAnswers.shownBoxes.clear();
+    flowAnswers.statusAsked.clear();
     plat::setAnswerSource(&flowAnswers);
     {
         std::lock_guard lock(mutex);

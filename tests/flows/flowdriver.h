@@ -179,6 +179,9 @@ public:
     plat::ScriptedAnswers& answers();
     // The texts of the message boxes asked so far, in order.
     std::vector<std::string> messages();
+    // What the main window's status bar showed while each message box and file dialog asked so
+    // far was up, in order: the texts of its parts, or the one text of its menu prompts.
+    std::vector<std::vector<std::string>> statusWhileAsked();
     // Has the program ended (Exit, the close box)?
     bool ended() const;
     // Asks the main window to close, as its close box does.
