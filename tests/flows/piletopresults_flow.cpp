@@ -130,3 +130,16 @@ FLOW_ARGS(PileTopResults, ALaterPileOnTheSameSpotCoversTheMark,
     p.choose(CapDialog, PileMenu, "  3");
     EXPECT_NE(p.grab(plan).pixel(x3, y3) & 0xFFFFFF, grey) << "pile 3 marked";
 }
+
+// The pile menu has an edit line, as the other pile menus: a pile number typed there chooses
+// that pile.
+FLOW(PileTopResults, APileNumberTypedIntoTheMenuChoosesThatPile) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Top Results"});
+    ASSERT_TRUE(p.dialogShown(CapDialog));
+    p.type(CapDialog, PileMenu, "3");
+    p.key(flows::Return);
+    EXPECT_EQ(p.fieldText(CapDialog, PileMenu), "  3");
+    EXPECT_EQ(p.fieldText(CapDialog, PileNumberField), "3");
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
+}
