@@ -21,6 +21,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/printer.h"
@@ -117,12 +118,15 @@ protected:
         if (d_ && d_->enforce && !isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
             selectionTouchesProtected(*this, e->key()))
             return;  // protected text is not changed by the user
+        if (d_ && !isReadOnly() && typedLength(e) > room()) return;  // the text is at its limit
         QTextEdit::keyPressEvent(e);
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (d_ && d_->enforce && selectionTouchesProtected(*this, 0)) return;
-        if (d_ && !d_->rich) {
-            if (source->hasText()) textCursor().insertText(source->text());
+        // What passes the limit is left off the end; what fits goes in as text.
+        const int fits = d_ ? room() : std::numeric_limits<int>::max();
+        if (d_ && (!d_->rich || source->text().size() > fits)) {
+            if (source->hasText() && fits > 0) textCursor().insertText(source->text().left(fits));
             return;
         }
         QTextEdit::insertFromMimeData(source);
@@ -164,6 +168,21 @@ protected:
     }
 
 public:
+    // How many characters the user may still put in place of the selection.
+    int room() const {
+        const QTextCursor c = textCursor();
+        const qsizetype kept = document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+        return static_cast<int>(std::max<qsizetype>(0, d_->textLimit - kept));
+    }
+    // How many characters a key adds to the text in place of the selection: a typed character
+    // in overwrite mode takes the place of the one after the caret inside a paragraph.
+    int typedLength(QKeyEvent* e) const {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Tab) return 1;
+        if (e->text().isEmpty() || !e->text()[0].isPrint() || (e->modifiers() & Qt::ControlModifier)) return 0;
+        const QTextCursor c = textCursor();
+        if (overwriteMode() && !c.hasSelection() && !c.atBlockEnd()) return 0;
+        return static_cast<int>(e->text().size());
+    }
     // Whether the selection (for an empty one: the character a key would change) is protected.
     static bool selectionTouchesProtected(const RichEdit& e, int keyForEmpty) {
         const QTextCursor c = e.textCursor();
@@ -492,6 +511,8 @@ void EditorControl::setDefaultFont(const std::string& face, double points) {
     qtWidget(*this)->setFont(f);
 }
 void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
+void EditorControl::setTextLimit(int characters) { ep(*this).textLimit = std::max(0, characters); }
+int EditorControl::textLimit() const { return ep(*this).textLimit; }
 
 // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
 std::string EditorControl::text() const {

@@ -67,6 +67,11 @@ public:
     void setRichText(bool rich);  // plain text: pasting takes text only
     void setDefaultFont(const std::string& face, double points);
     void setProtectionEnforced(bool on);
+    // The characters the text may hold (one per paragraph end) as far as the user's typing and
+    // pasting go: a key that would pass it is refused, a paste keeps the beginning that fits.
+    // The program's own writes are not held to it.
+    void setTextLimit(int characters);
+    int textLimit() const;
 
     // The text with "\n" between paragraphs.
     std::string text() const;

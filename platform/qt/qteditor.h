@@ -10,6 +10,7 @@
 #include <QTextOption>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ struct EditorPrivate : Widget::Private {
     std::function<bool(int, unsigned)> keyHook;
     LineColours lineColours;
     int zoom = 0;
+    int textLimit = std::numeric_limits<int>::max();
     void cutOffWidget() override;
 };
 

@@ -155,6 +155,7 @@ TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {
     EXPECT_FALSE(menuItemEnabled(r.menus[1], CmdUndo));
     EXPECT_EQ(menuItems(r.menus[3]).back(), "Align &Right\bCtrl+R");
     EXPECT_EQ(toolBarButtons(n).size(), 19u);  // 5, separator, 5, separator, 7 format buttons
+    EXPECT_EQ(r.edit->textLimit(), 104857500);
     // Selection enables Copy and Cut as it changes; the status line follows the caret.
     WEditPutText("hello\r\nworld");
     r.edit->select(7, 9);

@@ -170,6 +170,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.edit->setRichText(flags & EdRich);
     // A later error replaces an earlier one: the font's, then the command line's.
     if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName)) out.error = error;
+    r.edit->setTextLimit(r.textLimit);
     if ((flags & EdCommandLine) && mode == EditorModal) out.error = ToolkitError::CommandLineInsideParent;
     YYWindowRestack(n);
     editorAttachControl(r);

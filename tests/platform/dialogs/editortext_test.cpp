@@ -1,6 +1,10 @@
-// The editor control's characters read by range, as Find reads a long text a page at a time.
+// The editor control's characters read by range, as Find reads a long text a page at a time;
+// what the user types and pastes kept within the control's text limit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,6 +68,47 @@ TEST_F(EditorText, ARangeThroughATableIsTheRawCharacters) {
         part.replace(QChar::ParagraphSeparator, QChar('\n'));
         EXPECT_EQ(e->text(from, to), part.toStdString()) << from << " to " << to;
     }
+}
+
+// The user adds no character beyond the limit: a key is refused at it, a key that replaces a
+// selection or overwrites a character is taken, a paste keeps the beginning that fits, and the
+// program's own text may stand longer.
+TEST_F(EditorText, TheUserTypesAndPastesNoFurtherThanTheTextLimit) {
+    auto e = shown(false);
+    e->setTextLimit(8);
+    e->setText("abcdef");
+    QWidget* control = plat::qtWidget(*e);
+    const auto typed = [&](int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(control, &press);
+    };
+    e->select(6, 6);
+    typed(Qt::Key_G, "g");
+    typed(Qt::Key_H, "h");
+    typed(Qt::Key_I, "i");
+    typed(Qt::Key_Return, "\r");
+    EXPECT_EQ(e->text(), "abcdefgh") << "at the limit";
+
+    e->select(0, 2);
+    typed(Qt::Key_X, "x");
+    EXPECT_EQ(e->text(), "xcdefgh") << "in place of a selection";
+    e->setOverwrite(true);
+    e->select(1, 1);
+    typed(Qt::Key_Y, "y");
+    EXPECT_EQ(e->text(), "xydefgh") << "over a character";
+    e->setOverwrite(false);
+
+    QGuiApplication::clipboard()->setText("12345");
+    e->select(7, 7);
+    e->paste();
+    EXPECT_EQ(e->text(), "xydefgh1");
+    e->paste();
+    EXPECT_EQ(e->text(), "xydefgh1") << "no room";
+
+    e->setText("a text longer than the limit");
+    e->select(0, 0);
+    typed(Qt::Key_Z, "z");
+    EXPECT_EQ(e->text(), "a text longer than the limit");
 }
 
 }  // namespace
