@@ -248,6 +248,13 @@ bool hidesItself(int dialog) {
     return false;
 }
 
+// The dialog that fills a window (the 3D view's pane) goes only with its window: Escape in it
+// closes nothing.
+bool fillsAWindow(int dialog) {
+    const Dialog* d = findDialogById(dialog);
+    return d && d->record.combinedWindow;
+}
+
 void closeByDialog(const std::vector<DialogClose>& table, int dialog) {
     for (const DialogClose& c : table)
         if (c.dialog == dialog) {
@@ -290,7 +297,7 @@ void dialogCloseDispatch(MessageRecordType& record) {
     if (const InputStep* s = inputStepClosing(INPUTSTEP, closed)) {
         runShellSteps(s->action, closed);
         if (s->codeAfter != 0) INPUTSTEP = s->codeAfter;
-    } else if (!hidesItself(closed)) {
+    } else if (!hidesItself(closed) && !fillsAWindow(closed)) {
         runShellSteps(std::span(&hideClosed, 1), closed);
     }
     closeByDialog(afterTheCode, closed);

@@ -19,6 +19,7 @@
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
@@ -286,4 +287,16 @@ FLOW(View3DKeys, TheDisplayOptionsNameTheirBoxes) {
     }
     EXPECT_EQ(p.fieldText(view3d::DisplayOptionsDialog, 1447), "Pile Thickness");
     EXPECT_EQ(p.fieldText(view3d::DisplayOptionsDialog, 1448), "Scaling Factor");
+}
+
+// Escape in the 3D view closes nothing: the view stays, and no toolkit error is made of hiding
+// the dialog that fills its pane.
+FLOW(View3DKeys, EscapeInTheViewClosesNothing) {
+    flows::newProject(p);
+    const flows::Target view = flows::Target::dialogArea(kView3D);
+    p.click(view, 50, 50);
+    p.read([] { return WInfoError(InfoError::LastError); });
+    p.key(flows::Escape);
+    EXPECT_EQ(p.read([] { return WInfoError(InfoError::LastError); }), 0);
+    EXPECT_TRUE(p.dialogShown(kView3D));
 }
