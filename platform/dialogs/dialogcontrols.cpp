@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QAbstractItemView>
@@ -812,8 +813,24 @@ QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index) {
 
 void applyTextScrollBars(ControlPrivate& d) {
     if (!d.plain) return;
+    QObject::disconnect(d.textFits);
     // An edit the user types in follows its caret down; a read-only one has nothing that leads
-    // below its last line shown, so its text, once taller than the field, gets a bar to reach it.
+    // below its last line shown, so its text, once taller than the field, gets a bar to reach it:
+    // only then, not where its lines show whole and only the empty margin below them is cut.
+    if (d.plain->isReadOnly() && !d.spec.verticalScroll) {
+        DialogTextEdit* e = d.plain;
+        const auto follow = [e] {
+            const qreal tall = e->document()->documentLayout()->documentSize().height() *
+                                   e->fontMetrics().lineSpacing() +
+                               e->document()->documentMargin();
+            e->setVerticalScrollBarPolicy(tall > e->viewport()->height() ? Qt::ScrollBarAlwaysOn
+                                                                          : Qt::ScrollBarAlwaysOff);
+        };
+        d.textFits = QObject::connect(e->document()->documentLayout(),
+                                      &QAbstractTextDocumentLayout::documentSizeChanged, e, follow);
+        follow();
+        return;
+    }
     const bool bar = d.spec.verticalScroll || d.plain->isReadOnly();
     d.plain->setVerticalScrollBarPolicy(bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }

@@ -211,6 +211,7 @@ struct ControlPrivate : Widget::Private {
     QPointer<QAbstractButton> button;
     QPointer<QLineEdit> line;
     QPointer<DialogTextEdit> plain;
+    QMetaObject::Connection textFits;  // a read-only edit's bar following its text (applyTextScrollBars)
     QPointer<QListWidget> list;
     QPointer<QComboBox> combo;
     QPointer<QSlider> slider;

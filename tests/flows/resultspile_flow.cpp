@@ -3,11 +3,15 @@
 // and its values alone. The pile-head curves are set up again whenever their picture is
 // uncovered: the pile menu goes back to pile 1 with the curves of the option that is on.
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <string>
 #include <vector>
 
 #include "input/inputstate.h"
+#include "platform/qt/qtwidget.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "tests/flows/flowdriver.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "tests/flows/flowsteps.h"
@@ -15,7 +19,7 @@
 namespace {
 
 constexpr int kResults = 140, kPileMenu = 1176, kValues = 1222, kWiden = 1189, kCopyGraph = 1190;
-constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadPicture = 1221;
+constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadPicture = 1221, kPileNote = 1324;
 constexpr int kAxialOption = 1227, kTorsionOption = 1228;
 
 // Is either option of the head curves on?
@@ -82,4 +86,18 @@ FLOW(ResultsPile, TheHeadCurvesOpenWithNoOptionOnAndStillFollowThePileChosen) {
     p.choose(kHeadCurves, kHeadPileMenu, piles[2]);
     EXPECT_NE(p.grab(picture), pile1);
     EXPECT_FALSE(headOptionOn(p));
+}
+
+// The note beside the head curves' pile menu shows its two lines whole and no scroll bar.
+FLOW(ResultsPile, TheNoteBesideTheHeadCurvesPileMenuHasNoScrollBar) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    ASSERT_TRUE(p.dialogShown(kHeadCurves));
+    EXPECT_FALSE(p.read([] {
+        const Field* f = findDialogById(kHeadCurves)->field(kPileNote);
+        QWidget* w = f && f->control ? plat::qtWidget(*f->control) : nullptr;
+        auto* e = qobject_cast<QPlainTextEdit*>(w);
+        if (!e && w) e = w->findChild<QPlainTextEdit*>();
+        return !e || e->verticalScrollBar()->isVisible();
+    }));
 }
