@@ -22,7 +22,9 @@
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 
@@ -319,7 +321,12 @@ FLOW(TypedInput, ThePileListOpensBesideItsBoxAndTheOpeningClickChoosesNothing) {
     p.menu({"Result Graph", "Pile Top Results"});
     ASSERT_TRUE(p.dialogShown(pilecapresults::CapDialog));
     p.choose(pilecapresults::CapDialog, pilecapresults::PileMenu, "  3");
-    p.click(pilecapresults::CapDialog, pilecapresults::PileMenu);
+    // The box has an edit line: its list opens from the arrow at its right end.
+    const int width = p.read([] {
+        WDialogSelect(pilecapresults::CapDialog);
+        return WInfoDialogField(pilecapresults::PileMenu, 3);
+    });
+    p.click(flows::Target::dialogField(pilecapresults::CapDialog, pilecapresults::PileMenu), width - 6, 8);
     const auto [list, box] = p.read([] {
         const QWidget* shown = QApplication::activePopupWidget();
         const Field* f = findDialogById(pilecapresults::CapDialog)->field(pilecapresults::PileMenu);
