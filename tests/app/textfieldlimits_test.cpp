@@ -17,6 +17,7 @@
 #include "model/inputpara.h"
 #include "resources/resources.h"
 #include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/dialogs/fields/fieldclass.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -58,6 +59,7 @@ const Reader kReaders[] = {
     // The pile typed into a pile list is a choice.
     {pycurveoutput::PyCurvesDialog, pycurveoutput::PileMenu, WholeText, "p-y curves' pile"},
     {headcurves::DialogId, headcurves::PileMenu, WholeText, "head curves' pile"},
+    {pilecapresults::CapDialog, pilecapresults::PileMenu, WholeText, "pile top results' pile"},
     // The output's file name of every device dialog and page set-up, and the PostScript command.
     {32003, pagesetup::FileField, OutputNameText::length, "SVG file"},
     {32006, pagesetup::FileField, OutputNameText::length, "bit image file"},

@@ -117,6 +117,8 @@ protected:
         for (int i = 1; i <= n; ++i) entries.push_back(std::to_string(i));
         WDialogPutMenu(field, entries, n, std::max(chosen, 1));
         fieldOf(dialog, field).current = chosen;
+        // Nothing chosen: a menu with an edit line shows no entry's text either.
+        if (chosen == 0) fieldOf(dialog, field).text.clear();
     }
     static void radioOn(int dialog, int radio) {
         WDialogSelect(dialog);
