@@ -57,7 +57,12 @@ void SAVEOPTIONINFO() {
     WDialogGetInteger(IterationsField, NSTEP);
     int NED = NE;
     WDialogGetInteger(ElementsField, NED);
-    if (NED == NE || !loadsMayGo(NE, NED)) return;
+    if (NED == NE) return;
+    if (!loadsMayGo(NE, NED)) {
+        // Kept: the field shows the count that stays, as after an Apply the dialog is still up.
+        WDialogPutInteger(ElementsField, NE);
+        return;
+    }
     resetDistributedLoads();
     NE = NED;
     keepPyOutputNodesOnThePile();

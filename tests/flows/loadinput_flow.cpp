@@ -360,10 +360,17 @@ FLOW(LoadInput, ANewElementCountAsksBeforeTheTypedRowsGo) {
 
     p.menu({"Define", "Analysis Option"});
     EXPECT_EQ(std::string(vl::stripped(p.fieldText(OptionsDialog, ElementsField))), "50");
+    // No by Apply: the dialog stays up and shows the count that stays.
+    p.type(OptionsDialog, ElementsField, "30");
+    p.answers().answerMessageBox(plat::ButtonNo);
+    p.click(OptionsDialog, OptionsApplyButton);
+    ASSERT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(std::string(vl::stripped(p.fieldText(OptionsDialog, ElementsField))), "50");
+    EXPECT_EQ(p.read([] { return NE; }), 50);
     p.type(OptionsDialog, ElementsField, "30");
     p.answers().answerMessageBox(plat::ButtonYes);
     p.click(OptionsDialog, OptionsApplyButton);
-    ASSERT_EQ(p.messages().size(), 2u);
+    ASSERT_EQ(p.messages().size(), 3u);
     EXPECT_EQ(p.messages().back(), question);
     EXPECT_EQ(p.read([] { return NE; }), 30);
     EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 1);
@@ -372,6 +379,6 @@ FLOW(LoadInput, ANewElementCountAsksBeforeTheTypedRowsGo) {
 
     p.type(OptionsDialog, ElementsField, "40");
     p.click(OptionsDialog, OptionsOkButton);
-    EXPECT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(p.messages().size(), 3u);
     EXPECT_EQ(p.read([] { return NE; }), 40);
 }
