@@ -11,8 +11,8 @@ namespace {
 // displacements make no angle: the multiplier stays 1.0.
 double blend(double AA, double BB, double UX, double UZ) {
     const double BETA = vl::atand(std::fabs(UZ) / std::fabs(UX));
+    if (std::isnan(BETA)) return 1.0;
     if (BETA >= 89.5) return BB;
-    if (!(BETA < 89.5)) return 1.0;
     const double t = vl::tand(BETA);
     return 1.0 / (vl::cosd(BETA) * std::sqrt(1.0 / (AA * AA) + t * t / (BB * BB)));
 }
