@@ -48,6 +48,29 @@ TEST_F(Deformed, BothPlanesOfAQuantityShareOneNormaliser) {
     }
 }
 
+// Each diagram of quantities 2 to 9 runs in the plane of the value its caption reports: the
+// other member of its pair is cleared, so a pile loaded alike in both planes shows that plane's
+// diagram alone. The fixture's piles are vertical: their w axis is global x, their v axis z.
+TEST_F(Deformed, EachDiagramRunsInThePlaneOfTheValueItReports) {
+    using Table = vl::Array2<double, MAXPILES, MAXNODES>;
+    const struct {
+        int quantity;
+        Table *uv, *uw;
+        bool alongX;
+    } cases[] = {{2, &DISPUV, &DISPUW, true}, {3, &DISPUV, &DISPUW, false}, {4, &BMUV, &BMUW, false},
+                 {5, &BMUV, &BMUW, true},     {6, &SFUV, &SFUW, true},     {7, &SFUV, &SFUW, false},
+                 {8, &SRUV, &SRUW, true},     {9, &SRUV, &SRUW, false}};
+    for (const auto& c : cases) {
+        resetModel();
+        (*c.uv)(2, 20) = 4.0;
+        (*c.uw)(2, 20) = 4.0;
+        const DeformedWork& w = build(c.quantity);
+        const double x = w.DISPX(2, 20), z = w.DISPZ(2, 20);
+        EXPECT_NEAR(std::abs(c.alongX ? x : z), kUnit, 1e-5) << c.quantity;
+        EXPECT_NEAR(c.alongX ? z : x, 0.0, 1e-9) << c.quantity;
+    }
+}
+
 TEST_F(Deformed, ZeroResultsGiveZeroOrdinates) {
     const DeformedWork& w = build(10);
     for (int i = 1; i <= 4; ++i)
