@@ -110,7 +110,8 @@ std::vector<Sent> sentWhile(const std::function<void()>& draw) {
     ElementRecorder::start();
     ElementRecorder::answer([&](int channel, int element) {
         if (channel != ElementRecorder::Screen) return;
-        Sent e{element};
+        Sent e;
+        e.code = element;
         e.colour = GrState.colours.current.slot;
         if (element == GraphicsElementCode::Text) {
             e.text = TextElement.text;
@@ -129,16 +130,21 @@ std::vector<Sent> sentWhile(const std::function<void()>& draw) {
     return sent;
 }
 
-// One curve from 0 to 25 mm and 0 to 600 kN/m: the box spans 0..25 mm and 0..660 kN/m, whose
-// edges no tick's grid line meets (large steps 7.5 mm and 250 kN/m).
+// A curve from 0 to 25 mm and 0 to 600 kN/m: the box spans 0..25 mm and 0..660 kN/m, whose
+// edges no tick's grid line meets (large steps 7.5 mm and 250 kN/m). A second curve ends short
+// of both, at 10 mm and 300 kN/m: each label follows its own curve's last point.
 TEST_F(PyCurvesDrawn, TheTitleTheBoxsTopAndRightSidesAndTheNodeLabelsPlace) {
     std::vector<double> disp, pu;
     for (int j = 0; j < PYCURVEPOINTS; ++j) {
         disp.push_back(0.025 * j / (PYCURVEPOINTS - 1));
         pu.push_back(600.0 * j / (PYCURVEPOINTS - 1));
     }
-    const std::vector<int> nodes = {7};
-    const std::vector<Sent> sent = sentWhile([&] { PYCURVESPLOT(disp, pu, 1, nodes); });
+    for (int j = 0; j < PYCURVEPOINTS; ++j) {
+        disp.push_back(0.010 * j / (PYCURVEPOINTS - 1));
+        pu.push_back(300.0 * j / (PYCURVEPOINTS - 1));
+    }
+    const std::vector<int> nodes = {7, 12};
+    const std::vector<Sent> sent = sentWhile([&] { PYCURVESPLOT(disp, pu, 2, nodes); });
     const float XMIN = 0, XMAX = 25, YMIN = 0, YMAX = 660;
     const float XRIGHTEDGE = (XMAX - XMIN) * 0.05f / (1 - 0.075f - 0.05f);
     const float base = 1.3f;
@@ -167,13 +173,20 @@ TEST_F(PyCurvesDrawn, TheTitleTheBoxsTopAndRightSidesAndTheNodeLabelsPlace) {
     EXPECT_TRUE(sideDrawn(left, top, right, top));
     EXPECT_TRUE(sideDrawn(right, top, right, bottom));
 
-    const auto label = std::find_if(sent.begin(), sent.end(), [](const Sent& e) { return e.text == "  7"; });
-    ASSERT_NE(label, sent.end());
-    EXPECT_EQ(label->colour, 16);
-    const std::vector<Sent> byHand = sentWhile([&] { IGrTextOut(XMAX + 0.15f * XRIGHTEDGE, 600.0f, "  7"); });
-    ASSERT_EQ(byHand.size(), 1u);
-    EXPECT_NEAR(label->x1, byHand[0].x1, 0.01f);
-    EXPECT_NEAR(label->y1, byHand[0].y1, 0.01f);
+    const struct {
+        const char* text;
+        int colour;
+        float x, y;  // the curve's last point
+    } labels[] = {{"  7", 16, XMAX, 600.0f}, {" 12", 32, 10.0f, 300.0f}};
+    for (const auto& l : labels) {
+        const auto label = std::find_if(sent.begin(), sent.end(), [&](const Sent& e) { return e.text == l.text; });
+        ASSERT_NE(label, sent.end()) << l.text;
+        EXPECT_EQ(label->colour, l.colour) << l.text;
+        const std::vector<Sent> byHand = sentWhile([&] { IGrTextOut(l.x + 0.15f * XRIGHTEDGE, l.y, l.text); });
+        ASSERT_EQ(byHand.size(), 1u);
+        EXPECT_NEAR(label->x1, byHand[0].x1, 0.01f) << l.text;
+        EXPECT_NEAR(label->y1, byHand[0].y1, 0.01f) << l.text;
+    }
 }
 
 }  // namespace
