@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
@@ -126,6 +128,49 @@ TEST_F(OlderBuilder, OnePileGivesACapOfTwoDiametersAndBarsOfFour) {
     EXPECT_NEAR(outline[4].x, outline[0].x, 1e-5);
     EXPECT_EQ(VIEW3DSTATE.VIEW3DCAPTION.trimmed(), "Pile Group Analysis - 3D View");
     EXPECT_EQ(WindowTable.frame(VIEW3DWINDOW)->title(), "Pile Group Analysis - 3D View");
+}
+
+// A battered pile is turned by -beta about the scene's x axis, then alpha about its y axis: its
+// axis runs along (-sin a, -cos a sin b, -cos a cos b), so the toe of a pile of length L lies
+// that far from the head. The letter "z" stands upright at the green bar's end (0, -DLA), one
+// letter deep.
+TEST_F(OlderBuilder, ABatteredPileTurnsByItsTwoAnglesAndTheLetterZStandsAtItsBar) {
+    const double D1 = P1SECTION(1);  // 0.6
+    onePile(1.0, 2.0, 20.0, 1);
+    PILEALPHAG(1) = 20.0;
+    PILEBETAG(1) = 10.0;
+    BUILD3DVIEW();
+    const float lift = 10.0f;
+    const Point head{1.0f, -2.0f, lift};
+    // The toe ring: the prism's corners farthest from the head. Its 36 corners lie in opposite
+    // pairs, so the middle of their extents is its centre.
+    std::vector<Point> corners;
+    for (int f : facetsOfColour(kPile))
+        for (const Point& p : facetVertices(f)) corners.push_back(p);
+    const auto distance = [&](const Point& p) {
+        return std::hypot(p.x - head.x, p.y - head.y, p.z - head.z);
+    };
+    float farthest = 0;
+    for (const Point& p : corners) farthest = std::max(farthest, distance(p));
+    Box toe;
+    for (const Point& p : corners)
+        if (distance(p) > farthest - 1e-3f) toe.add(p);
+    const double a = 20.0 * std::numbers::pi / 180, b = 10.0 * std::numbers::pi / 180;
+    EXPECT_NEAR((toe.xmin + toe.xmax) / 2, head.x - 20 * std::sin(a), 1e-3);
+    EXPECT_NEAR((toe.ymin + toe.ymax) / 2, head.y - 20 * std::cos(a) * std::sin(b), 1e-3);
+    EXPECT_NEAR((toe.zmin + toe.zmax) / 2, head.z - 20 * std::cos(a) * std::cos(b), 1e-3);
+
+    // The letter: the green facets with a corner off the bar's cylinder (radius 0.1 D1 about the
+    // line x = 0 at the raised level).
+    const float DLA = static_cast<float>(4 * D1), r = static_cast<float>(0.1 * D1);
+    const Box letterZ = facetBox(kGreen, [&](const std::vector<Point>& p) {
+        return std::any_of(p.begin(), p.end(), [&](const Point& q) { return std::hypot(q.x, q.z - lift) > r + 1e-3f; });
+    });
+    EXPECT_NEAR(letterZ.ymin, -DLA, 0.06);
+    EXPECT_NEAR(letterZ.ymax, -DLA, 0.06);
+    EXPECT_NEAR(letterZ.xmin, 0.0, 0.3);
+    EXPECT_NEAR(letterZ.zmin, lift, 0.3);
+    EXPECT_GT(letterZ.zmax - letterZ.zmin, 0.2);  // upright
 }
 
 TEST_F(OlderBuilder, EachPrismTakesItsOwnDiameterAndThe64thPileIsRefused) {
