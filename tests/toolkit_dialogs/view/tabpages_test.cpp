@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QWheelEvent>
 
+#include <string>
+
 #include "platform/dialogs/dialoghost.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/frame.h"
@@ -258,6 +260,13 @@ TEST_F(TabPageView, APageMadeFromAPopUpTemplateIsAChildOfItsDialog) {
     EXPECT_TRUE(options->host->contains(*general->host));
     WDialogSelect(241);
     ASSERT_EQ(WInfoDialog(10), 3);  // as a top-level dialog the modal show below would wait
+    // Its caption is gone: a title given to it labels its tab, and it takes no caption or icon.
+    const std::string caption = general->record.caption;
+    const int icon = general->record.bigIcon;
+    WDialogTitle("Network", 0);
+    EXPECT_EQ(options->field(1010)->tabItems.at(0).text, "Network");
+    EXPECT_EQ(general->record.caption, caption);
+    EXPECT_EQ(general->record.bigIcon, icon);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 1);
     EXPECT_EQ(WInfoError(1), 1014);
     Field& edit = *general->field(10);
