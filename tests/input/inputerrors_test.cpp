@@ -28,8 +28,12 @@
 #include "input/section/sectionlist.h"
 #include "input/section/sectionpropertypanel.h"
 #include "input/section/sectionsketches.h"
+#include "input/soil/displaysoillayer.h"
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/profileids.h"
+#include "input/soil/soillayerdialog.h"
+#include "input/soil/soillayerids.h"
+#include "input/soil/soilreactions.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
 #include "tests/harness/dialogreads.h"
@@ -133,6 +137,28 @@ void fiveHundredPiles() {
         PILEXG(i) = i;
     }
 }
+
+// Soil layer 2 stored as a clay of 30 kPa, model 21 with default parameters (J 0.25 of 30 kPa),
+// the dialog opened on it and page 122's J typed over, so that a new layout shows.
+void clayLayerShown() {
+    LAYERTYPE(2) = 2;
+    PYPARA(6, 2) = 21;
+    PYPARA(2, 2) = 30;
+    DEFAULTPYPARA(2) = 1;
+    SELECTEDLAYER = 2;
+    openSoilLayerDialog();
+    typed(soillayer::AdvancedPage, 1023, "0.9");
+}
+void clayStrengthEmptied() {
+    clayLayerShown();
+    typed(soillayer::BasicPage, soillayer::Strength, "");
+}
+void noLayerChosen() {
+    clayLayerShown();
+    harness::dialogField(soillayer::SoilLayerDialog, soillayer::LayerList).current = 0;
+    harness::dialogField(soillayer::SoilLayerDialog, soillayer::ClassMenu).current = 4;
+}
+double jShown() { return std::stod(harness::dialogField(soillayer::AdvancedPage, 1023).text); }
 
 int gridRows(int dialog, int grid) {
     WDialogSelect(dialog);
@@ -315,6 +341,18 @@ const Case Cases[] = {
          WDialogPutOption(section::SectionList, 0);
      },
      [] { SAVEPILESECTION(); }, [] { return P1SECTION(1) == 0.6; }},
+    // A blank strength on page 121 is reported as read; page 122 proposes the defaults of the
+    // stored strength, when turned to and when its default box is ticked.
+    {"BlankLayerStrengthOnTurningToTheAdvancedPage", 1010, "WDialogGetDouble", clayStrengthEmptied,
+     UPDATEADVANTABINPUT, [] { return jShown() == 0.25; }},
+    {"BlankLayerStrengthWithTheDefaultBoxTicked", 1010, "WDialogGetDouble", clayStrengthEmptied,
+     CLICKPYDEFAULTOPTION, [] { return jShown() == 0.25; }},
+    // No layer chosen in the list: the read of the list reports it, page 122 is not laid out
+    // again and a new class changes no layer.
+    {"NoLayerChosenLaysOutNothing", 1010, "WDialogGetMenu", noLayerChosen, UPDATEADVANTABINPUT,
+     [] { return jShown() == 0.9; }},
+    {"NoLayerChosenKeepsEveryClass", 1010, "WDialogGetMenu", noLayerChosen, CLICKSOILTYPEMENU,
+     [] { return LAYERTYPE(1) == 3 && LAYERTYPE(2) == 2; }},
     // The section refresh while "Define Section" was never loaded leaves the current dialog alone.
     {"SectionRefreshWithoutItsDialog", 0, "",
      [] {
