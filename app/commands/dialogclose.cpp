@@ -55,9 +55,12 @@ struct InputStep {
 const ShellStep hideClosed{"hide the closed dialog", hideSender};
 
 // A refused distributed load table keeps the closed dialog up with what was typed; the table
-// keeps its code, so that its next close stores again.
-void storeDistributedPage(int closed) {
-    if (SAVEDISTRIBUTEDLOADPARA()) hideDialog(closed);
+// keeps its code, so that its next close stores again. The page's close selects the 3D pane
+// between its store and its hide.
+bool distributedPageStored = false;
+void storeDistributedPage(int) { distributedPageStored = SAVEDISTRIBUTEDLOADPARA(); }
+void hideStoredDistributedPage(int closed) {
+    if (distributedPageStored) hideDialog(closed);
 }
 void storeDistributedTable(int) {
     if (!SAVEDISTRIBUTEDLOADPARA()) return;
@@ -141,7 +144,9 @@ const std::vector<InputStep> inputSteps = {
      true},
     {43,
      {loads::DistributedPage, loads::LoadsDialog},
-     {{"SAVEDISTRIBUTEDLOADPARA; hide the closed dialog", storeDistributedPage}, pane3DStep},
+     {{"SAVEDISTRIBUTEDLOADPARA", storeDistributedPage},
+      pane3DStep,
+      {"hide the closed dialog", hideStoredDistributedPage}},
      43,
      true},
     // The group factors dialog and the group-effect page share their code. Each close stores

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/commands/bendingstiffnessoption.h"
 #include "app/commands/commanddispatch.h"
+#include "app/commands/shellsteps.h"
 #include "app/projectdialogs/titleinfo.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
@@ -66,10 +69,28 @@ TEST_F(Closes, EachCodeClosingItsOwnDialog) {
                                    WDialogPutDouble(section::DimensionField1, 0.9);
                                },
                                [] { EXPECT_EQ(P1SECTION(1), 0.9); }};
+    // The section property panel closed stores its modulus (SAVEPILEINFO), and its dimension with
+    // the modulus the model's current one (CLOSESECTIONPROPERTYDIALOG). A child of the main
+    // window, it is not among the dialogs counted: it is seen hidden by itself.
+    const Model panelSection{[] {
+                                 WDialogLoad(section::SectionPropertyPanel);
+                                 LOADPILEINFO();
+                                 WDialogSelect(section::SectionPropertyPanel);
+                                 WDialogPutDouble(section::DimensionField1, 0.8);
+                                 WDialogPutDouble(section::ModulusField, 3.1e7);
+                                 EXPECT_TRUE(shown(section::SectionPropertyPanel));
+                             },
+                             [] {
+                                 EXPECT_EQ(P1SECTION(1), 0.8);
+                                 EXPECT_EQ(PILEESECTION(1), 3.1e7);
+                                 EXPECT_EQ(PILEE, 3.1e7);
+                                 EXPECT_FALSE(shown(section::SectionPropertyPanel));
+                             }};
     const Row rows[] = {
         {10, 139, {139}, 10, 0, ""},
         {11, 101, {101}, 11, Check | Pane, "undeformed", title},
         {12, 104, {104}, 12, Check | Tree, ""},
+        {21, 124, {}, 21, Check | Pane, "undeformed", panelSection},
         {22, 133, {133}, 22, Check | Pane, "undeformed"},
         {23, 134, {134}, 23, Check, ""},
         {24, 135, {135}, 24, Check | Profile, ""},
@@ -399,6 +420,26 @@ TEST_F(Closes, TheLoadCasePageIsStoredBeforeThePictureIsDrawn) {
         ASSERT_LT(at("ground profile"), std::ssize(steps)) << ok;
         EXPECT_LT(at("SAVEVELLISONTLOADCASE"), at("ground profile")) << ok;
     }
+}
+
+// The distributed loads page's close stores the page, selects the 3D pane while the page is
+// still up, and then hides it.
+TEST_F(Closes, TheDistributedLoadsCloseSelectsThePaneBeforeItHidesThePage) {
+    hideAll();
+    openAsTheUserDoes(112);
+    INPUTSTEP = 43;
+    std::vector<std::pair<std::string, bool>> seen;  // each step with the Loads dialog up or not
+    setShellStepObserver([&seen](std::string_view name) { seen.emplace_back(name, shown(110)); });
+    close(110);
+    setShellStepObserver([this](std::string_view name) { steps.emplace_back(name); });
+    const auto at = [&seen](const std::string& name) {
+        return std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == name; }) - seen.begin();
+    };
+    ASSERT_LT(at("3D pane"), std::ssize(seen));
+    EXPECT_LT(at("SAVEDISTRIBUTEDLOADPARA"), at("3D pane"));
+    EXPECT_TRUE(seen[static_cast<std::size_t>(at("3D pane"))].second);
+    EXPECT_FALSE(shown(110));
+    EXPECT_EQ(INPUTSTEP, 43);
 }
 
 // Escape within a tab page reaches the shell from the page: the dialog that holds the page is
