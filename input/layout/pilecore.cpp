@@ -105,25 +105,39 @@ void putSectionMenu(int num, EntryDigits digits) {
     WDialogPutMenu(SectionMenu, sectionEntries(digits), PILESECNUM, PILETYPEG(num));
 }
 
-void putPileFields(int num) {
+void putPileValues(int num) {
     setPileFieldRanges();
     showStoredNumber(XPosition, PILEXG(num));
     showStoredNumber(ZPosition, PILEZG(num));
     showStoredNumber(Length, PILELG(num));
     showStoredNumber(XBatter, PILEXBG(num));
     showStoredNumber(ZBatter, PILEZBG(num));
-    showStoredNumber(TopLevel, PILETOPRL);
 }
 
-void readPileFields(int num) {
+void putPileTopLevel() { showStoredNumber(TopLevel, PILETOPRL); }
+
+void putPileFields(int num) {
+    putPileValues(num);
+    putPileTopLevel();
+}
+
+void readPileSection(int num) {
     if (const int section = chosenItemNumber(SectionMenu); section >= 1 && section <= PILESECNUM)
         PILETYPEG(num) = section;
+}
+
+void readPileValues(int num) {
     readNumberField(XPosition, PILEXG(num));
     readNumberField(ZPosition, PILEZG(num));
     readNumberField(Length, PILELG(num));
     readNumberField(XBatter, PILEXBG(num));
     readNumberField(ZBatter, PILEZBG(num));
     readNumberField(TopLevel, PILETOPRL);
+}
+
+void readPileFields(int num) {
+    readPileSection(num);
+    readPileValues(num);
     storeBatterAngles(num);
 }
 

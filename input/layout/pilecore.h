@@ -47,11 +47,17 @@ int validPile(int chosen);
 
 // The current dialog's section menu with the section of pile `num` chosen.
 void putSectionMenu(int num, EntryDigits digits = EntryDigits::AsMany);
-// The current dialog's head, length and batter fields of pile `num` and the pile-top level.
+// The current dialog's head, length and batter fields of pile `num` and the pile-top level;
+// the first five alone (with the fields' ranges), and the level alone after them.
 void putPileFields(int num);
+void putPileValues(int num);
+void putPileTopLevel();
 // Pile `num` from the current dialog: the chosen section and every value field; a blank field
 // or a menu without a choice leaves its value as it was. The batter angles follow the ratios.
 void readPileFields(int num);
+// Its parts, for a caller that orders them: the chosen section; the value fields and the level.
+void readPileSection(int num);
+void readPileValues(int num);
 
 // A number cell of a grid of the current dialog. An empty cell, or one outside the grid, gives
 // false and leaves `value` as it was, so that a caller stores nothing rather than the toolkit's

@@ -41,19 +41,21 @@ void DISPLAYPILELENGTH(const int& NUM) {
     if (validPile(NUM) == 0) return;
     putSectionMenu(NUM, EntryDigits::TwoDigitsAsThree);
     putPileList(NUM);
-    putPileFields(NUM);
+    putPileValues(NUM);
     WDebugInteger("Num", NUM);
     WDebugDouble("PileXbG", PILEXBG(NUM));
     WDebugDouble("PileZbG", PILEZBG(NUM));
+    putPileTopLevel();
 }
 
 void UPDATEPILELAYOUT(const int& NUM) {
     selectDialog();
     if (validPile(NUM) == 0) return;
     putSectionMenu(NUM);
-    putPileFields(NUM);
+    putPileValues(NUM);
     WDebugDouble("PileXbG", PILEXBG(NUM));
     WDebugDouble("PileZbG", PILEZBG(NUM));
+    putPileTopLevel();
 }
 
 void showAddedPile(int NUM) {
@@ -67,9 +69,12 @@ void SAVEPILELENGTH() {
     selectDialog();
     const int NUM = validPile(chosenItemNumber(PileList));
     if (NUM == 0) return;
+    readPileSection(NUM);
     CURRENTITEMNUM = NUM;
-    readPileFields(NUM);
+    readPileValues(NUM);
+    // The plan reads the batter ratios; the angles the analysis reads follow it.
     PLOTPILELAYOUT();
+    storeBatterAngles(NUM);
     // The store stands; the message only asks for a correction.
     if (!pileHeadsTooClose()) return;
     WMessageBox(0, 4, 1, "Duplicate piles or pile spacing too small. Please correct.", "Pile Layout Input");

@@ -16,6 +16,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 
 namespace {
 
@@ -179,6 +180,32 @@ TEST_F(PileLayout, TheLayoutDialogShowsTheCurrentPileAndStoresBattersAsAngles) {
     EXPECT_EQ(fieldOf(Layout, 1275).options[8], "Section    9");
     EXPECT_EQ(fieldOf(Layout, 1275).options[11], "Section     12");
     EXPECT_EQ(fieldOf(Layout, 1275).options[99], "Section    100");
+}
+
+// The layout dialog's store in its order: the pile's values, the plan drawn, then the batter
+// angles worked from the stored ratios (the plan draws the ratios).
+TEST_F(PileLayout, TheLayoutStoreDrawsThePlanBeforeItWorksTheAngles) {
+    CURRENTITEMNUM = 2;
+    LOADPILELENGTHINFO();
+    type(Layout, 1075, "0.5");
+    type(Layout, 1048, "12.0");
+    struct Seen {
+        bool drawn = false;
+        int current = 0;
+        double length = 0, alpha = 0;
+    } seen;
+    ElementRecorder::start();
+    ElementRecorder::answer([&seen](ElementRecorder::Channel, int) {
+        if (seen.drawn) return;
+        seen = {true, CURRENTITEMNUM, PILELG(2), PILEALPHAG(2)};
+    });
+    ASSERT_TRUE(pileLayoutButton(Layout, 1274));
+    ElementRecorder::stop();
+    ASSERT_TRUE(seen.drawn);
+    EXPECT_EQ(seen.current, 2);
+    EXPECT_EQ(seen.length, 12.0);
+    EXPECT_EQ(seen.alpha, 0.0);
+    EXPECT_NEAR(PILEALPHAG(2), -26.565, 5e-4);
 }
 
 TEST_F(PileLayout, HeadsTooCloseAreStoredAndWarnedOfOnceWithTheDialogShownAgain) {
