@@ -16,6 +16,7 @@
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "input/layout/layoutids.h"
+#include "input/load/distributedloadtable.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
 #include "input/section/sectionids.h"
@@ -423,23 +424,41 @@ TEST_F(Closes, TheLoadCasePageIsStoredBeforeThePictureIsDrawn) {
 }
 
 // The distributed loads page's close stores the page, selects the 3D pane while the page is
-// still up, and then hides it.
+// still up, and then hides it. A store refused (two rows giving one node different loads)
+// keeps the page up as typed; the pane is selected all the same.
 TEST_F(Closes, TheDistributedLoadsCloseSelectsThePaneBeforeItHidesThePage) {
-    hideAll();
-    openAsTheUserDoes(112);
-    INPUTSTEP = 43;
-    std::vector<std::pair<std::string, bool>> seen;  // each step with the Loads dialog up or not
-    setShellStepObserver([&seen](std::string_view name) { seen.emplace_back(name, shown(110)); });
-    close(110);
-    setShellStepObserver([this](std::string_view name) { steps.emplace_back(name); });
-    const auto at = [&seen](const std::string& name) {
-        return std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == name; }) - seen.begin();
-    };
-    ASSERT_LT(at("3D pane"), std::ssize(seen));
-    EXPECT_LT(at("SAVEDISTRIBUTEDLOADPARA"), at("3D pane"));
-    EXPECT_TRUE(seen[static_cast<std::size_t>(at("3D pane"))].second);
-    EXPECT_FALSE(shown(110));
-    EXPECT_EQ(INPUTSTEP, 43);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        hideAll();
+        DEFAULTDISTRIBUTEDLOAD = 0;
+        DISTRILOADNUM = 2;
+        DISTRILOADNODEARRAY(1) = 4;
+        DISTRILOADNODEARRAY(2) = 6;
+        openAsTheUserDoes(112);
+        LOADDISTRIBUTEDLOADSTABLE();
+        if (refused) {
+            WDialogSelect(loads::DistributedTable);
+            WGridPutCellOption(loads::DistributedGrid, 1, 2, 4);
+            WGridPutCellDouble(loads::DistributedGrid, 3, 2, 15.0);
+            harness::answers().answerMessageBox(1);
+        }
+        INPUTSTEP = 43;
+        std::vector<std::pair<std::string, bool>> seen;  // each step with the Loads dialog up or not
+        setShellStepObserver([&seen](std::string_view name) { seen.emplace_back(name, shown(110)); });
+        close(110);
+        setShellStepObserver([this](std::string_view name) { steps.emplace_back(name); });
+        const auto at = [&seen](const std::string& name) {
+            return std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == name; }) -
+                   seen.begin();
+        };
+        ASSERT_LT(at("3D pane"), std::ssize(seen));
+        EXPECT_LT(at("SAVEDISTRIBUTEDLOADPARA"), at("3D pane"));
+        EXPECT_TRUE(seen[static_cast<std::size_t>(at("3D pane"))].second);
+        EXPECT_EQ(shown(110), refused);
+        EXPECT_EQ(harness::answers().asked().size(), refused ? 1u : 0u);
+        EXPECT_EQ(INPUTSTEP, 43);
+        harness::answers().clear();
+    }
 }
 
 // Escape within a tab page reaches the shell from the page: the dialog that holds the page is
