@@ -47,8 +47,9 @@ int validPile(int chosen);
 
 // The current dialog's section menu with the section of pile `num` chosen.
 void putSectionMenu(int num, EntryDigits digits = EntryDigits::AsMany);
-// The current dialog's head, length and batter fields of pile `num` and the pile-top level;
-// the first five alone (with the fields' ranges), and the level alone after them.
+// The current dialog's head, length and batter fields of pile `num` and the pile-top level
+// (putPileFields); the five pile fields with their ranges (putPileValues); the level alone,
+// after putPileValues has set the ranges (putPileTopLevel).
 void putPileFields(int num);
 void putPileValues(int num);
 void putPileTopLevel();
