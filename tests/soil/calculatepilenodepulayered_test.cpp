@@ -46,12 +46,15 @@ TEST(LayeredResistance, OneUniformLayerKeepsEveryNodeAtItsDepth) {
         {19, 34, 0, 0, 20000, 31, 0, 0},    // API sand
         {19, 80, 0.005, 0, 100000, 25, 0, 0},  // stiff clay with water
         {18, 0, 0, 5000, 0, 52, 0, 0},      // elastic
+        // Liquefied sand in layer 1 alone is searched like any soil, not set to its stress / 10
+        // (0.8 of its depth at 18 kN/m3 under water).
+        {18, 0, 0, 0, 0, 33, 0, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row[5]);
         for (int loadType : {1, 0}) {
             TestLayers s;
-            s.add(row[5] == 31 ? 3 : 2, 1, 30.0, row);
+            s.add(row[5] == 31 || row[5] == 33 ? 3 : 2, 1, 30.0, row);
             const PileSoil r = layered(s, 40, 0.9, 20.0, loadType);
             ASSERT_TRUE(r.ok);
             for (int I = 1; I <= 41; ++I) EXPECT_NEAR(r.edepth(I), 20.0 * (I - 1) / 40, 1e-7) << I;

@@ -65,6 +65,11 @@ const ModelCase kModels[] = {
     // Capped at 15 kN/m at z = 2 m; y where the curve reaches 15 kN/m.
     {"33 liquefied sand capped", 33, 3, 10, 0, 0, 0, 1, 2, {84, 84, 0.1411511087931071},
      {84, 84, 0.1411511087931071}},
+    // Under 0.3 m the diameter factor is b / 0.3: 15 * 0.2 / 0.3; at 0.3 m itself 3.81 ln 0.3 + 5.6.
+    {"33 liquefied sand, narrow pile", 33, 3, 10, 0, 0, 0, 0.2, 2, {10, 10, 0.1411511087931071},
+     {10, 10, 0.1411511087931071}},
+    {"33 liquefied sand, pile of 0.3 m", 33, 3, 10, 0, 0, 0, 0.3, 2, {15.19295423277275, 15.19295423277275,
+     0.1411511087931071}, {15.19295423277275, 15.19295423277275, 0.1411511087931071}},
     // alpha = 1 - 2*60/300 = 0.6; 0.6 * 2000 * 1 * (1 + 1.4*2).
     {"41 weak rock shallow", 41, 4, 20, 2, 60, 0.0005, 1, 2, {4560, 4560, 0.0005}, {4560, 4560, 0.0005}},
     // Below three widths: 5.2 * 0.6 * 2000.
@@ -138,6 +143,27 @@ TEST(UniformLayerResistance, GroundSlopeAndBatter) {
     EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 40, 0, 1).peak, 2.2 * 18.773227760261882, 1e-9);
     // The granular elastic-plastic model keeps the flat-ground active pressure on a slope.
     EXPECT_NEAR(resistance(51, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 1).peak, 43.744176682100814, 1e-9);
+
+    // The rocks on a slope of 10 degrees falling away (GSF 0.85010), the cases of the models'
+    // table otherwise.
+    struct RockCase {
+        const char* what;
+        int code;
+        double p1, p2, p3, p4, b, z, peak;
+    };
+    const double GSF = 1 / (1 + std::tan(10 * M_PI / 180));
+    const RockCase rocks[] = {
+        {"41 weak rock within three widths", 41, 20, 2, 60, 0.0005, 1, 2, 4560 * GSF},
+        {"41 weak rock below three widths: no slope effect", 41, 20, 2, 60, 0.0005, 1, 4, 6240},
+        // The wedge with cos 10 deg on C1 and less 2 C4 sin 10 deg (0.55128), times GSF.
+        {"43 massive rock wedge", 43, 20, 2, 5, 20, 0.8, 0.5, 146.48933731080078},
+        {"44 calcareous rock shallow", 44, 20, 1, 0, 0, 1, 2, 500 * GSF},
+    };
+    for (const RockCase& c : rocks) {
+        const Result r = resistance(c.code, 4, c.p1, c.p2, c.p3, c.p4, 1, c.b, c.z, 10, 0, 1);
+        EXPECT_NEAR(r.peak, c.peak, 1e-9 * c.peak) << c.what;
+        EXPECT_NEAR(r.residual, c.peak, 1e-9 * c.peak) << c.what;
+    }
 }
 
 // An unknown code writes nothing, and the batter factor scales what the caller handed in: at

@@ -191,6 +191,10 @@ TEST(UltimateShaftFriction, RefusesBadInput) {
     pypara[9] = NAN;  // a friction angle that is no number
     EXPECT_EQ(run(20, 20.0, 1.0, 2), AxialStatus::BadStrength);
     EXPECT_EQ(o.MAXSHAFTFRICTION[0], 0.0);
+    type[1] = 4;
+    pypara[9] = -1.0;  // rock of a negative UCS
+    EXPECT_EQ(run(20, 20.0, 1.0, 2), AxialStatus::BadStrength);
+    EXPECT_EQ(o.MAXSHAFTFRICTION[20], 0.0);
 }
 
 }  // namespace

@@ -38,6 +38,21 @@ TEST(NodeSoilProfile, NodesLayersAndStresses) {
     EXPECT_DOUBLE_EQ(sum, 30.0);
 }
 
+// Node depths are the pile length times (I - 1), then divided by NE: 12 * 3 / 10 is 3.6 exactly,
+// where 3 * (12 / 10) falls short of it. Node 4 therefore sits on the top of a layer laid 3.6 m
+// down and takes that layer.
+TEST(NodeSoilProfile, NodeOnABoundaryAtATenthOfThePile) {
+    TwoLayers s;
+    s.thk[0] = 3.6;
+    NodeSoilProfile p;
+    ASSERT_TRUE(buildNodeSoilProfile(10, 12.0, 2, s.type, s.water, s.thk, s.pypara, p));
+    EXPECT_EQ(p.DEPTH(4), 3.6);
+    EXPECT_EQ(p.NODEM(4), 2);
+    EXPECT_EQ(p.NODEPY(4), 21);
+    EXPECT_EQ(p.NDEPTHFROMLYT(4), 0.0);
+    EXPECT_DOUBLE_EQ(p.SIGMA(4), 17.0 * 3.6);
+}
+
 TEST(NodeSoilProfile, PileLongerThanProfileCountsLastLayerOnce) {
     TwoLayers s;
     NodeSoilProfile p;

@@ -24,6 +24,8 @@ const ChartCase kCharts[] = {
     // 1.2: weights 0.48, 0.64, -0.12 on 1.0, 1.5, 2.0 (not on 0.5, 1.0, 1.5).
     {"between 1.0 and 1.5", 0.5, 0.6, 1.9616, 1.1004, 1.426, 0.8504},
     // 4.75: the last interval looks back: weights -0.125, 0.75, 0.375 on 4.0, 4.5, 5.0.
+    // 2.75: the same weights on 2.5, 3.0, 3.5.
+    {"between 2.5 and 3.0", 2.0, 5.5, 1.13375, 0.9575, 0.7775, 0.735625},
     {"last interval", 1.0, 4.75, 0.885, 0.885, 0.5075, 0.55},
     {"last point", 1.0, 5.0, 0.88, 0.88, 0.5, 0.55},
     {"beyond the chart", 1.0, 7.2, 0.88, 0.88, 0.5, 0.55},

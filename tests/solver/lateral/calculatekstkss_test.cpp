@@ -123,6 +123,51 @@ TEST(CalculateKstKss, DifferenceStepByModel) {
     }
 }
 
+// Which columns of the node's row the curve is made with: the modulus and the second parameter
+// by the model's row of the table, and for the elastic and rock models 43, 44, 51 and 52 the
+// reference displacement peak / (0.65 modulus / (1 - second^2)) behind the difference step.
+// Column 4 holds 20000 and column 5 a value of its own, so a curve made from the wrong column
+// (or with the wrong second) is another curve. Node 2 lies at depth 4 m, b = 1 m, EI 1e5.
+TEST(CalculateKstKss, ModulusAndSecondParameterByModel) {
+    struct Case {
+        const char* what;
+        Node node;            // modulus = column 4, second = column 5
+        double modulus, second, DH, y;
+    };
+    const double col4 = 2.0e4;
+    const double KIR = 0.65 * col4 / (1 - 0.3 * 0.3);  // from column 4 and a second of 0.3
+    const double KIR0 = 0.65 * col4;                   // from column 4 and a second of 0
+    const Case cases[] = {
+        // Column 5 the modulus, no second; the difference step from YREF.
+        // Stiff clay: the line 1000 * 4 * y lies below 0.5 pu (y / YREF)^0.25; step 0.1 YREF.
+        {"24 stiff clay with initial modulus", Node{24, col4, 1000.0, 100.0, 0.01}, 1000.0, 0.0, 0.001, 0.002},
+        // Under the line 0.5 pu sqrt(y / YREF); step min(0.1 YREF, 0.001 b).
+        {"25 stiff clay with water", Node{25, col4, 1000.0, 100.0, 0.005}, 1000.0, 0.0, 0.0005, 0.002},
+        {"31 API sand", Node{31, col4, 3000.0, 100.0, 0.0375}, 3000.0, 0.0, 0.001, 0.005},
+        {"32 Reese sand", Node{32, col4, 1000.0, 100.0, 0.0375}, 1000.0, 0.0, 0.001, 0.001},
+        // Column 4 the modulus, column 5 the second.
+        // Weak rock below three widths: the line 500 * 100 * y under 0.5 pu (y / YREF)^0.25.
+        {"41 weak rock", Node{41, 100.0, 0.3, 1000.0, 0.0005}, 100.0, 0.3, 0.00005, 0.001},
+        {"44 calcareous rock", Node{44, col4, 0.3, 300.0, 0.0}, col4, 0.3, std::min(0.1 * 300.0 / KIR, 0.001), 0.002},
+        {"51 elastic-plastic", Node{51, col4, 0.3, 300.0, 0.0}, col4, 0.3, std::min(0.1 * 300.0 / KIR, 0.001), 0.002},
+        {"52 elastic", Node{52, col4, 0.3, 50.0, 0.0}, col4, 0.3, 0.1 * 50.0 / KIR, 0.002},
+        // Column 4 the modulus, no second: the step 0.1 * 100 / KIR0 = 0.00077 shows in the
+        // tangent where the hyperbola bends (its yield displacement is about 0.0016 m).
+        {"43 massive rock", Node{43, col4, 0.3, 100.0, 0.0}, col4, 0.0, 0.1 * 100.0 / KIR0, 0.001},
+    };
+    for (const Case& c : cases) {
+        const Node& n = c.node;
+        auto curve = [&](double y) {
+            double p = 0.0;
+            PYCALCULATION(n.model, 1, 1, n.b, 4.0, c.modulus, c.second, 1.0e5, n.peak, 0.0, n.yref, y, 1.0, p);
+            return p;
+        };
+        auto [kst, kss] = moduli(n, c.y);
+        EXPECT_NEAR(kst, forward(curve, c.y, c.DH), 1e-9 * std::fabs(kst)) << c.what;
+        EXPECT_NEAR(kss, curve(c.y) / c.y, 1e-9 * kss) << c.what;
+    }
+}
+
 }  // namespace
 
 namespace {
