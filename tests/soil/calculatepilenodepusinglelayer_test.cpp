@@ -50,12 +50,21 @@ const ModelCase kModels[] = {
     // Static 566.25 (1.225 sqrt(0.495) - 0.37125 - 0.411); cyclic 566.25 (0.936*0.29625 - 0.4182*0.495).
     {"25 between chart points", 25, 2, 10, 100, 0.005, 0, 1, 1.25, {566.25, 45.081368535003215, 0.005},
      {566.25, 39.79661625, 0.005}},
+    // Deep: pcd = 11 su b = 1100 < pct = 1372 at z = 4 m; As 0.6 and Ac 0.3 beyond the chart.
+    {"25 stiff clay with water, deep", 25, 2, 10, 100, 0.005, 0, 1, 4, {1100, 96.66901180289904, 0.005},
+     {1100, 32.868000000000016, 0.005}},
     // Wedge at phi 35, gamma 10, b 1, z 1: 63.8963 (deep 537.93). Static A = 3 - 0.8 = 2.2.
     {"31 API sand", 31, 3, 10, 35, 0, 0, 1, 1, {140.5718555100824, 140.5718555100824, 0.0375},
      {57.50666816321553, 57.50666816321553, 0.0375}},
     // A = 0.6 is raised to 0.9 at z = 3 m.
     {"31 API sand deep", 31, 3, 10, 35, 0, 0, 1, 3, {332.9241704557237, 332.9241704557237, 0.0375},
      {332.9241704557237, 332.9241704557237, 0.0375}},
+    // Static A = 3 - 0.8 * 2.6 = 0.92 just above its floor of 0.9 (wedge 289.70 at 2.6 m).
+    {"31 API sand, A just above its floor", 31, 3, 10, 35, 0, 0, 1, 2.6, {266.52491212293324, 266.52491212293324,
+     0.0375}, {260.7308922941738, 260.7308922941738, 0.0375}},
+    // At 20 m the flow around the pile governs: 10758.69 < wedge 12565.63; A = 0.9.
+    {"31 API sand, flow around the pile", 31, 3, 10, 35, 0, 0, 1, 20, {9682.821596727617, 9682.821596727617, 0.0375},
+     {9682.821596727617, 9682.821596727617, 0.0375}},
     // Chart at z/b = 1: As = 2.11, Ac = 1.07.
     {"32 Reese sand", 32, 3, 10, 35, 0, 0, 1, 1, {134.82118869376083, 134.82118869376083, 0.0375},
      {68.36903881626735, 68.36903881626735, 0.0375}},
@@ -65,6 +74,9 @@ const ModelCase kModels[] = {
     // Capped at 15 kN/m at z = 2 m; y where the curve reaches 15 kN/m.
     {"33 liquefied sand capped", 33, 3, 10, 0, 0, 0, 1, 2, {84, 84, 0.1411511087931071},
      {84, 84, 0.1411511087931071}},
+    // At 1.85 m the curve at 150 mm (15.418 kN/m) is just over the cap.
+    {"33 liquefied sand just over the cap", 33, 3, 10, 0, 0, 0, 1, 1.85, {84, 84, 0.14779220398146453},
+     {84, 84, 0.14779220398146453}},
     // Under 0.3 m the diameter factor is b / 0.3: 15 * 0.2 / 0.3; at 0.3 m itself 3.81 ln 0.3 + 5.6.
     {"33 liquefied sand, narrow pile", 33, 3, 10, 0, 0, 0, 0.2, 2, {10, 10, 0.1411511087931071},
      {10, 10, 0.1411511087931071}},
@@ -78,6 +90,9 @@ const ModelCase kModels[] = {
     // Hoek-Brown: mb 1.67677, s 0.0038659, phi 57.614 deg, c 184.81 kPa; wedge 42318 > deep 2983.38.
     {"43 massive rock", 43, 4, 15, 20, 10, 50, 1, 5, {2983.3766301920896, 2983.3766301920896, 0},
      {2983.3766301920896, 2983.3766301920896, 0}},
+    // GSI 25 itself takes s = exp(-75/9) and a = 0.5: the deep value 2233.98 < wedge 19070.6.
+    {"43 massive rock GSI 25", 43, 4, 15, 20, 10, 25, 1, 5, {2233.9805466765843, 2233.9805466765843, 0},
+     {2233.9805466765843, 2233.9805466765843, 0}},
     // GSI 20 < 25: s = 0 and a = 0.65 - 20/200 = 0.55; UCS 2 MPa, mi 5, gamma 20, b 0.8. At the
     // surface D = 0 leaves the wedge undefined and the deep value governs, with pa = 0:
     // 2/3 * 0.45 sqrt(2) 1000 * 0.8. Below it the wedge (0.5 m) and then the deep value (2 m).
@@ -127,6 +142,7 @@ TEST(UniformLayerResistance, GroundSlopeAndBatter) {
     EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, 1).peak / flat, 0.85010, 1e-5);
     EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, -1).peak / flat, 1.21407, 1e-5);
     EXPECT_EQ(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, 0).peak, flat);
+    EXPECT_EQ(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 0, 10, 0).peak, flat);
 
     // Batter: 1 - 0.029 w + 0.0003 w^2 - 0.000005 w^3 on both resistances, not on yref.
     Result r = resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 0, 10, 1);
@@ -139,8 +155,14 @@ TEST(UniformLayerResistance, GroundSlopeAndBatter) {
     // Sands have their own slope rule in the wedge (phi 35, z 1 m, b 1 m).
     EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 1).peak, 2.2 * 43.63656855925714, 1e-9);
     EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, -1).peak, 2.2 * 109.61667602199671, 1e-9);
-    // 40 degrees is steeper than the sand stands: cut to 0.99 phi.
+    // 40 degrees is steeper than the sand stands: cut to 0.99 phi; so is a slope of phi itself.
     EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 40, 0, 1).peak, 2.2 * 18.773227760261882, 1e-9);
+    EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 35, 0, 1).peak, 2.2 * 18.773227760261882, 1e-9);
+    // Rising against the load, 45 - phi/2 = 27.5 degrees is the limit: cut to 0.95 of it, where
+    // the deep value 732.066 (with the slope's active pressure) governs.
+    EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 27.5, 0, -1).peak, 2.2 * 732.0658473627022, 1e-9);
+    // No direction, no slope: the flat-ground wedge.
+    EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 0).peak, 140.5718555100824, 1e-9);
     // The granular elastic-plastic model keeps the flat-ground active pressure on a slope.
     EXPECT_NEAR(resistance(51, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 1).peak, 43.744176682100814, 1e-9);
 
@@ -154,7 +176,9 @@ TEST(UniformLayerResistance, GroundSlopeAndBatter) {
     const double GSF = 1 / (1 + std::tan(10 * M_PI / 180));
     const RockCase rocks[] = {
         {"41 weak rock within three widths", 41, 20, 2, 60, 0.0005, 1, 2, 4560 * GSF},
-        {"41 weak rock below three widths: no slope effect", 41, 20, 2, 60, 0.0005, 1, 4, 6240},
+        {"41 weak rock at three widths", 41, 20, 2, 60, 0.0005, 1, 3, 6240 * GSF},
+        {"41 weak rock just below three widths: no slope effect", 41, 20, 2, 60, 0.0005, 1, 3.05, 6240},
+        {"41 weak rock below three widths", 41, 20, 2, 60, 0.0005, 1, 4, 6240},
         // The wedge with cos 10 deg on C1 and less 2 C4 sin 10 deg (0.55128), times GSF.
         {"43 massive rock wedge", 43, 20, 2, 5, 20, 0.8, 0.5, 146.48933731080078},
         {"44 calcareous rock shallow", 44, 20, 1, 0, 0, 1, 2, 500 * GSF},
