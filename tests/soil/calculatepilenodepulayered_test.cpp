@@ -1,5 +1,6 @@
 #include "soil/calculatepilenodepulayered.h"
 #include "soil/calculatepilenodepyprop.h"
+#include "soil/calculatepilenodepusinglelayer.h"
 #include "soiltestlayers.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,49 @@ TEST(LayeredResistance, OneUniformLayerKeepsEveryNodeAtItsDepth) {
     }
 }
 
+// Each model takes its own parameter set from the layer's row: the strength at the node's depth
+// (row 2 + row 7 times the depth below the layer top) or the friction angle without increase, and
+// rows 3, 4 and 5 by the model. A node 5 m down one layer is the uniform-layer resistance with
+// that set at the node's equivalent depth; a parameter taken from the wrong row, or left out,
+// is another resistance.
+TEST(LayeredResistance, EachModelTakesItsParameterSet) {
+    struct Case {
+        int soilClass;
+        std::array<double, 8> row;
+        double p2, p3, p4;  // the set, parameter 1 being the unit weight
+    };
+    const Case cases[] = {
+        {2, {18, 30, 0.01, 0.5, 0.3, 22, 2, 100}, 40, 0.01, 0.5},
+        {2, {18, 30, 0.01, 0.5, 0.3, 24, 2, 100}, 40, 0.01, 0.5},
+        {2, {18, 30, 0.005, 0.5, 0.3, 25, 2, 100}, 40, 0.005, 0},
+        {3, {18, 35, 0.7, 0.8, 20000, 32, 1, 100}, 35, 0, 0},
+        {4, {22, 2, 0.0005, 50000, 60, 41, 0.1, 1000}, 2.5, 60, 0.0005},
+        {4, {22, 2, 0.0005, 50000, 60, 42, 0.1, 1000}, 2.5, 0, 0},
+        {4, {22, 2, 10, 50000, 50, 43, 0.1, 1000}, 2.5, 10, 50},
+        {4, {22, 1, 0.0005, 50000, 60, 44, 0.1, 1000}, 1.5, 0, 0},
+        {2, {18, 30, 0.01, 0.7, 0.3, 51, 2, 100}, 40, 0.01, 0.7},
+        {3, {18, 35, 0.7, 0.8, 0.3, 51, 1, 100}, 35, 0, 0},
+        {4, {22, 2, 0.0005, 50000, 60, 51, 0.1, 1000}, 2.5, 60, 0},
+        // The modulus at the layer top, not the one carried to the node's depth (5500).
+        {2, {18, 0, 0, 5000, 0.3, 52, 0, 100}, 0, 0, 5000},
+    };
+    for (const Case& c : cases) {
+        const int code = static_cast<int>(c.row[5]);
+        SCOPED_TRACE(testing::Message() << code << " in class " << c.soilClass);
+        TestLayers s;
+        s.add(c.soilClass, 0, 30.0, c.row);
+        const PileSoil r = layered(s, 10, 1.0, 10.0);
+        ASSERT_TRUE(r.ok);
+        double peak = 0, residual = 0, yref = 0;
+        CALCULATEPILENODEPUSINGLELAYER(code, c.soilClass, 0, c.row[0], c.p2, c.p3, c.p4, 1, 0.0, 0.0, 0.0, 1.0,
+                                       r.edepth(6), peak, residual, yref);
+        EXPECT_NEAR(r.peak(6), peak, 1e-9 * peak);
+        EXPECT_NEAR(r.yref(6), yref, 1e-15);
+        // Rock takes its depth below its own top.
+        if (code == 41 || code == 42) EXPECT_EQ(r.edepth(6), 5.0);
+    }
+}
+
 TEST(LayeredResistance, WeakOverStrongSolvedByHand) {
     // 2 m of su 10 kPa over su 50 kPa, gamma 10, b 1 m, pile 10 m in 10 elements.
     TestLayers s;
@@ -95,27 +139,32 @@ TEST(LayeredResistance, WeakOverStrongSolvedByHand) {
     EXPECT_NEAR(u.peak(5), 90.0, 1e-9);
 }
 
+// Null material above water (no weight) and under water (10 kN/m3, no effective weight) alike.
 TEST(LayeredResistance, NullMaterialOverClay) {
-    TestLayers s;
-    s.add(1, 0, 2.0, {0, 0, 0, 0, 0, 11, 0, 0}).add(2, 1, 20.0, {18, 30, 0.01, 0.5, 0, 21, 0, 0});
-    const PileSoil r = layered(s, 20, 0.6, 10.0);
-    ASSERT_TRUE(r.ok);
-    for (int I = 1; I <= 4; ++I) {
-        SCOPED_TRACE(I);
-        EXPECT_EQ(r.peak(I), 0.0);
-        EXPECT_EQ(r.res(I), 0.0);
-        EXPECT_EQ(r.yref(I), 0.0);
-        EXPECT_EQ(r.edepth(I), 0.5 * (I - 1));
+    for (const int code : {11, 12}) {
+        SCOPED_TRACE(code);
+        TestLayers s;
+        s.add(1, code == 12, 2.0, {code == 12 ? 10.0 : 0.0, 0, 0, 0, 0, double(code), 0, 0})
+            .add(2, 1, 20.0, {18, 30, 0.01, 0.5, 0, 21, 0, 0});
+        const PileSoil r = layered(s, 20, 0.6, 10.0);
+        ASSERT_TRUE(r.ok);
+        for (int I = 1; I <= 4; ++I) {
+            SCOPED_TRACE(I);
+            EXPECT_EQ(r.peak(I), 0.0);
+            EXPECT_EQ(r.res(I), 0.0);
+            EXPECT_EQ(r.yref(I), 0.0);
+            EXPECT_EQ(r.edepth(I), 0.5 * (I - 1));
+        }
+        // First clay node at 2 m: the ground starts at its stretch top, 0.25 m above it:
+        // (3 + 8*0.25/30 + 0.5*0.25/0.6) * 30 * 0.6 = 58.95; y50 = 2.5 * 0.01 * 0.6.
+        EXPECT_DOUBLE_EQ(r.edepth(5), 0.25);
+        EXPECT_NEAR(r.peak(5), 58.95, 1e-9);
+        EXPECT_NEAR(r.yref(5), 0.015, 1e-15);
+        // The next node lies 0.5 m into the clay.
+        EXPECT_NEAR(r.edepth(6), 0.5, 1e-8);
+        EXPECT_NEAR(r.peak(6), (3 + 8 * 0.5 / 30 + 0.5 * 0.5 / 0.6) * 18, 1e-6);
+        EXPECT_NEAR(r.sigma(6), 4.0, 1e-12);
     }
-    // First clay node at 2 m: the ground starts at its stretch top, 0.25 m above it:
-    // (3 + 8*0.25/30 + 0.5*0.25/0.6) * 30 * 0.6 = 58.95; y50 = 2.5 * 0.01 * 0.6.
-    EXPECT_DOUBLE_EQ(r.edepth(5), 0.25);
-    EXPECT_NEAR(r.peak(5), 58.95, 1e-9);
-    EXPECT_NEAR(r.yref(5), 0.015, 1e-15);
-    // The next node lies 0.5 m into the clay.
-    EXPECT_NEAR(r.edepth(6), 0.5, 1e-8);
-    EXPECT_NEAR(r.peak(6), (3 + 8 * 0.5 / 30 + 0.5 * 0.5 / 0.6) * 18, 1e-6);
-    EXPECT_NEAR(r.sigma(6), 4.0, 1e-12);
 }
 
 TEST(LayeredResistance, NullLayerDeeperDownLeavesTheSoilAboveAlone) {
@@ -217,6 +266,7 @@ TEST(LayeredResistance, RowsAgreeWithTheDisplayAndBadCountsAreRefused) {
     EXPECT_EQ(shown, r.NDPYPROP);
 
     EXPECT_TRUE(layered(s, 200, 1.0, 10.0).ok);
+    EXPECT_TRUE(layered(s, 1, 1.0, 10.0).ok);
     EXPECT_FALSE(layered(s, 0, 1.0, 10.0).ok);
     EXPECT_FALSE(layered(s, 201, 1.0, 10.0).ok);
     TestLayers many;
@@ -225,6 +275,11 @@ TEST(LayeredResistance, RowsAgreeWithTheDisplayAndBadCountsAreRefused) {
     EXPECT_FALSE(bad.ok);
     for (double v : bad.PUPEAK) EXPECT_EQ(v, 0.0);
     for (double v : bad.NDPYPROP) EXPECT_EQ(v, 0.0);
+    TestLayers full;  // as many layers as a profile holds, a metre each
+    for (int L = 1; L <= MAXLAYERS; ++L) full.add(2, 0, 1.0, clay23(40));
+    const PileSoil deep = layered(full, 10, 1.0, 10.0);
+    EXPECT_TRUE(deep.ok);
+    EXPECT_GT(deep.peak(11), 0.0);
 
     // No layers: bare nodes.
     const PileSoil none = layered(TestLayers{}, 10, 1.0, 10.0);

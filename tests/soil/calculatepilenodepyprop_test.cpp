@@ -60,6 +60,9 @@ TEST(NodePyProperties, NoLayersAndBadCounts) {
     EXPECT_FALSE(bad.ok);
     for (double v : bad.v) EXPECT_EQ(v, 0.0);
     EXPECT_FALSE(pyprop(TestLayers{}, 0, 10.0).ok);
+    EXPECT_TRUE(pyprop(TestLayers{}, 200, 10.0).ok);
+    EXPECT_TRUE(pyprop(TestLayers{}, 1, 10.0).ok);
+    EXPECT_FALSE(pyprop(TestLayers{}, 201, 10.0).ok);
 }
 
 }  // namespace

@@ -35,13 +35,16 @@ const FrictionCase kFriction[] = {
     {"driven clay, su/σ' = 0.5", 2, 1, 50, 0, 20, 0, 5, 35.35534},         // 0.5/√0.5 = 0.707107 · 50
     {"driven clay, su/σ' = 2.5", 2, 1, 50, 0, 20, 0, 1, 19.88177},         // 0.5·2.5^-0.25 = 0.397635 · 50
     {"driven clay, alpha capped at 1", 2, 1, 10, 0, 20, 0, 5, 10.0},       // 0.5/√0.1 = 1.58 → 1
+    {"driven clay, alpha 1.02 capped at 1", 2, 1, 9.6, 0, 20, 0, 2, 9.6},  // ψ 0.24
     {"driven clay at the head, σ' floored at 0.5", 2, 1, 100, 0, 20, 0, 0, 13.29574},  // ψ 200: 0.132957 · 100
     {"driven clay, su 20 + 2/m at 3 m", 2, 1, 20, 2, 20, 0, 3, 19.74842},  // ψ 26/60: 0.759555 · 26
     {"driven clay, su/σ' = 1: both branches", 2, 1, 40, 0, 20, 0, 2, 20.0},
     {"bored clay, su/pa = 1.5", 2, 2, 151.95, 0, 20, 0, 5, 83.5725},       // 0.55 · 151.95
+    {"bored clay, su/pa = 1.52", 2, 2, 153.976, 0, 20, 0, 5, 84.378848},  // 0.548 · 153.976
     {"bored clay, su/pa = 2", 2, 2, 202.6, 0, 20, 0, 5, 101.3},            // 0.5 · 202.6
     {"bored clay, su/pa = 2.468", 2, 2, 250, 0, 20, 0, 5, 113.30207},      // 0.55 − 0.0968 = 0.453208 · 250
     {"bored clay, su/pa = 3", 2, 2, 303.9, 0, 20, 0, 5, 121.56},           // 0.4 · 303.9
+    {"bored clay, su/pa = 3.05", 2, 2, 308.965, 0, 20, 0, 5, 123.586},      // 0.4 · 308.965
     {"bored clay, su/pa above 3", 2, 2, 500, 0, 20, 0, 5, 200.0},
     {"driven clay without strength", 2, 1, 0, 0, 20, 0, 5, 0.0},
     {"bored clay without strength", 2, 2, 0, 0, 20, 0, 5, 0.0},
@@ -54,12 +57,14 @@ const FrictionCase kFriction[] = {
     {"bored sand z 1 m, β capped at 1.2", 3, 2, 35, 0, 18, 0, 1, 21.6},    // 1.255 → 1.2 · 18
     {"bored sand z 4 m, β 1.01", 3, 2, 35, 0, 18, 0, 4, 72.72},            // 1.5 − 0.49 = 1.01 · 72
     {"bored sand z 9 m, β 0.765", 3, 2, 35, 0, 18, 0, 9, 123.93},          // 1.5 − 0.735 = 0.765 · 162
+    {"bored sand z 26 m, β 0.25074 just above its floor", 3, 2, 35, 0, 18, 0, 26, 117.34642257},  // · 468
     {"bored sand z 30 m, β floored at 0.25", 3, 2, 35, 0, 18, 0, 30, 135.0},  // 0.158 → 0.25 · 540
     {"bored sand at the head, σ' 0", 3, 2, 35, 0, 18, 0, 0, 0.0},
     {"bored rock UCS 4", 4, 2, 4, 0, 20, 0, 5, 500.0},                     // 0.25·2·1000
     {"installation 3 takes the bored rules", 4, 3, 4, 0, 20, 0, 5, 500.0},
     {"installation 0 takes the bored rules", 4, 0, 4, 0, 20, 0, 5, 500.0},
     {"driven rock UCS 1, σ' 100", 4, 1, 1, 0, 20, 0, 5, 167.18508},        // su 500, ψ 5: 0.334370 · 500
+    {"driven rock UCS 0.5 + 0.1/m at 5 m", 4, 1, 0.5, 0.1, 20, 0, 5, 167.18508},
     {"null layer", 1, 1, 50, 0, 20, 0, 5, 0.0},
     {"no rule for soil class 5", 5, 1, 50, 0, 20, 0, 5, 0.0},
     {"no rule for soil class 0", 0, 2, 50, 0, 20, 0, 5, 0.0},
@@ -82,6 +87,8 @@ TEST(UltimateShaftFriction, UnitFrictionByClassAndInstallation) {
         const double DL = (node == 1 || node == 31) ? 0.5 : 1.0;
         EXPECT_NEAR(o.MAXSHAFTFRICTION[node - 1] / (DL * perimeter), c.f, 1e-6 * (1 + c.f));
         EXPECT_EQ(o.NODEM[node - 1], c.soilClass);
+        // Clay and rock carry their strength at the node's depth in column 2.
+        if (c.soilClass == 2 || c.soilClass == 4) EXPECT_DOUBLE_EQ(o.NDPYPROP(node, 2), c.S2 + c.S7 * c.depth);
     }
 }
 
@@ -177,6 +184,7 @@ TEST(UltimateShaftFriction, RefusesBadInput) {
     };
     EXPECT_EQ(run(0, 20.0, 1.0, 2), AxialStatus::BadElementCount);
     EXPECT_EQ(run(201, 20.0, 1.0, 2), AxialStatus::BadElementCount);
+    EXPECT_EQ(run(200, 20.0, 1.0, 2), AxialStatus::Ok);
     // A negative length leaves every node but the head in no layer.
     EXPECT_EQ(run(20, -1.0, 1.0, 2), AxialStatus::BadLength);
     EXPECT_EQ(run(20, NAN, 1.0, 2), AxialStatus::BadLength);

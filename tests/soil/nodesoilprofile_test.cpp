@@ -109,6 +109,19 @@ TEST(NodeSoilProfile, NoLayersAndBadCounts) {
     EXPECT_FALSE(buildNodeSoilProfile(0, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
     EXPECT_FALSE(buildNodeSoilProfile(201, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
     EXPECT_FALSE(buildNodeSoilProfile(10, 10.0, 51, s.type, s.water, s.thk, s.pypara, p));
+    // The capacities themselves: one element, 200 elements, 50 layers.
+    EXPECT_TRUE(buildNodeSoilProfile(1, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
+    EXPECT_EQ(p.NODEM(2), 2);
+    EXPECT_TRUE(buildNodeSoilProfile(200, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
+    EXPECT_EQ(p.NODEM(201), 2);
+    int type[MAXLAYERS], water[MAXLAYERS] = {};
+    double thk[MAXLAYERS], pypara[PYPARAROWS * MAXLAYERS] = {};
+    for (int j = 0; j < MAXLAYERS; ++j) {
+        type[j] = 3;
+        thk[j] = 1.0;
+    }
+    EXPECT_TRUE(buildNodeSoilProfile(10, 60.0, MAXLAYERS, type, water, thk, pypara, p));
+    EXPECT_EQ(p.NODEM(11), 3);
     // A code field no integer can hold names no model.
     s.pypara[5] = 1e300;
     ASSERT_TRUE(buildNodeSoilProfile(10, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));

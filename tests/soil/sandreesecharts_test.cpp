@@ -26,6 +26,8 @@ const ChartCase kCharts[] = {
     // 4.75: the last interval looks back: weights -0.125, 0.75, 0.375 on 4.0, 4.5, 5.0.
     // 2.75: the same weights on 2.5, 3.0, 3.5.
     {"between 2.5 and 3.0", 2.0, 5.5, 1.13375, 0.9575, 0.7775, 0.735625},
+    // 3.75: the same weights on 3.5, 4.0, 4.5.
+    {"between 3.5 and 4.0", 1.0, 3.75, 0.93125, 0.90875, 0.565625, 0.578125},
     {"last interval", 1.0, 4.75, 0.885, 0.885, 0.5075, 0.55},
     {"last point", 1.0, 5.0, 0.88, 0.88, 0.5, 0.55},
     {"beyond the chart", 1.0, 7.2, 0.88, 0.88, 0.5, 0.55},
