@@ -24,15 +24,23 @@ const CurveCase kCurves[] = {
     {"API Q-z rock, fifth segment", 4, 1, 1.0, 0.0865, 0.95, 1e-12},
     {"API Q-z rock, 10 %", 4, 1, 0.5, 0.05, 1.0, 1e-12},
     {"API Q-z beyond", 3, 1, 0.5, 0.2, 1.0, 1e-12},
+    // Just past each break, on the next segment: a break moved outward shows.
+    {"API Q-z, past 0.2 %", 2, 1, 1.0, 0.00202, 0.25045454545454543, 1e-12},
+    {"API Q-z, past 1.3 %", 2, 1, 1.0, 0.01313, 0.5011206896551724, 1e-12},
+    {"API Q-z, past 4.2 %", 3, 1, 1.0, 0.04242, 0.7520322580645161, 1e-12},
+    {"API Q-z, past 7.3 %", 3, 1, 1.0, 0.07373, 0.9027037037037037, 1e-12},
+    {"API Q-z, past 10 %", 4, 1, 1.0, 0.101, 1.0, 1e-12},
     {"bored clay base 1 %", 2, 2, 1.0, 0.01, 0.56034, 1e-5},
     {"bored clay base 3 %", 2, 2, 1.0, 0.03, 0.90653, 1e-5},
     {"bored clay base 6.5 %", 2, 2, 1.0, 0.065, 0.98004, 1e-5},
+    {"bored clay base just past 6.5 %", 2, 2, 1.0, 0.066, 0.98, 1e-12},
     {"bored clay base beyond", 2, 2, 1.0, 0.07, 0.98, 1e-12},
     {"bored sand base 1 %", 3, 2, 1.0, 0.01, 0.30695, 1e-5},
     {"bored sand base 3 %", 3, 2, 1.0, 0.03, 0.72713, 1e-5},
     {"bored sand base 5 %", 3, 2, 1.0, 0.05, 0.99254, 1e-5},
     {"bored sand base 8 %", 3, 2, 1.0, 0.08, 1.28146, 1e-5},
     {"bored sand base held from 10 %", 3, 2, 1.0, 0.3, 1.4540, 1e-4},
+    {"bored sand base just past 10 %", 3, 2, 1.0, 0.102, 1.4540000000000004, 1e-12},
     {"null toe", 1, 1, 1.0, 0.05, 0.0, 0.0},
 };
 
@@ -97,6 +105,10 @@ TEST(QzCalculation, RefusesBadInput) {
     EXPECT_EQ(QZCALCULATION(4, 2, 1.0, -1.0, 4.0, 10.0, 0.01, v), AxialStatus::BadArea);
     EXPECT_EQ(v, 0.0);
     EXPECT_EQ(QZCALCULATION(4, 2, 1.0, 0.0, 4.0, 10.0, 0.01, v), AxialStatus::Ok);
+    EXPECT_EQ(v, 0.0);
+    // Rock without strength bears nothing, and that is no error.
+    v = 7.0;
+    EXPECT_EQ(QZCALCULATION(4, 2, 1.0, 1.0, 0.0, 10.0, 0.01, v), AxialStatus::Ok);
     EXPECT_EQ(v, 0.0);
     EXPECT_EQ(QZCALCULATION(4, 1, 1.0, -1.0, 4.0, 10.0, 0.002, v), AxialStatus::Ok);
     EXPECT_DOUBLE_EQ(v, 2.5);  // the API curve at Y/D = 0.002: a quarter of Qmax
