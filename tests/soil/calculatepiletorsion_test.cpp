@@ -130,6 +130,12 @@ TEST(PileTorsion, RefusesBadInput) {
     }
     EXPECT_EQ(run(0, 0.6, 25, 1, 0.1), AxialStatus::BadElementCount);
     EXPECT_EQ(T[0], 4.0);
+    // The capacities themselves: one element and 200.
+    type[0] = 2;
+    pypara[6] = 0;
+    EXPECT_EQ(run(1, 0.6, 25, 1, 0.1), AxialStatus::Ok);
+    EXPECT_EQ(run(200, 0.6, 25, 1, 0.1), AxialStatus::Ok);
+    EXPECT_GT(T[200], 0.0);
 }
 
 }  // namespace
