@@ -105,6 +105,38 @@ TEST(PyCurvesForSelectedNodes, CurveIsTheEvaluatorAtItsPoints) {
     }
 }
 
+// The modulus and second parameter each model's curve is drawn with: column 5 and none for 24
+// and 32, columns 4 and 5 for 41, 51 and 52; model 51 is drawn against PUPEAK / (0.65 KS /
+// (1 - MU^2)). Columns 4 and 5 differ, and the moduli are small enough that the initial line
+// shows, so a curve drawn from the wrong column is another curve.
+TEST(PyCurvesForSelectedNodes, EachModelReadsItsColumns) {
+    SixNodes s;
+    s.node(1, 24, 2.0, 9e4, 100, 100, 100, 0.01);
+    s.node(2, 32, 2.4, 9e4, 500, 300, 300, 0.0225);
+    s.node(3, 41, 2.0, 100, 0.3, 1000, 1000, 0.0005);
+    s.node(4, 51, 3.0, 2e4, 0.3, 300, 300, 0.0);
+    s.node(5, 52, 3.0, 3e4, 0.3, 0, 0, 0.0);
+    struct Args { double KS, MU, reference; };
+    const Args args[] = {{100, 0, 0.01}, {500, 0, 0.0225}, {100, 0.3, 0.0005},
+                         {2e4, 0.3, 300 / (0.65 * 2e4 / 0.91)}, {3e4, 0.3, 0.0}};
+    for (int load : {1, 0}) {
+        s.run(load, 5);
+        for (int i = 1; i <= 5; ++i) {
+            const Args& a = args[i - 1];
+            const int model = static_cast<int>(s.NDPYPROP(i, 6));
+            vl::Array1<double, PYCURVEPOINTS> y;
+            CALCULATEPYCURVEPLOTDISP(model, load, s.b, s.DEPTH(i), a.reference, y);
+            for (int J = 1; J <= 25; ++J) {
+                double p = -1;
+                PYCALCULATION(model, load, 10, s.b, s.DEPTH(i), a.KS, a.MU, 2.0e5, s.PUPEAK(i), s.PURES(i),
+                              a.reference, y(J), 1.0, p);
+                EXPECT_EQ(s.PYDISP(J, i), y(J)) << "model " << model << " point " << J;
+                EXPECT_EQ(s.PYPU(J, i), p) << "model " << model << " point " << J;
+            }
+        }
+    }
+}
+
 TEST(PyCurvesForSelectedNodes, ListOrderMultiplierAndStatelessness) {
     SixNodes s;
     s.run(1, 6);
