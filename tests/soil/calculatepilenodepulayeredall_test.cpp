@@ -124,4 +124,22 @@ TEST(AllPilesResistance, BadSectionNumberIsRefused) {
     EXPECT_TRUE(none.progress.steps.empty());
 }
 
+// The capacities themselves: one element and 200, as many piles, layers and sections as a model
+// holds, and none at all.
+TEST(AllPilesResistance, TheCapacitiesThemselvesAreAccepted) {
+    const TestLayers s = sandOverClay();
+    EXPECT_TRUE(runGroup(s, 1, {1}, {20}, {0.6}, {1.0}).ok);
+    EXPECT_TRUE(runGroup(s, 200, {1}, {20}, {0.6}, {1.0}).ok);
+    const Group many = runGroup(s, 10, std::vector<int>(MAXPILES, 1), std::vector<double>(MAXPILES, 20), {0.6},
+                                std::vector<double>(MAXPILES, 1.0));
+    EXPECT_TRUE(many.ok);
+    EXPECT_EQ(many.at(many.PUP, MAXPILES, 11), many.at(many.PUP, 1, 11));
+    TestLayers full;
+    for (int L = 1; L <= MAXLAYERS; ++L) full.add(2, 0, 1.0, {18, 40, 0.01, 0.25, 0, 21, 0, 0});
+    EXPECT_TRUE(runGroup(full, 10, {1}, {20}, {0.6}, {1.0}).ok);
+    EXPECT_TRUE(runGroup(s, 10, {MAXSECTIONS}, {20}, std::vector<double>(MAXSECTIONS, 0.6), {1.0}).ok);
+    EXPECT_TRUE(runGroup(TestLayers{}, 10, {1}, {20}, {0.6}, {1.0}).ok);
+    EXPECT_TRUE(runGroup(s, 10, {}, {}, {}, {}).ok);
+}
+
 }  // namespace
