@@ -115,6 +115,34 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
             ASSERT_EQ(PYPUG(J, i), 0.0);
         }
     }
+
+    // The last pile a model holds, of the last section, is shown like any other.
+    const auto disp = PYDISPG;
+    const auto pu = PYPUG;
+    PILEN = MAXPILES;
+    PILETYPEG(MAXPILES) = MAXSECTIONS;
+    PILELG(MAXPILES) = 10.0;
+    PYGC(MAXPILES) = 0.7;
+    PILEDXSECTION(MAXSECTIONS) = PILEDZSECTION(MAXSECTIONS) = 1.0;
+    PILEESECTION(MAXSECTIONS) = 2.5e7;
+    PILEIXXSECTION(MAXSECTIONS) = PILEIZZSECTION(MAXSECTIONS) = 0.049;
+    for (int i = 1; i <= 5; ++i) {
+        PUPXGC(MAXPILES, i) = PUPXGC(2, i);
+        PURXGC(MAXPILES, i) = PURXGC(2, i);
+        YRXGC(MAXPILES, i) = YRXGC(2, i);
+        EDEPTHXGC(MAXPILES, i) = EDEPTHXGC(2, i);
+    }
+    PYDISPG.fill(-1.0);
+    CALCULATEPYDISPPU(MAXPILES);
+    for (int i = 1; i <= 5; ++i) {
+        for (int J = 1; J <= 25; ++J) {
+            EXPECT_EQ(PYDISPG(J, i), disp(J, i)) << i << " " << J;
+            EXPECT_EQ(PYPUG(J, i), pu(J, i)) << i << " " << J;
+        }
+    }
+    // And so is the first, of the first section: its rock node at YREF 999 m.
+    CALCULATEPYDISPPU(1);
+    EXPECT_DOUBLE_EQ(PYDISPG(2, 4), 0.8 * 999.0);
 }
 
 // A rectangular pile in massive rock, whose curve alone reads the bending stiffness: the curves
