@@ -95,6 +95,17 @@ TEST(PileSelfWeight, RefusesBadInput) {
     EXPECT_EQ(run(20, 1, 0, 20, 0), AxialStatus::BadLayerCount);
     EXPECT_EQ(run(0, 1, 0, 20, 1), AxialStatus::BadElementCount);
     EXPECT_EQ(W[0], 9.0);
+    // The capacities themselves: one element and 200, fifty layers.
+    EXPECT_EQ(run(1, 1, 0, 20, 1), AxialStatus::Ok);
+    EXPECT_EQ(run(200, 1, 0, 20, 1), AxialStatus::Ok);
+    int types[MAXLAYERS], waters[MAXLAYERS] = {};
+    double thks[MAXLAYERS];
+    for (int j = 0; j < MAXLAYERS; ++j) {
+        types[j] = 2;
+        thks[j] = 1.0;
+    }
+    EXPECT_EQ(CALCULATEPILESELFWEIGHT(20, 0.6, 0.4, 0.0, 0.0, 20.0, 1, 1, MAXLAYERS, types, waters, thks, W),
+              AxialStatus::Ok);
 }
 
 }  // namespace

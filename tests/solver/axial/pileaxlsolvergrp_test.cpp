@@ -17,7 +17,8 @@ TEST(AxialHeadCurve, ToeDisplacementSeries) {
     // In null soil nothing resists, so every head displacement is its toe displacement.
     struct Case { double D; int I; double step; } cases[] = {
         {0.6, 2, 1.836734693877551e-7}, {0.6, 3, 4.1326530612244895e-7}, {0.6, 50, 0.0411803},
-        {1.2, 2, 1.836734693877551e-7}, {2.0, 2, 3.061224489795919e-7}, {0.3, 50, 0.0257377},
+        {1.2, 2, 1.836734693877551e-7}, {1.22, 2, 1.8673469387755102e-7}, {2.0, 2, 3.061224489795919e-7},
+        {0.3, 50, 0.0257377},
     };
     for (const Case& c : cases) {
         SandPile p;
@@ -77,6 +78,21 @@ TEST(AxialHeadCurve, RefusesBadInput) {
     { SandPile p; p.NL = 0; EXPECT_EQ(refused(p), AxialStatus::BadLayerCount); }
     { SandPile p; p.type[0] = 5; EXPECT_EQ(refused(p), AxialStatus::BadSoilClass); }
     { SandPile p; p.NE = 0; EXPECT_EQ(refused(p), AxialStatus::BadElementCount); }
+    // The limits themselves: one element and 200, and the last section shape (an H section
+    // turned by 90 degrees).
+    for (int NE : {1, 200}) {
+        SandPile p;
+        p.NE = NE;
+        EXPECT_EQ(p.curve(-1.0, load, disp), AxialStatus::Ok) << NE;
+    }
+    {
+        SandPile p;
+        p.shape = 8;
+        const double H[4] = {0.3, 0.3, 0.012, 0.02};
+        for (int k = 0; k < 4; ++k) p.P[k] = H[k];
+        EXPECT_EQ(p.curve(-1.0, load, disp), AxialStatus::Ok);
+        EXPECT_GT(load[N - 1], 0.0);
+    }
     SandPile p;
     load[0] = 5.0;
     EXPECT_EQ(p.curve(-1.0, load, disp, 0), AxialStatus::BadPointCount);
