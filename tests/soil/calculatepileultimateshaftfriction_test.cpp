@@ -39,6 +39,7 @@ const FrictionCase kFriction[] = {
     {"driven clay at the head, σ' floored at 0.5", 2, 1, 100, 0, 20, 0, 0, 13.29574},  // ψ 200: 0.132957 · 100
     {"driven clay, su 20 + 2/m at 3 m", 2, 1, 20, 2, 20, 0, 3, 19.74842},  // ψ 26/60: 0.759555 · 26
     {"driven clay, su/σ' = 1: both branches", 2, 1, 40, 0, 20, 0, 2, 20.0},
+    {"driven clay, su/σ' = 1.02", 2, 1, 40.8, 0, 20, 0, 2, 20.29925618},  // 0.5·1.02^-0.25 = 0.497531
     {"bored clay, su/pa = 1.5", 2, 2, 151.95, 0, 20, 0, 5, 83.5725},       // 0.55 · 151.95
     {"bored clay, su/pa = 1.52", 2, 2, 153.976, 0, 20, 0, 5, 84.378848},  // 0.548 · 153.976
     {"bored clay, su/pa = 2", 2, 2, 202.6, 0, 20, 0, 5, 101.3},            // 0.5 · 202.6
@@ -185,6 +186,7 @@ TEST(UltimateShaftFriction, RefusesBadInput) {
     EXPECT_EQ(run(0, 20.0, 1.0, 2), AxialStatus::BadElementCount);
     EXPECT_EQ(run(201, 20.0, 1.0, 2), AxialStatus::BadElementCount);
     EXPECT_EQ(run(200, 20.0, 1.0, 2), AxialStatus::Ok);
+    EXPECT_EQ(run(1, 20.0, 1.0, 2), AxialStatus::Ok);
     // A negative length leaves every node but the head in no layer.
     EXPECT_EQ(run(20, -1.0, 1.0, 2), AxialStatus::BadLength);
     EXPECT_EQ(run(20, NAN, 1.0, 2), AxialStatus::BadLength);

@@ -105,6 +105,13 @@ TEST(AxialForceProfile, ZeroAndInvalidHeadDisplacement) {
     EXPECT_EQ(PAFORCE[0], 0.0);
     p.E = 0.0;
     EXPECT_EQ(p.profile(-1.0, 0.01, PAFORCE), AxialStatus::BadModulus);
+    // The element limits themselves: one element and 200.
+    for (int NE : {1, 200}) {
+        SandPile q;
+        q.NE = NE;
+        EXPECT_EQ(q.profile(-1.0, 0.001, PAFORCE), AxialStatus::Ok) << NE;
+        EXPECT_GT(PAFORCE[0], 0.0) << NE;
+    }
 }
 
 }  // namespace
