@@ -145,6 +145,30 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
     EXPECT_DOUBLE_EQ(PYDISPG(2, 4), 0.8 * 999.0);
 }
 
+// A model at the limits is shown: one element, 200 elements, fifty layers.
+TEST_F(PyCurveOutput, ModelsAtTheLimitsAreShown) {
+    NE = 1;
+    PYDISPG.fill(-1.0);
+    CALCULATEPYDISPPU(2);
+    EXPECT_EQ(PYDISPG(1, 2), 0.0);
+    NE = 200;
+    PUPXGC(2, 201) = PURXGC(2, 201) = 500.0;
+    YRXGC(2, 201) = 0.0005;
+    PYDISPG.fill(-1.0);
+    CALCULATEPYDISPPU(2);
+    EXPECT_DOUBLE_EQ(PYDISPG(2, 201), 0.8 * 0.0005);  // the toe in the weak rock
+    NE = 4;
+    LAYERNO = MAXLAYERS;
+    for (int j = 3; j <= MAXLAYERS; ++j) {
+        LAYERTHK(j) = 1.0;
+        LAYERTYPE(j) = 4;
+        for (int m = 1; m <= 8; ++m) PYPARA(m, j) = PYPARA(m, 2);
+    }
+    PYDISPG.fill(-1.0);
+    CALCULATEPYDISPPU(2);
+    EXPECT_DOUBLE_EQ(PYDISPG(15, 1), 8 * 0.02);
+}
+
 // A rectangular pile in massive rock, whose curve alone reads the bending stiffness: the curves
 // shown are those of the x loading plane, on the width across x and its node resistances, with
 // the inertia of the plane that bears on that width (about z), whichever way the section is turned:
