@@ -9,6 +9,9 @@ TEST(GrSign, ToleranceFollowsTheScale) {
     EXPECT_EQ(YYGrSign(1e-8f), 0);
     EXPECT_EQ(YYGrSign(-2e-7f), -1);
     EXPECT_EQ(YYGrSign(2e-7f), 1);
+    // The tolerance is worked in double: the single nearest 1e-7 lies above it.
+    EXPECT_EQ(YYGrSign(1e-7f), 1);
+    EXPECT_EQ(YYGrSign(-1e-7f), -1);
     EXPECT_EQ(YYGrSign(std::numeric_limits<float>::quiet_NaN()), 0);
     vl::setGrSignScale(100.0f);
     EXPECT_EQ(YYGrSign(2e-7f), 0);

@@ -10,7 +10,7 @@ float grSignScale() { return signScale; }
 }  // namespace vl
 
 int YYGrSign(float v) {
-    const float t = 1e-7f * signScale;
+    const double t = 1e-7 * signScale;
     if (v > t) return 1;
     if (v < -t) return -1;
     return 0;

@@ -46,6 +46,8 @@ TEST(EllipseGeometry, ArcAnglesSwapAndSign) {
         {-90, 45, -kPi / 2, -kPi / 4},
         {450, 0, kPi / 2, kPi / 2},
         {300, 120, 5.2359877f, 1.0471976f},
+        // Start and sweep added in double: in single precision 2^24 + 1 loses its 1.
+        {16777216, 1, 136 * 0.017453292f, 137 * 0.017453292f},
     };
     for (const Case& c : cases) {
         float a1 = 0, a2 = 0;

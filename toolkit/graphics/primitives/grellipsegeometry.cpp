@@ -28,8 +28,10 @@ void YYGrEllipsePoint(float cx, float cy, float theta, float phi, float a, float
 }
 
 void YYGrArcAngles(float start, float sweep, float& angle1, float& angle2) {
-    angle1 = std::fmod(start, 360.0f) * kDegree;
-    angle2 = std::fmod(start + sweep, 360.0f) * kDegree;
+    // In double, so that the end of a small sweep from a large start is not lost in the sum.
+    const double s = start;
+    angle1 = static_cast<float>(std::fmod(s, 360.0) * kDegree);
+    angle2 = static_cast<float>(std::fmod(s + sweep, 360.0) * kDegree);
 }
 
 void YYGrSwapValues(float& p, float& q) { std::swap(p, q); }
