@@ -53,6 +53,17 @@ TEST_F(TextBlock, BreaksAtBlanksAndCutsLongWords) {
     EXPECT_EQ(got[1].text, "def");
     EXPECT_EQ(got[2].text, "gh");
 
+    // A blank that starts a line after a line end is where that line breaks when the line is too
+    // long: an empty line, then the words without the blank.
+    ElementRecorder::clear();
+    IGrTextBlock(100, 100, 140, 300, "ab\n cdefgh");
+    got = lines();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].text, "ab");
+    EXPECT_EQ(got[1].text, "cdef");
+    EXPECT_NEAR(got[1].y, 250, 1e-3);  // below the empty line's step
+    EXPECT_EQ(got[2].text, "gh");
+
     // Blanks at the start of the text are skipped like those after a break.
     ElementRecorder::clear();
     IGrTextBlock(100, 100, 140, 300, "  ab");

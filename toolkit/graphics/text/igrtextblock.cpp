@@ -46,10 +46,12 @@ public:
                 while (pos < segmentEnd && text_[static_cast<std::size_t>(pos)] == ' ') ++pos;
             int end = segmentEnd;
             if (end > pos) {
+                // The blank that starts a line after a line end counts too: the line then
+                // breaks before it, empty.
                 while (width(pos, end) > extent_) {
                     int blank = end - 1;
-                    while (blank > pos && text_[static_cast<std::size_t>(blank)] != ' ') --blank;
-                    if (blank <= pos) break;
+                    while (blank >= pos && text_[static_cast<std::size_t>(blank)] != ' ') --blank;
+                    if (blank < pos) break;
                     end = blank;
                 }
                 while (end - pos > 1 && width(pos, end) > extent_) --end;
