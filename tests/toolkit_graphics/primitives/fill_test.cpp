@@ -8,6 +8,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/primitives/grfillpolygon.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grstyles.h"
 
 namespace {
@@ -164,6 +165,16 @@ TEST_F(Fill, HardcopyHatchingRunsBackAndForth) {
     EXPECT_LT(lines[0].x1, lines[0].x2);
     EXPECT_GT(lines[1].x1, lines[1].x2);
     EXPECT_LT(lines[2].x1, lines[2].x2);
+
+    // A shape that starts below the clip: rows below the step at the clip's bottom edge are not
+    // scanned and do not turn the pen; row 30, on that step and clipped away, does.
+    YYGrDeviceArea(0, 35, 499, 399);
+    const auto clipped = segments(fill({5, 65, 65, 5}, {12, 12, 68, 68}, 2));
+    ASSERT_EQ(clipped.size(), 3u);  // rows 40, 50, 60
+    EXPECT_FLOAT_EQ(clipped[0].y1, 40);
+    EXPECT_GT(clipped[0].x1, clipped[0].x2);
+    EXPECT_LT(clipped[1].x1, clipped[1].x2);
+    EXPECT_GT(clipped[2].x1, clipped[2].x2);
     GraphicsState.outputCount = 1;
 }
 

@@ -23,6 +23,7 @@ TEST(EllipseGeometry, PointsInAGivenDirection) {
         {0, 0, 3, 2, 13, 20},
         {kPi / 2, 0, 3, 2, 10, 22},             // straight up: the special case
         {kPi, 0, 3, 2, 7, 20},
+        {4.712389f, 0, 3, 2, 10, 18},           // exactly three quarter turns: straight down
         {kPi / 4, 0, 2, 1, 10 + 2 * std::cos(u), 20 + std::sin(u)},  // on the line y = x
         {0, kPi / 2, 3, 2, 10, 23},             // the first axis turned a quarter
         {-3 * kPi / 4, 0, 1, 1, 10 - std::sqrt(0.5f), 20 - std::sqrt(0.5f)},

@@ -42,6 +42,8 @@ TEST_F(ClipLine, EdgeCases) {
         {"one end inside, leaving right", {40, 30, 60, 35}, true, {40, 30, 50, 32.5f}},
         {"one end inside, leaving left", {20, 30, 0, 25}, true, {20, 30, 5.5f, 26.375f}},
         {"through top and bottom", {20, 0, 30, 50}, true, {22, 10, 28, 40}},
+        // In at the bottom, out at the right: the bottom crossing replaces the lower end.
+        {"through bottom and right", {20, 0, 60, 30}, true, {33.333332f, 10, 50, 22.5f}},
         {"past the corner", {45, 50, 60, 30}, false, {}},
         {"wholly right", {60, 20, 90, 30}, false, {}},
         {"not a number", {std::numeric_limits<float>::quiet_NaN(), 20, 30, 25}, false, {}},

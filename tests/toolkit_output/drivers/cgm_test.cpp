@@ -753,6 +753,26 @@ TEST_F(CgmRecorder, AnArcOfATurnedPictureIsRecordedRound) {
     }
 }
 
+// A half-tone shape takes the mean of its two colours as its fill colour, each channel halved
+// down; a solid one the current colour.
+TEST_F(CgmRecorder, AHalfToneShapeIsFilledWithTheMeanOfItsTwoColours) {
+    ASSERT_NO_FATAL_FAILURE(startRecordedPicture(612, 792));
+    const int before = static_cast<int>(walkCgm(bytesOf(memoryMetafile(2)->picture)).all(5, 23).size());
+    GrState.colours.previous.rgb = IGrRGB(100, 50, 0);
+    GrState.colours.current.rgb = IGrRGB(201, 100, 51);
+    YYPictureElement(3);
+    GrState.fill.style = 3;
+    YYPictureElement(41);
+    GrState.fill.style = 4;
+    YYPictureElement(41);
+    const CgmWalk w = finishRecordedPicture();
+    EXPECT_EQ(w.error, "");
+    const auto fills = w.all(5, 23);
+    ASSERT_EQ(static_cast<int>(fills.size()), before + 2);
+    EXPECT_EQ(fills[fills.size() - 2]->parameters, (Bytes{150, 75, 25, 0}));
+    EXPECT_EQ(fills.back()->parameters, (Bytes{201, 100, 51, 0}));
+}
+
 // An earlier error still standing is no failure of the image: the image is recorded, the element
 // tells success and the earlier error is left as it was.
 TEST_F(CgmRecorder, AnImageLoadsWhileAnEarlierErrorStands) {

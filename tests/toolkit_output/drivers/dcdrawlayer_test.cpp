@@ -92,6 +92,36 @@ TEST_F(Layer, OpenPolylinesEndOnePixelOnClosedOnesStayAsTheyAre) {
     EXPECT_EQ(drawn("polyline"), (std::vector<std::string>{"polyline 0,0 10,0 10,11", "polyline 0,0 10,0 10,10 0,0"}));
 }
 
+// An open solid polyline whose last segment is oblique cannot be lengthened by a unit: the
+// printer paints its last point when the line is thin, on the page through the window origin.
+TEST_F(Layer, ThePrinterPaintsTheEndOfAThinObliqueOpenPolyline) {
+    struct Case {
+        const char* what;
+        bool printer;
+        int type, width;
+        std::vector<plat::Point> points;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases{
+        {"thin", true, 0, 1, {{0, 0}, {10, 0}, {30, 7}}, {"polyline 72,36 82,36 102,43", "setPixel 102,43 0"}},
+        {"wide", true, 0, 2, {{0, 0}, {10, 0}, {30, 7}}, {"polyline 72,36 82,36 102,43"}},
+        {"dashed", true, 2, 1, {{0, 0}, {10, 0}, {30, 7}}, {"polyline 72,36 82,36 102,43"}},
+        {"closed", true, 0, 1, {{0, 0}, {30, 7}, {10, 20}, {0, 0}}, {"polyline 72,36 102,43 82,56 72,36"}},
+        {"on a metafile", false, 0, 1, {{0, 0}, {10, 0}, {30, 7}}, {"polyline 0,0 10,0 30,7"}},
+    };
+    for (const Case& c : cases) {
+        start(c.printer, DisplayInfo.pixelsPerInch);
+        if (c.printer) dc.WindowOrgX = -72, dc.WindowOrgY = -36;
+        YYDcLineType(dc, c.type);
+        YYDcLineWidth(dc, c.width);
+        points(c.points);
+        YYDcPolyline(dc, static_cast<int>(c.points.size()));
+        std::vector<std::string> got = drawn("polyline");
+        for (const std::string& p : drawn("setPixel")) got.push_back(p);
+        EXPECT_EQ(got, c.drawn) << c.what;
+    }
+}
+
 TEST_F(Layer, DashTablesScaleFromTheScreenAndWidenTheirGaps) {
     start(true, 2 * DisplayInfo.pixelsPerInch);
     YYDcLineWidth(dc, 3);
