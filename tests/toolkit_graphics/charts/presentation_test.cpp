@@ -581,12 +581,16 @@ TEST_F(Presentation, SizedMarkersPutTheTextSizeAndFontBack) {
     IPgMarker(2, -1, 3);
     IPgStyle(3, 4, 3);
     IPgMarker(3, 14, 10);
-    float cellWidth = 0;
+    float cellWidth = 0, cellHeight = 0, ratio = 0;
     ElementRecorder::answer([&](ElementRecorder::Channel, int element) {
-        if (element == 22) cellWidth = TextState.charWidth;
+        if (element == 22) cellWidth = TextState.charWidth, cellHeight = TextState.charHeight, ratio = TextState.sizeRatio;
     });
     IPgPlotMarker(x, y);
     EXPECT_FLOAT_EQ(cellWidth, 0.03f);
+    // The ratio mode is on: the letter's height follows its width by the font's ratio on the 3:2
+    // area, in place of the square cell asked for.
+    EXPECT_GT(ratio, 1.5f);
+    EXPECT_NEAR(cellHeight, ratio * 0.03f * 1.5f, 1e-5);
     ElementRecorder::clear();
     IPgPlotMarker(x, y);
     EXPECT_FALSE(recorded(2).empty() && recorded(32).empty() && recorded(15).empty());  // stroked
