@@ -116,8 +116,8 @@ void openProjectCommand() {
     if (!saveChangesFirst()) return;
     PathText chosen;
     if (!askProjectName(false, "Input File for Pile Group Analysis", chosen)) return;
-    // A typed name of no file opens nothing and says nothing.
-    if (!IOsFileExists(chosen.trimmed())) return;
+    // A name of no file is no test to pass in silence: the opening says why it opened nothing, and
+    // the project shown stays.
     openProjectFile(chosen.trimmed());
 }
 

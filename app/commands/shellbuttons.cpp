@@ -17,7 +17,6 @@
 #include "legacy/legacyids.h"
 #include "legacy/runanalysis.h"
 #include "model/vellisontunit.h"
-#include "toolkit/base/osservices.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -31,9 +30,8 @@ void startOpenProject() {
     if (!saveChangesFirst()) return;
     PathText chosen;
     if (!askProjectName(false, "Load Input File for Analysis", chosen)) return;
-    // A typed name of no file leaves the start dialog up, without a word, as File > Open does; a
-    // file the opening refuses brings the dialog back for another choice.
-    if (!IOsFileExists(chosen.trimmed())) return;
+    // A file the opening refuses, a name of no file too, is told and brings the dialog back for
+    // another choice, as File > Open tells it.
     hideDialog(IDD_START);
     if (!openProjectFile(chosen.trimmed())) showStartDialog();
 }

@@ -1,6 +1,7 @@
 #include "app/events/keyevents.h"
 
 #include "app/commands/view3dcamera.h"
+#include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -20,6 +21,8 @@ constexpr int kPageUp = 262, kPageDown = 263;
 }  // namespace
 
 void keyPressed(MessageRecordType& record) {
+    // The empty window left by New has no 3D view: the project left is not turned in its place.
+    if (!projectInMainWindow()) return;
     // Whichever window the key came from, it turns or zooms the 3D view.
     WindowSelect(VIEW3DPANE);
     const int code = record.value1;

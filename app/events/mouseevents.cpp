@@ -3,6 +3,7 @@
 #include "app/commands/refreshsteps.h"
 #include "app/commands/shellsteps.h"
 #include "app/commands/view3dcamera.h"
+#include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
@@ -142,7 +143,12 @@ void mouseDown(MessageRecordType& record) {
 void mouseUp(MessageRecordType& record) {
     if (record.value1 == kLeft) return WMessageEnable(MouseMove, 0);
     if (record.value1 != kRight) return;
-    if (record.value3 == 0) return contextMenuOfPane(record);
+    // The empty window left by New offers no menu of the 3D view: its commands would act on the
+    // project left.
+    if (record.value3 == 0) {
+        if (projectInMainWindow()) contextMenuOfPane(record);
+        return;
+    }
     for (const FieldMenu& m : fieldMenus)
         if (m.field == record.value4 && sentBy(m.from, record.win)) return contextMenuOfField(record, record.win, m.menu, m.window);
 }

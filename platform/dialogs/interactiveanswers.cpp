@@ -5,9 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -16,13 +13,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include <unistd.h>
+#include <filesystem>
 
 #include "platform/dialogs/answers.h"
 #include "platform/dialogs/dialogowner.h"
 #include "platform/dialogs/dialogplace.h"
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/printers.h"
+#include "platform/qt/qtfiledialog.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtmenus.h"
 #include "platform/qt/qttext.h"
@@ -32,28 +30,11 @@ namespace plat {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 InteractiveAnswers interactive;
 AnswerSource* installed = nullptr;
 
-// The file dialog greys its button, without a word, while the name typed is longer than the
-// file system takes: a line under the name says why.
-void sayWhenTheNameIsTooLong(QFileDialog& d) {
-    auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* grid = qobject_cast<QGridLayout*>(d.layout());
-    if (!edit || !grid) return;
-    auto* note = new QLabel(&d);
-    note->setObjectName(QStringLiteral("nameTooLong"));
-    note->setWordWrap(true);
-    note->hide();
-    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
-    QObject::connect(edit, &QLineEdit::textChanged, note, [&d, note](const QString& text) {
-        const long most = ::pathconf(QFile::encodeName(d.directory().absolutePath()).constData(), _PC_NAME_MAX);
-        const QString name = text.section(QLatin1Char('/'), -1);
-        note->setText(QStringLiteral("The name is too long for the system: a file name may have at most %1 "
-                                     "characters.").arg(most));
-        note->setVisible(most > 0 && name.size() > most);
-    });
-}
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The dialogs the toolkit places go where it asked.
@@ -138,42 +119,19 @@ int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
 }
 
 FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
-    QFileDialog d(systemDialogOwner(), qtText(r.title));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(r.save ? QFileDialog::AnyFile
-                         : r.multiple ? QFileDialog::ExistingFiles
-                         : r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (r.save && !r.confirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters;
-    for (const auto& [desc, patterns] : r.filters) {
-        QString p = qs(patterns);
-        p.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // The dialog reads the patterns from the parentheses that end the entry; a description
-        // that ends with them already ("Rich Text Files (*.RTF)") is shown as it is.
-        const QString named = QStringLiteral("(%1)").arg(p);
-        const QString d = qs(desc).trimmed();
-        filters << (d.endsWith(named, Qt::CaseInsensitive) ? d : QStringLiteral("%1 %2").arg(d, named));
-    }
-    if (!filters.isEmpty()) {
-        d.setNameFilters(filters);
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) d.selectNameFilter(filters[r.filterIndex - 1]);
-    }
-    if (!r.directory.empty()) d.setDirectory(qs(r.directory));
-    sayWhenTheNameIsTooLong(d);
-    if (!r.name.empty()) d.selectFile(qs(r.name));
+    FileDialog d(systemDialogOwner(), r);
     FileAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     a.confirmed = true;
-    const int chosen = static_cast<int>(filters.indexOf(d.selectedNameFilter()));
+    const int chosen = d.chosenFilter();
     if (chosen >= 0) a.filterIndex = chosen + 1;
-    for (QString path : d.selectedFiles()) {
-        if (r.addFilterSuffix && QFileInfo(path).suffix().isEmpty() && chosen >= 0) {
-            const QString first = qs(r.filters[static_cast<std::size_t>(chosen)].second).section(QLatin1Char(';'), 0, 0);
-            if (first.startsWith(QLatin1String("*.")) && first.size() > 2 && first.indexOf(QLatin1Char('*'), 1) < 0)
-                path += first.mid(1);
+    for (std::string path : d.chosenPaths()) {
+        if (r.addFilterSuffix && chosen >= 0 && fs::path(path).extension().empty()) {
+            const std::string& patterns = r.filters[static_cast<std::size_t>(chosen)].second;
+            const std::string first = patterns.substr(0, patterns.find(';'));
+            if (first.starts_with("*.") && first.size() > 2 && first.find('*', 1) == std::string::npos) path += first.substr(1);
         }
-        a.paths.push_back(path.toStdString());
+        a.paths.push_back(path);
     }
     return a;
 }

@@ -1,6 +1,7 @@
 // The file dialogs the engineer meets: what each proposes, without the blanks that pad the
 // program's fixed-length texts, under the type it writes; the file written is of the type the
 // dialog chose, its name saying so; a save or print that ends without writing its file says why.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -326,4 +327,51 @@ FLOW(FileDialogs, ASaveOrPrintThatWritesNothingSaysWhy) {
     flows::confirmPageSetUp(p);
     EXPECT_EQ(p.messages().back().rfind("The picture could not be printed.\r\n" + pdf + ": Not a directory\r\n", 0), 0u)
         << p.messages().back();
+}
+
+// Projects whose file names hold one-byte letters, in a folder so named: File > Open lists them as
+// every window shows their letters, proposes the project's own name so, and opens the file chosen
+// or typed as it shows by the file's own bytes; a name of no file is told.
+FLOW(FileDialogs, NamesOfOneByteLettersAreListedProposedAndOpened) {
+    flows::newProject(p);
+    const std::string folder = p.path("d\xE9p\xF4ts");
+    fs::create_directory(folder);
+    for (const char* name : {"caf\xE9.grp", "d\xE9p\xF4t.grp"}) fs::copy_file(p.path("NewFile.grp"), folder + "/" + name);
+    const auto project = [&] { return p.read([] { return INPUTFILENAME.trimmed(); }); };
+
+    // From the project's folder: the path typed as it shows.
+    p.fileDialogOnScreen("d\u00e9p\u00f4ts/d\u00e9p\u00f4t.grp");
+    p.menu({"File", "Open"});
+    EXPECT_EQ(project(), folder + "/d\xE9p\xF4t.grp");
+    EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + p.path("d\u00e9p\u00f4ts/d\u00e9p\u00f4t.grp") + "]");
+    // In their folder: the project's own name proposed, and Return on it.
+    p.fileDialogOnScreen();
+    p.menu({"File", "Open"});
+    EXPECT_EQ(project(), folder + "/d\xE9p\xF4t.grp");
+    p.fileDialogOnScreen("caf\u00e9.grp");
+    p.menu({"File", "Open"});
+    EXPECT_EQ(project(), folder + "/caf\xE9.grp");
+    EXPECT_TRUE(p.messages().empty()) << p.messages().front();
+    // A name of no file is told; the project shown stays.
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.fileDialogOnScreen("quai.grp");
+    p.menu({"File", "Open"});
+    EXPECT_EQ(project(), folder + "/caf\xE9.grp");
+    EXPECT_EQ(p.messages(), std::vector<std::string>{"Could not open file:\r\n" + folder + "/quai.grp\r\nNo such file or directory."});
+
+    const std::vector<flows::Program::ShownFileDialog> shown = p.fileDialogsShown();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].folder, fs::path(p.path("NewFile.grp")).parent_path().string());
+    EXPECT_EQ(shown[0].proposed, "NewFile.grp");
+    const auto& first = shown[0].listed;
+    const auto at = [&](const char* name) { return std::find(first.begin(), first.end(), name) - first.begin(); };
+    EXPECT_LT(at("d\u00e9p\u00f4ts"), at("NewFile.grp"));  // the folder first
+    EXPECT_LT(at("NewFile.grp"), static_cast<long>(first.size()));
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i].folder, p.path("d\u00e9p\u00f4ts"));
+        EXPECT_EQ(shown[i].listed, (std::vector<std::string>{"caf\u00e9.grp", "d\u00e9p\u00f4t.grp"}));
+    }
+    EXPECT_EQ(shown[1].proposed, "d\u00e9p\u00f4t.grp");
+    EXPECT_EQ(shown[3].proposed, "caf\u00e9.grp");
 }

@@ -38,6 +38,7 @@
 #include <thread>
 
 #include "app/ruderi.h"
+#include "platform/qt/qtfiledialog.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/eventloop.h"
@@ -141,8 +142,15 @@ public:
         return xdesktop::running() ? showOnDesktop(r, answer) : answer;
     }
     std::vector<Program::ShownBox> shownBoxes;
+    std::vector<std::string> onScreenTyping;  // the file dialogs to show for real, what is typed in each
+    std::vector<Program::ShownFileDialog> shownFileDialogs;
     plat::FileAnswer selectFile(const plat::FileRequest& r) override {
         statusAsked.push_back(shownStatus());
+        if (!onScreenTyping.empty()) {
+            const std::string typed = onScreenTyping.front();
+            onScreenTyping.erase(onScreenTyping.begin());
+            return fileDialogOnScreen(r, typed);
+        }
         return harness::answers().selectFile(r);
     }
     plat::ColourAnswer selectColour(const plat::ColourRequest& r) override { return harness::answers().selectColour(r); }
@@ -154,6 +162,7 @@ public:
 
 private:
     int showOnDesktop(const plat::MessageBoxRequest& r, int button);
+    plat::FileAnswer fileDialogOnScreen(const plat::FileRequest& r, const std::string& typed);
     // What the main window's status bar shows: its parts' texts, or the one text of its menu
     // prompts.
     static std::vector<std::string> shownStatus() {
@@ -224,6 +233,41 @@ int FlowAnswers::showOnDesktop(const plat::MessageBoxRequest& r, int button) {
     const int answer = plat::InteractiveAnswers().messageBox(r);
     --boxesInHand;
     return answer;
+}
+
+// The real file dialog: once it is shown, what it shows is noted, the name typed over and Return
+// pressed, as keys. Until it has closed the program counts as busy (boxesInHand).
+plat::FileAnswer FlowAnswers::fileDialogOnScreen(const plat::FileRequest& r, const std::string& typed) {
+    constexpr auto kGiven = 20s;
+    QTimer look, giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* d = dynamic_cast<plat::FileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->windowHandle() || !d->windowHandle()->isExposed()) return;
+        look.stop();
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        Program::ShownFileDialog shown{d->folderShown().toStdString(), {}, name->text().toStdString()};
+        for (const QString& n : d->listedNames()) shown.listed.push_back(n.toStdString());
+        shownFileDialogs.push_back(shown);
+        if (!typed.empty()) {
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            // A key a letter, non-ASCII ones too ("é" is Key_Eacute).
+            for (const QChar c : QString::fromStdString(typed))
+                QTest::sendKeyEvent(QTest::Click, name, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the file dialog \"" << r.title << "\" did not close on Return within " << kGiven.count() << " s";
+        look.stop();
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    look.start(5);
+    giveUp.start(kGiven);
+    ++boxesInHand;
+    const plat::FileAnswer a = plat::InteractiveAnswers().selectFile(r);
+    --boxesInHand;
+    return a;
 }
 
 // ---- finding what the engineer sees
@@ -1236,6 +1280,14 @@ std::vector<Program::ShownBox> Program::boxesShown() {
     return read([] { return flowAnswers.shownBoxes; });
 }
 
+void Program::fileDialogOnScreen(const std::string& typed) {
+    onGui([&] { flowAnswers.onScreenTyping.push_back(typed); });
+}
+
+std::vector<Program::ShownFileDialog> Program::fileDialogsShown() {
+    return read([] { return flowAnswers.shownFileDialogs; });
+}
+
 // ---- answers and the end
 
 plat::ScriptedAnswers& Program::answers() { return harness::answers(); }
@@ -1286,6 +1338,8 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
     relay();
     flowAnswers.finishing = false;
     flowAnswers.shownBoxes.clear();
+    flowAnswers.shownFileDialogs.clear();
+    flowAnswers.onScreenTyping.clear();
     flowAnswers.statusAsked.clear();
     plat::setAnswerSource(&flowAnswers);
     {

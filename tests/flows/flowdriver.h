@@ -177,6 +177,17 @@ public:
     // printers, floating menus), read back with asked(). Script an answer before the step that
     // asks.
     plat::ScriptedAnswers& answers();
+    // The next file dialog is the real one, not answered by the script: once it is on the screen,
+    // what it shows is noted (fileDialogsShown) and the engineer, as at the keyboard, types `typed`
+    // over its name (when not empty) and presses Return. The step that brought it up ends once the
+    // dialog has closed.
+    void fileDialogOnScreen(const std::string& typed = "");
+    struct ShownFileDialog {
+        std::string folder;               // the folder listed, as shown
+        std::vector<std::string> listed;  // the names listed, as shown, folders first
+        std::string proposed;             // the name field as shown
+    };
+    std::vector<ShownFileDialog> fileDialogsShown();
     // The texts of the message boxes asked so far, in order.
     std::vector<std::string> messages();
     // What the main window's status bar showed while each message box and file dialog asked so

@@ -1,7 +1,10 @@
 // What the engineer meets around the project commands: the model's texts before a project is
 // open, New with the start dialog's Open after it, the question Unlock asks, the view check mark
 // the "Analyze" dialog's OK leaves, and the older wizard's spacing grids.
+#include <QImage>
+
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +91,45 @@ FLOW(Commands, NewThenTheStartDialogsOpenProposesTheProjectLeft) {
     EXPECT_FALSE(p.dialogShown(IDD_START));
     EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + project + "]");
     EXPECT_TRUE(p.messages().empty());
+}
+
+// New, then Escape on the start dialog: the window stays empty. Nothing of the project left
+// answers the keys, clicks, drags and wheel of the engineer there, no menu of it opens, and no
+// toolkit error is written; the close box ends the program.
+FLOW(Commands, TheEmptyWindowAfterNewAnswersNothingOfTheProjectLeft) {
+    flows::newProject(p);
+    p.menu({"File", "New"});
+    ASSERT_TRUE(p.dialogShown(IDD_START));
+    p.key(flows::Escape);
+    ASSERT_FALSE(p.dialogShown(IDD_START));
+    const auto errorLines = [&] {
+        std::vector<std::string> errors;
+        std::istringstream lines(flows::fileBytes(p.path("debug")));
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("Error=") != std::string::npos) errors.push_back(line);
+        return errors;
+    };
+    const std::vector<std::string> before = errorLines();
+    const flows::Target window = flows::Target::windowClient(0);
+    const QImage empty = p.grab(window);
+    for (int key : {flows::Up, flows::Down, flows::Left, flows::Right, flows::PageUp, flows::PageDown}) p.key(key);
+    p.key(flows::Up, flows::Shift);
+    for (int button : {1, 2, 3}) p.click(window, 300, 200, button);
+    p.click(window, 400, 300, 1, flows::Control);
+    p.doubleClick(window, 500, 300);
+    p.drag(window, 300, 200, 500, 350);
+    p.drag(window, 300, 200, 200, 100, 3);
+    p.wheel(window, 400, 300, 120);
+    p.wheel(window, 400, 300, -120);
+
+    EXPECT_TRUE(p.answers().asked().empty()) << "a " << p.answers().asked().front().title << " was shown";
+    EXPECT_EQ(p.grab(window), empty);
+    EXPECT_EQ(p.windowTitle(), "Vellisont 2");
+    EXPECT_EQ(p.openWindows(), std::vector<int>{0});
+    EXPECT_EQ(errorLines(), before);
+    EXPECT_TRUE(before.empty()) << before.front();
+    p.closeMainWindow();
+    EXPECT_TRUE(p.ended());
 }
 
 // Unlock asks in its own words; Cancel keeps the lock and the results, OK drops them.

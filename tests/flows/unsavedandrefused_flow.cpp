@@ -135,11 +135,11 @@ FLOW_ARGS(RefusedOptions, RunAnalysisRefusesOptionsNoDialogTakes,
     EXPECT_EQ(p.read([] { return NSTEP; }), 50);
 }
 
-// File > Open of a name that is no file (typed, a broken link, a loop of links) does nothing and
-// says nothing; the project shown stays. A pipe, which the program refuses itself rather than
-// wait on it, is said to be one. So with the start dialog's "Open an existing project", which
-// stays up for another choice.
-FLOW(UnreadableNames, OpenOfANameOfNoFileDoesNothingAndOfAPipeIsRefused) {
+// File > Open of a name that is no file (typed, a broken link, a loop of links) opens nothing and
+// says why; the project shown stays. A pipe, which the program refuses itself rather than wait on
+// it, is said to be one. So with the start dialog's "Open an existing project", which comes back
+// for another choice.
+FLOW(UnreadableNames, OpenOfANameOfNoFileSaysWhyAndOfAPipeIsRefused) {
     flows::newProject(p);
     const std::string title = p.windowTitle();
     const std::string project = p.read([] { return INPUTFILENAME.trimmed(); });
@@ -148,21 +148,19 @@ FLOW(UnreadableNames, OpenOfANameOfNoFileDoesNothingAndOfAPipeIsRefused) {
     fs::create_symlink(p.path("loop1.grp"), p.path("loop2.grp"));
     ASSERT_EQ(::mkfifo(p.path("pipe.grp").c_str(), 0644), 0);
     const auto tryAll = [&](const std::function<void()>& open) {
-        for (const char* name : {"typo.grp", "broken.grp", "loop1.grp"}) {
+        const std::pair<const char*, const char*> names[] = {{"typo.grp", "No such file or directory."},
+                                                             {"broken.grp", "No such file or directory."},
+                                                             {"loop1.grp", "Too many levels of symbolic links."},
+                                                             {"pipe.grp", "It is not a file but a pipe, a device or a socket."}};
+        for (const auto& [name, why] : names) {
             SCOPED_TRACE(name);
             const std::size_t before = p.messages().size();
             p.answers().answerFile(p.path(name));
+            p.answers().answerMessageBox(plat::ButtonOk);
             open();
-            EXPECT_EQ(p.messages().size(), before);
+            ASSERT_EQ(p.messages().size(), before + 1);
+            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name) + "\r\n" + why);
         }
-        SCOPED_TRACE("pipe.grp");
-        const std::size_t before = p.messages().size();
-        p.answers().answerFile(p.path("pipe.grp"));
-        p.answers().answerMessageBox(plat::ButtonOk);
-        open();
-        ASSERT_EQ(p.messages().size(), before + 1);
-        EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path("pipe.grp") +
-                                           "\r\nIt is not a file but a pipe, a device or a socket.");
     };
     {
         SCOPED_TRACE("File > Open");

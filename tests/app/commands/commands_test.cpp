@@ -303,13 +303,14 @@ TEST_F(Commands, OpenChangesNothingUntilAProjectIsOpen) {
     writeProject("other.grp");
     std::ofstream("refused.grp") << "not a project";
     const std::string before = title();
-    // Cancelled; a typed name of no file, which opens nothing and says nothing; a file the reader
+    // Cancelled; a typed name of no file, which opens nothing and says why; a file the reader
     // refuses.
     harness::answers().cancelNext(Kind::File);
     command(40039);
     harness::answers().answerFile(here + "/typo.grp");
+    harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);
-    EXPECT_EQ(harness::answers().asked().back().kind, Kind::File);
+    EXPECT_EQ(harness::answers().asked().back().text, "Could not open file:\r\n" + here + "/typo.grp\r\nNo such file or directory.");
     harness::answers().answerFile(here + "/refused.grp");
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);

@@ -8,10 +8,10 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -21,10 +21,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs/answers.h"
 #include "platform/dialogs/dialogplace.h"
 #include "platform/drawing/printers.h"
+#include "platform/qt/qtfiledialog.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/cursor.h"
 #include "resources/resources.h"
@@ -36,31 +38,12 @@ namespace {
 template <class D>
 void whenShown(std::function<void(D&)> action) {
     QTimer::singleShot(10, [action] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+        if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget())) {
             action(*d);
             return;
         }
         whenShown<D>(action);
     });
-}
-
-// The enabled files the dialog's list shows once its folder has been read (a bounded number of
-// looks, not a time).
-void whenListed(QFileDialog& d, int looksLeft, std::function<void(const std::set<std::string>&)> done) {
-    auto* model = d.findChild<QFileSystemModel*>();
-    std::set<std::string> names;
-    if (model) {
-        const QModelIndex root = model->index(d.directory().absolutePath());
-        for (int i = 0; i < model->rowCount(root); ++i) {
-            const QModelIndex item = model->index(i, 0, root);
-            if (model->flags(item) & Qt::ItemIsEnabled) names.insert(model->fileName(item).toStdString());
-        }
-    }
-    if ((names.empty() || (model && model->canFetchMore(model->index(d.directory().absolutePath())))) && looksLeft > 0) {
-        QTimer::singleShot(10, &d, [&d, looksLeft, done] { whenListed(d, looksLeft - 1, done); });
-        return;
-    }
-    done(names);
 }
 
 TEST(SelectionDialogs, FilterPatternsMatchRegardlessOfCase) {
@@ -74,17 +57,64 @@ TEST(SelectionDialogs, FilterPatternsMatchRegardlessOfCase) {
     r.save = true;
     std::set<std::string> listed;
     std::string title;
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    whenShown<plat::FileDialog>([&](plat::FileDialog& d) {
         title = d.windowTitle().toStdString();
-        whenListed(d, 300, [&](const std::set<std::string>& names) {
-            listed = names;
-            d.reject();
-        });
+        for (const QString& name : d.listedNames()) listed.insert(name.toStdString());
+        d.reject();
     });
     const plat::FileAnswer a = plat::InteractiveAnswers().selectFile(r);
     EXPECT_FALSE(a.confirmed);
     EXPECT_EQ(title, r.title);
     EXPECT_EQ(listed, (std::set<std::string>{"ResultCopy.bmp", "plan.BMP"}));
+}
+
+// Names of one-byte letters, which the system's listing leaves out, are listed and proposed as
+// every window shows them; a name chosen or typed as shown is handed back as the file's own bytes.
+TEST(SelectionDialogs, NamesOfOneByteLettersAreListedAsShownAndHandedBackAsTheirBytes) {
+    const std::filesystem::path dir = std::filesystem::path(harness::testDirectory()) / "d\xE9p\xF4ts";
+    std::filesystem::create_directory(dir);
+    for (const char* name : {"caf\xE9.grp", "d\xE9p\xF4t.grp", "quai.grp", "caf\xE9.txt"}) std::ofstream(dir / name) << "x";
+    plat::FileRequest r;
+    r.title = "Input File for Pile Group Analysis";
+    r.filters = {{"Vellisont File", "*.grp"}};
+    r.name = (dir / "caf\xE9.grp").string();
+    struct Case {
+        const char* how;
+        std::function<void(plat::FileDialog&)> choose;
+        std::string chosen;
+    };
+    const std::vector<Case> cases = {
+        {"the name proposed", [](plat::FileDialog& d) { QMetaObject::invokeMethod(&d, "accept"); }, "caf\xE9.grp"},
+        {"typed as shown",
+         [](plat::FileDialog& d) {
+             d.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromUtf8("d\u00e9p\u00f4t.grp"));
+             QMetaObject::invokeMethod(&d, "accept");
+         },
+         "d\xE9p\xF4t.grp"},
+        {"double-clicked in the list",
+         [](plat::FileDialog& d) {
+             auto* list = d.findChild<QListWidget*>("listView");
+             Q_EMIT list->itemActivated(list->findItems(QString::fromUtf8("d\u00e9p\u00f4t.grp"), Qt::MatchExactly).value(0));
+         },
+         "d\xE9p\xF4t.grp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QString folder, proposed;
+        QStringList listed;
+        whenShown<plat::FileDialog>([&](plat::FileDialog& d) {
+            folder = d.folderShown();
+            listed = d.listedNames();
+            proposed = d.findChild<QLineEdit*>("fileNameEdit")->text();
+            c.choose(d);
+        });
+        const plat::FileAnswer a = plat::InteractiveAnswers().selectFile(r);
+        EXPECT_TRUE(folder.endsWith(QString::fromUtf8("/d\u00e9p\u00f4ts"))) << folder.toStdString();
+        EXPECT_EQ(listed, (QStringList{QString::fromUtf8("caf\u00e9.grp"), QString::fromUtf8("d\u00e9p\u00f4t.grp"), "quai.grp"}));
+        EXPECT_EQ(proposed, QString::fromUtf8("caf\u00e9.grp"));
+        ASSERT_TRUE(a.confirmed);
+        EXPECT_EQ(a.paths, std::vector<std::string>{(dir / c.chosen).string()});
+    }
 }
 
 // A description that names its patterns already is not followed by them a second time.
@@ -95,7 +125,7 @@ TEST(SelectionDialogs, EachFilterNamesItsPatternsOnce) {
                  {"Pictures (*.png)", "*.PNG;*.JPG"}};
     r.save = true;
     QStringList shown;
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    whenShown<plat::FileDialog>([&](plat::FileDialog& d) {
         shown = d.nameFilters();
         d.reject();
     });
@@ -114,7 +144,7 @@ TEST(SelectionDialogs, ANameTooLongForTheSystemIsSaidToBe) {
     r.save = true;
     bool shownWhenLong = false, saveGreyed = false, shownWhenShort = true;
     std::string said;
-    whenShown<QFileDialog>([&](QFileDialog& d) {
+    whenShown<plat::FileDialog>([&](plat::FileDialog& d) {
         auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
         auto* note = d.findChild<QLabel*>("nameTooLong");
         ASSERT_TRUE(edit && note);
