@@ -527,15 +527,16 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     writeProject("other.grp");
     command(40041);
     ASSERT_TRUE(startDialogShown());
-    // Cancelled, and a typed name of no file, which opens nothing and says nothing, as File > Open:
+    // Cancelled, and a typed name of no file, which opens nothing and says why, as File > Open:
     // the start dialog stays.
     harness::answers().cancelNext(Kind::File);
     button(1149);
     EXPECT_EQ(harness::answers().asked().back().title, "Load Input File for Analysis");
     harness::answers().answerFile(here + "/typo.grp");
+    harness::answers().answerMessageBox(plat::ButtonOk);
     button(1149);
     EXPECT_TRUE(startDialogShown());
-    EXPECT_EQ(harness::answers().asked().back().kind, Kind::File);
+    EXPECT_EQ(harness::answers().asked().back().text, "Could not open file:\r\n" + here + "/typo.grp\r\nNo such file or directory.");
     EXPECT_EQ(title(), "Vellisont 2");
     harness::answers().answerFile(here + "/other.grp");
     button(1149);
