@@ -1,7 +1,6 @@
 // FileDialog (platform/qt/qtfiledialog.h): the file dialog, listing its folders itself.
 #include "platform/qt/qtfiledialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
