@@ -516,7 +516,10 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
     const auto fill = [&](QWidget* w) {
         if (w) w->setGeometry(r);
     };
-    fill(d.label);
+    if (d.label) {
+        const int edge = hasSunkenEdge(d) ? kSunkenEdge : 0;
+        d.label->setGeometry(r.adjusted(edge, edge, -edge, -edge));
+    }
     fill(d.plain);
     fill(d.scroll);
     fill(d.tree);
@@ -681,6 +684,32 @@ bool paintProgressNow(ControlPrivate& d, QWidget* box, const QRect& area) {
     return true;
 }
 
+namespace {
+
+// A line darker than the dialog at the top and left, lighter at the bottom and right: the field
+// lies below the dialog's face, whatever colour it shows.
+void drawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal) {
+    if (r.width() < 2 * kSunkenEdge || r.height() < 2 * kSunkenEdge) return;
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(r.left(), r.bottom() - 1, r.left(), r.top());
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.bottom(), r.right(), r.top());
+}
+
+}  // namespace
+
+bool hasSunkenEdge(const ControlPrivate& d) {
+    return d.spec.sunken && (d.spec.kind == ControlKind::Label || d.spec.kind == ControlKind::Picture);
+}
+
+void paintSunkenEdge(const ControlPrivate& d, QWidget* box) {
+    if (!hasSunkenEdge(d)) return;
+    QPainter p(box);
+    drawSunkenEdge(p, box->rect(), box->palette());
+}
+
 void paintControl(ControlPrivate& d, QWidget* box) {
     QPainter p(box);
     const QRect r = box->rect();
@@ -728,6 +757,7 @@ void paintControl(ControlPrivate& d, QWidget* box) {
         case ControlKind::Picture: case ControlKind::Label:
             if (d.background >= 0) p.fillRect(r, qtColour(d.background));
             if (d.image || d.picture) p.drawImage(0, 0, shownImage(d));
+            if (hasSunkenEdge(d)) drawSunkenEdge(p, r, pal);
             break;
         case ControlKind::Grid: {
             // A grid that paints no image of its own (its record could not be built) shows an

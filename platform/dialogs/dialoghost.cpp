@@ -172,7 +172,11 @@ protected:
     }
     void paintEvent(QPaintEvent* e) override {
         if (!cd_) return;
-        if (cd_->drawing) return sendPaint(cd_, paintDrawingImage(*cd_->drawing, this, e));
+        if (cd_->drawing) {
+            const QRect needed = paintDrawingImage(*cd_->drawing, this, e);
+            paintSunkenEdge(*cd_, this);
+            return sendPaint(cd_, needed);
+        }
         paintControl(*cd_, this);
         send(paintRequest(e->rect()));
     }

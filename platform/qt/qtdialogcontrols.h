@@ -248,6 +248,12 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter);
 void layoutControl(ControlPrivate& d, QWidget* box);
 // Paints what the box itself draws (group boxes, frames, pictures, placeholders).
 void paintControl(ControlPrivate& d, QWidget* box);
+// A static control with a frame (sunken, client edge or border in its template) shows a sunken
+// edge kSunkenEdge pixels wide inside its box, over whatever the box shows (a drawing too); its
+// label's text stays inside it. Nothing else is painted.
+inline constexpr int kSunkenEdge = 1;
+bool hasSunkenEdge(const ControlPrivate& d);
+void paintSunkenEdge(const ControlPrivate& d, QWidget* box);
 // A progress bar's area painted straight into the window as the box's repaint paints it there,
 // the toolkit told of it as by that repaint; false where it must be repainted instead. The bar's
 // corner pixels, which show what lies under it whatever its position, are left as they are.

@@ -1,6 +1,7 @@
 // What the engineer sees: piles standing at one spot in the Pile Top Results plan still draw
-// their circle, the 3D view writes its file's path as it is, every character and word, and the
-// result grids show the colours their columns are given.
+// their circle, the 3D view writes its file's path as it is, every character and word, the
+// result grids show the colours their columns are given, and framed fields show their sunken
+// edge.
 #include <QImage>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/dialogs/dialoghost.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
@@ -52,6 +54,28 @@ CellLook cellLook(flows::Program& p, int dialog, int grid, int row, int column, 
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x) inked = inked || shown.pixel(x, y) == ink;
     return {shown.pixel(cell.right() - 4, cell.center().y()), inked};
+}
+
+// A field's pixels as the whole screen shows them.
+QImage fieldOnScreen(flows::Program& p, int dialog, int field) {
+    const QRect box = p.read([&] {
+        const plat::Control& c = *findDialogById(dialog)->field(field)->control;
+        const plat::Point top = c.mapToGlobal({0, 0});
+        const plat::Rect size = c.geometry();
+        return QRect(top.x, top.y, size.width, size.height);
+    });
+    return p.screen().copy(box);
+}
+
+// The colour of one line of a field, `depth` pixels in from its side, when the whole line (its
+// corners left out) has one colour; 0 when it has several.
+enum Side { Top, Left, Bottom, Right };
+QRgb edgeLine(const QImage& f, Side side, int depth) {
+    std::vector<QRgb> line;
+    const bool across = side == Top || side == Bottom;
+    const int at = side == Top || side == Left ? depth : (across ? f.height() : f.width()) - 1 - depth;
+    for (int k = 2; k < (across ? f.width() : f.height()) - 2; ++k) line.push_back(across ? f.pixel(k, at) : f.pixel(at, k));
+    return std::all_of(line.begin(), line.end(), [&](QRgb c) { return c == line.front(); }) ? line.front() : 0;
 }
 
 }  // namespace
@@ -133,4 +157,44 @@ FLOW(Looks, TheThreeDViewWritesItsFilesPathAsItIs) {
         narrowest = std::min(narrowest, gap), widest = std::max(widest, gap);
     }
     EXPECT_LE(widest, 2 * narrowest);
+}
+
+// A static field with a frame in its template shows a sunken edge, a line darker above and left
+// than below and right: the soil layer's colour swatch on its pale colour, a colour
+// swatch of the 3D display settings and the load cases' sign-convention picture, which the program
+// draws.
+FLOW(Looks, FramedFieldsShowASunkenEdge) {
+    constexpr int kSoilLayer = 120, kSwatch = 1020, kView3DSettings = 161, kPileSwatch = 1365;
+    constexpr int kLayerList = 1005, kLoadCases = 163, kSignPicture = 1087;
+    const struct {
+        std::vector<std::string> menu;
+        int dialog, field;
+    } framed[] = {
+        {{"Define", "Soil Layers and Properties"}, kSoilLayer, kSwatch},
+        {{"View", "Settings"}, kView3DSettings, kPileSwatch},
+        {{"Define", "Loading on Pile Cap"}, kLoadCases, kSignPicture},
+    };
+    flows::newProject(p);
+    for (const auto& f : framed) {
+        SCOPED_TRACE(f.menu.back());
+        p.menu(f.menu);
+        ASSERT_TRUE(p.dialogShown(f.dialog));
+        const QImage shown = fieldOnScreen(p, f.dialog, f.field);
+        const QRgb upper[] = {edgeLine(shown, Top, 0), edgeLine(shown, Left, 0)};
+        const QRgb lower[] = {edgeLine(shown, Bottom, 0), edgeLine(shown, Right, 0)};
+        EXPECT_NE(upper[0], 0u);
+        EXPECT_EQ(upper[0], upper[1]);
+        EXPECT_NE(lower[0], 0u);
+        EXPECT_EQ(lower[0], lower[1]);
+        EXPECT_GT(qGray(lower[0]), qGray(upper[0]) + 40);
+        p.closeDialog(f.dialog);
+    }
+    // Inside its edge the swatch shows the layer's colour.
+    p.menu(framed[0].menu);
+    p.clickItem(kSoilLayer, kLayerList, "1     New First Layer - Sand");
+    const QImage swatch = fieldOnScreen(p, kSoilLayer, kSwatch);
+    const int colour = p.read([] { return LAYERCOLOR(1); });
+    const QRgb layer = qRgb(colour % 256, colour / 256 % 256, colour / 65536);
+    EXPECT_EQ(swatch.pixel(1, swatch.height() / 2), layer);
+    EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() - 2), layer);
 }
