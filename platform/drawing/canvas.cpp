@@ -461,9 +461,16 @@ void Canvas::controlFace(const Rect& r, ControlFace face, std::string_view text,
             // outside the canvas's clip: its section and label are drawn within both.
             q.clipTo(box);
             style->drawControl(QStyle::CE_HeaderSection, &o, &*q);
-            QStyleOptionHeader label = o;
-            label.rect = style->subElementRect(QStyle::SE_HeaderLabel, &o);
-            if (label.rect.isValid()) style->drawControl(QStyle::CE_HeaderLabel, &label, &*q);
+            // The label is set as every other text of the canvas: the style's own routine, without
+            // smoothing, lets the space between two hinted glyphs shrink to a pixel.
+            const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &o);
+            if (!label.isValid() || t.isEmpty()) break;
+            const AliasedLine line(q->font(), deviceOf(*target_), t);
+            const QFontMetrics m(q->font(), deviceOf(*target_));
+            const int left = label.left() + ((state & FaceLeftText) ? 0 : (label.width() - line.width()) / 2);
+            q->translate(0, label.top() + (label.height() - m.height()) / 2 + m.ascent());
+            q->setPen(palette.color(QPalette::ButtonText));
+            line.draw(*q, left);
             break;
         }
     }

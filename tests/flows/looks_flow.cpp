@@ -1,7 +1,7 @@
 // What the engineer sees: piles standing at one spot in the Pile Top Results plan still draw
 // their circle, the 3D view writes its file's path as it is, every character and word, the
-// result grids show the colours their columns are given, and framed fields show their sunken
-// edge.
+// result grids show the colours their columns are given, framed fields show their sunken edge,
+// and grid headings keep the spaces between their words.
 #include <QImage>
 
 #include <algorithm>
@@ -197,4 +197,50 @@ FLOW(Looks, FramedFieldsShowASunkenEdge) {
     const QRgb layer = qRgb(colour % 256, colour / 256 % 256, colour / 65536);
     EXPECT_EQ(swatch.pixel(1, swatch.height() / 2), layer);
     EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() - 2), layer);
+}
+
+// The headings of the wizard's spacing table: the space between two words is as wide as the face
+// makes a space, and wider than any gap between two letters of a word, in every heading.
+FLOW(Looks, GridHeadingsKeepTheSpacesBetweenTheirWords) {
+    constexpr int kWizard = 186, kFirstSpacing = 1540, kSpacing = 187, kSpacingGrid = 1539;
+    flows::newProject(p);
+    p.menu({"Define", "Pile Length and Layout Wizard"});
+    ASSERT_TRUE(p.dialogShown(kWizard));
+    p.click(kWizard, kFirstSpacing);
+    ASSERT_TRUE(p.dialogShown(kSpacing));
+    const QImage shown = p.grab(flows::Target::dialogField(kSpacing, kSpacingGrid));
+    struct Heading {
+        std::string text;
+        QRect box;
+    };
+    const std::vector<Heading> headings = p.read([] {
+        const GridRecord& g = harness::dialogGrid(kSpacing, kSpacingGrid);
+        std::vector<Heading> out;
+        for (std::size_t c = 0; c < g.columns.size(); ++c)
+            out.push_back({g.columnHeader[c + 1].text,
+                           QRect(g.rowLabelWidth + gridColumnLeft(g, static_cast<int>(c)) + 3, 2,
+                                 g.columns[c].width - 6, g.headerHeight - 4)});
+        return out;
+    });
+    ASSERT_EQ(headings.size(), 3u);
+    for (const Heading& h : headings) {
+        SCOPED_TRACE(h.text);
+        // Runs of inked columns: a glyph each, or glyphs that touch.
+        std::vector<std::pair<int, int>> runs;
+        for (int x = h.box.left(); x <= h.box.right(); ++x) {
+            bool ink = false;
+            for (int y = h.box.top(); y <= h.box.bottom() && !ink; ++y) ink = qGray(shown.pixel(x, y)) < 80;
+            if (ink && (runs.empty() || runs.back().second != x - 1)) runs.push_back({x, x});
+            else if (ink) runs.back().second = x;
+        }
+        std::vector<int> gaps;
+        for (std::size_t k = 1; k < runs.size(); ++k) gaps.push_back(runs[k].first - runs[k - 1].second - 1);
+        const auto spaces = static_cast<std::size_t>(std::count(h.text.begin(), h.text.end(), ' '));
+        ASSERT_GT(gaps.size(), spaces);
+        std::sort(gaps.begin(), gaps.end(), std::greater<>());
+        for (std::size_t k = 0; k < spaces; ++k) {
+            EXPECT_GE(gaps[k], 3) << "space " << k + 1;
+            EXPECT_GT(gaps[k], gaps[spaces]) << "space " << k + 1;
+        }
+    }
 }
