@@ -82,10 +82,15 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     }
     if (noDisplay) {
         const QByteArray display = qgetenv("DISPLAY");
+        // A DISPLAY set to nothing is told as such: the engineer looks for an empty assignment,
+        // not for a missing one.
+        const QByteArray where = !qEnvironmentVariableIsSet("DISPLAY") ? QByteArray(" (DISPLAY is not set)")
+                                 : display.isEmpty()                   ? QByteArray(" (DISPLAY is set but empty)")
+                                                                       : " at DISPLAY=" + display;
         std::fprintf(stderr,
                      "Vellisont: no display found%s; run it on an X display: set DISPLAY to one (DISPLAY=:0), or "
                      "start it with xvfb-run -a.\n",
-                     display.isEmpty() ? " (DISPLAY is not set)" : (" at DISPLAY=" + display).constData());
+                     where.constData());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -1,5 +1,5 @@
 // The program started where there is no display (a shell without X, a session whose DISPLAY
-// was not passed on): it says so in one line, with how to give it one, and ends failing, without
+// was not passed on or was set to nothing): it says so in one line, with how to give it one, and ends failing, without
 // an abort.
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,9 +23,10 @@ struct Ending {
     std::string output;
 };
 
-// The program run with this environment's variables but the display's, and QT_QPA_PLATFORM set
-// when given; what it writes to its standard output and error, and how it ended.
-Ending runWithoutDisplay(const std::string& platform) {
+// The program run with this environment's variables but the display's, DISPLAY set to nothing
+// when asked, and QT_QPA_PLATFORM set when given; what it writes to its standard output and
+// error, and how it ended.
+Ending runWithoutDisplay(const std::string& platform, bool emptyDisplay) {
     std::vector<std::string> variables;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
@@ -34,6 +35,7 @@ Ending runWithoutDisplay(const std::string& platform) {
             continue;
         variables.push_back(v);
     }
+    if (emptyDisplay) variables.push_back("DISPLAY=");
     if (!platform.empty()) variables.push_back("QT_QPA_PLATFORM=" + platform);
     std::vector<char*> env;
     for (std::string& v : variables) env.push_back(v.data());
@@ -76,15 +78,21 @@ Ending runWithoutDisplay(const std::string& platform) {
 }  // namespace
 
 TEST(FlowNoDisplay, TheProgramSaysSoInOneLineAndEndsFailing) {
-    for (const std::string platform : {"", "xcb"}) {
-        SCOPED_TRACE("QT_QPA_PLATFORM=" + platform);
-        const Ending run = runWithoutDisplay(platform);
-        ASSERT_NE(run.status, -1) << "the program did not end within 60 s";
-        ASSERT_TRUE(WIFEXITED(run.status)) << "the program died of signal " << WTERMSIG(run.status) << ":\n"
-                                           << run.output;
-        EXPECT_NE(WEXITSTATUS(run.status), 0);
-        EXPECT_EQ(run.output,
-                  "Vellisont: no display found (DISPLAY is not set); run it on an X display: set DISPLAY to one "
-                  "(DISPLAY=:0), or start it with xvfb-run -a.\n");
-    }
+    // DISPLAY left out, and DISPLAY= (set to nothing), each told as it is.
+    const struct {
+        bool emptyDisplay;
+        const char* why;
+    } cases[] = {{false, "DISPLAY is not set"}, {true, "DISPLAY is set but empty"}};
+    for (const auto& c : cases)
+        for (const std::string platform : {"", "xcb"}) {
+            SCOPED_TRACE("QT_QPA_PLATFORM=" + platform + (c.emptyDisplay ? ", DISPLAY=" : ""));
+            const Ending run = runWithoutDisplay(platform, c.emptyDisplay);
+            ASSERT_NE(run.status, -1) << "the program did not end within 60 s";
+            ASSERT_TRUE(WIFEXITED(run.status)) << "the program died of signal " << WTERMSIG(run.status) << ":\n"
+                                               << run.output;
+            EXPECT_NE(WEXITSTATUS(run.status), 0);
+            EXPECT_EQ(run.output, std::string("Vellisont: no display found (") + c.why +
+                                      "); run it on an X display: set DISPLAY to one (DISPLAY=:0), or start it "
+                                      "with xvfb-run -a.\n");
+        }
 }
