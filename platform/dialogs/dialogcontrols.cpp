@@ -701,13 +701,8 @@ void drawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal) {
 }  // namespace
 
 bool hasSunkenEdge(const ControlPrivate& d) {
-    return d.spec.sunken && (d.spec.kind == ControlKind::Label || d.spec.kind == ControlKind::Picture);
-}
-
-void paintSunkenEdge(const ControlPrivate& d, QWidget* box) {
-    if (!hasSunkenEdge(d)) return;
-    QPainter p(box);
-    drawSunkenEdge(p, box->rect(), box->palette());
+    return d.spec.sunken && (d.spec.kind == ControlKind::Label || d.spec.kind == ControlKind::Picture) &&
+           !d.drawing && !d.takingFace;
 }
 
 void paintControl(ControlPrivate& d, QWidget* box) {

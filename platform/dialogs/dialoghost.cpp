@@ -172,11 +172,7 @@ protected:
     }
     void paintEvent(QPaintEvent* e) override {
         if (!cd_) return;
-        if (cd_->drawing) {
-            const QRect needed = paintDrawingImage(*cd_->drawing, this, e);
-            paintSunkenEdge(*cd_, this);
-            return sendPaint(cd_, needed);
-        }
+        if (cd_->drawing) return sendPaint(cd_, paintDrawingImage(*cd_->drawing, this, e));
         paintControl(*cd_, this);
         send(paintRequest(e->rect()));
     }

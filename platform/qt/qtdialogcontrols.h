@@ -225,6 +225,7 @@ struct ControlPrivate : Widget::Private {
     QPointer<UpDownArrows> arrows;
     QPointer<DialogKeyFilter> filter;
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
+    bool takingFace = false;  // the backing image is being made from what the box shows
     std::function<int(int)> charFilter;
     int textLimit = 0;  // characters the user may bring an edit to; 0 no limit
     std::vector<int> tabStops;  // pixels; one stop repeats
@@ -249,11 +250,11 @@ void layoutControl(ControlPrivate& d, QWidget* box);
 // Paints what the box itself draws (group boxes, frames, pictures, placeholders).
 void paintControl(ControlPrivate& d, QWidget* box);
 // A static control with a frame (sunken, client edge or border in its template) shows a sunken
-// edge kSunkenEdge pixels wide inside its box, over whatever the box shows (a drawing too); its
-// label's text stays inside it. Nothing else is painted.
+// edge kSunkenEdge pixels wide inside its box, its label's text inside the edge. A field the
+// toolkit draws on shows its picture whole: the picture has the whole box, rim included, and the
+// edge stays out of the image the toolkit is given.
 inline constexpr int kSunkenEdge = 1;
 bool hasSunkenEdge(const ControlPrivate& d);
-void paintSunkenEdge(const ControlPrivate& d, QWidget* box);
 // A progress bar's area painted straight into the window as the box's repaint paints it there,
 // the toolkit told of it as by that repaint; false where it must be repainted instead. The bar's
 // corner pixels, which show what lies under it whatever its position, are left as they are.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,24 +161,32 @@ FLOW(Looks, TheThreeDViewWritesItsFilesPathAsItIs) {
 }
 
 // A static field with a frame in its template shows a sunken edge, a line darker above and left
-// than below and right: the soil layer's colour swatch on its pale colour, a colour
-// swatch of the 3D display settings and the load cases' sign-convention picture, which the program
-// draws.
+// than below and right: the soil layer's colour swatch on its pale colour, a colour swatch of the
+// 3D display settings and the picture of the global and local axes.
 FLOW(Looks, FramedFieldsShowASunkenEdge) {
-    constexpr int kSoilLayer = 120, kSwatch = 1020, kView3DSettings = 161, kPileSwatch = 1365;
-    constexpr int kLayerList = 1005, kLoadCases = 163, kSignPicture = 1087;
+    constexpr int kSoilLayer = 120, kSwatch = 1020, kLayerList = 1005, kView3DSettings = 161, kPileSwatch = 1365;
+    constexpr int kInputTabs = 224, kTabs = 1555, kPilePage = 182, kPileEdit = 1519, kPilePosition = 184,
+                  kShowAxes = 1339, kAxes = 154, kAxesPicture = 1338;
     const struct {
-        std::vector<std::string> menu;
+        std::string name;
+        std::function<void(flows::Program&)> open;
         int dialog, field;
     } framed[] = {
-        {{"Define", "Soil Layers and Properties"}, kSoilLayer, kSwatch},
-        {{"View", "Settings"}, kView3DSettings, kPileSwatch},
-        {{"Define", "Loading on Pile Cap"}, kLoadCases, kSignPicture},
+        {"soil layer colour", [](flows::Program& q) { q.menu({"Define", "Soil Layers and Properties"}); }, kSoilLayer,
+         kSwatch},
+        {"pile colour", [](flows::Program& q) { q.menu({"View", "Settings"}); }, kView3DSettings, kPileSwatch},
+        {"axes picture",
+         [](flows::Program& q) {
+             q.clickItem(kInputTabs, kTabs, "Pile");
+             q.click(kPilePage, kPileEdit);
+             q.click(kPilePosition, kShowAxes);
+         },
+         kAxes, kAxesPicture},
     };
     flows::newProject(p);
     for (const auto& f : framed) {
-        SCOPED_TRACE(f.menu.back());
-        p.menu(f.menu);
+        SCOPED_TRACE(f.name);
+        f.open(p);
         ASSERT_TRUE(p.dialogShown(f.dialog));
         const QImage shown = fieldOnScreen(p, f.dialog, f.field);
         const QRgb upper[] = {edgeLine(shown, Top, 0), edgeLine(shown, Left, 0)};
@@ -187,16 +196,17 @@ FLOW(Looks, FramedFieldsShowASunkenEdge) {
         EXPECT_NE(lower[0], 0u);
         EXPECT_EQ(lower[0], lower[1]);
         EXPECT_GT(qGray(lower[0]), qGray(upper[0]) + 40);
+        if (f.field == kSwatch) {
+            // Inside its edge the swatch shows the layer's colour.
+            p.clickItem(kSoilLayer, kLayerList, "1     New First Layer - Sand");
+            const QImage swatch = fieldOnScreen(p, kSoilLayer, kSwatch);
+            const int colour = p.read([] { return LAYERCOLOR(1); });
+            const QRgb layer = qRgb(colour % 256, colour / 256 % 256, colour / 65536);
+            EXPECT_EQ(swatch.pixel(1, swatch.height() / 2), layer);
+            EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() - 2), layer);
+        }
         p.closeDialog(f.dialog);
     }
-    // Inside its edge the swatch shows the layer's colour.
-    p.menu(framed[0].menu);
-    p.clickItem(kSoilLayer, kLayerList, "1     New First Layer - Sand");
-    const QImage swatch = fieldOnScreen(p, kSoilLayer, kSwatch);
-    const int colour = p.read([] { return LAYERCOLOR(1); });
-    const QRgb layer = qRgb(colour % 256, colour / 256 % 256, colour / 65536);
-    EXPECT_EQ(swatch.pixel(1, swatch.height() / 2), layer);
-    EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() - 2), layer);
 }
 
 // The headings of the wizard's spacing table: the space between two words is as wide as the face
