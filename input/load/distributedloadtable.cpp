@@ -6,6 +6,7 @@
 
 #include "input/inputstate.h"
 #include "input/load/distributedloads.h"
+#include "input/load/distributedloadsmaygo.h"
 #include "input/load/drawdistributedloads.h"
 #include "input/load/loadids.h"
 #include "input/load/loadoptions.h"
@@ -259,9 +260,14 @@ bool SAVEDISTRIBUTEDLOADPARA() {
     // Without the page no choice can be read, and no choice is no manual table.
     if (!findDialogById(DistributedPage)) return true;
     if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
-        DEFAULTDISTRIBUTEDLOAD = 1;
-        resetDistributedLoads();
-        return true;
+        if (distributedLoadsMayGo("Choosing No Distributed Loads", "Choose No Distributed Loads?",
+                                  "Manual settings and the table", "Loads")) {
+            DEFAULTDISTRIBUTEDLOAD = 1;
+            resetDistributedLoads();
+            return true;
+        }
+        // Kept: the page shows Manual settings again, and the table is stored as it stands.
+        showDistributedOption(true);
     }
     WDialogLoad(DistributedTable);
     if (!readDistributedLoadRows(true, true)) return false;

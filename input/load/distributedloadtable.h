@@ -14,7 +14,8 @@ void DELETEDISTRIBUTEDLOADS();
 // different loads are refused, with a message naming them: nothing is sorted, and their node
 // keeps the loads it had.
 void UPDATEDISTRILOADS();
-// Stores the option of page 112: none resets the table; a manual table is read back sorted. False
+// Stores the option of page 112: none resets the table, asked first when a row shows a load (No
+// puts Manual settings back and stores the table); a manual table is read back sorted. False
 // when the table is refused as by Apply: nothing is stored.
 bool SAVEDISTRIBUTEDLOADPARA();
 // Sets the input step 43 and opens the "Loads" dialog on page 112, the table reset first when

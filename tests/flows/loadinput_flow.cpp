@@ -382,3 +382,53 @@ FLOW(LoadInput, ANewElementCountAsksBeforeTheTypedRowsGo) {
     EXPECT_EQ(p.messages().size(), 3u);
     EXPECT_EQ(p.read([] { return NE; }), 40);
 }
+
+// A row with a displacement and one with a shear, and "No Distributed Loads" then OK: the choice
+// resets the table, which would take them, so the engineer is asked first. No keeps Manual
+// settings and the rows as typed; Yes resets the table to one row at node 1 without loads; with
+// no load left to lose, the choice asks nothing.
+FLOW(LoadInput, NoDistributedLoadsAsksBeforeTheTypedRowsGo) {
+    constexpr int kDisplacementColumn = 5;
+    const std::string question =
+        "Choosing No Distributed Loads resets the distributed load table to one row at node 1 without loads: the "
+        "loads typed into its rows are lost.\n\nChoose No Distributed Loads? No keeps Manual settings and the table.";
+    flows::newProject(p);
+    flows::openDistributedLoadTable(p);
+    p.typeCell(DistributedTable, DistributedGrid, 1, kDisplacementColumn, "3");
+    p.click(DistributedTable, AddLoad);
+    p.typeCell(DistributedTable, DistributedGrid, 2, kShearColumn, "6");
+    p.click(DistributedTable, ApplyLoads);
+    p.closeDialog(DistributedTable);
+    ASSERT_TRUE(p.messages().empty());
+
+    p.click(DistributedPage, NoDistributedRadio);
+    p.answers().answerMessageBox(plat::ButtonNo);
+    p.click(DistributedPage, OkDistributed);
+    ASSERT_EQ(p.messages(), std::vector<std::string>{question});
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.read([] { return DEFAULTDISTRIBUTEDLOAD; }), 0);
+    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 2);
+    EXPECT_EQ(p.read([] { return DISTRIDISPARRAY(1); }), 3.0);
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(2); }), 6.0);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    EXPECT_EQ(p.fieldText(DistributedPage, ManualDistributedRadio), "1");
+
+    p.click(DistributedPage, NoDistributedRadio);
+    p.answers().answerMessageBox(plat::ButtonYes);
+    p.click(DistributedPage, OkDistributed);
+    ASSERT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(p.messages().back(), question);
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.read([] { return DEFAULTDISTRIBUTEDLOAD; }), 1);
+    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 1);
+    EXPECT_TRUE(p.read([] { return DISTRIDISPARRAY(1) == 0 && DISTRIHORLOADARRAY(2) == 0; }));
+
+    // Nothing left to lose: no question.
+    flows::openDistributedLoadTable(p);
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, NoDistributedRadio);
+    p.click(DistributedPage, OkDistributed);
+    EXPECT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(p.read([] { return DEFAULTDISTRIBUTEDLOAD; }), 1);
+}
