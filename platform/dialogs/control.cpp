@@ -396,7 +396,7 @@ Rect Control::itemRect(int index) const {
 
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
-void Control::setTextLimit(int characters) { cp(*this).textLimit = std::max(0, characters); }
+void Control::setTextLimit(int bytes) { cp(*this).textLimit = std::max(0, bytes); }
 
 void Control::setTabStops(const std::vector<int>& pixels) {
     ControlPrivate& d = cp(*this);

@@ -219,12 +219,34 @@ void watchInput(ControlPrivate& d, QWidget* w, DialogKeyFilter* filter) {
     if (filter) filter->watch(w, &d);
 }
 
-// How many characters a user edit that brought the text to `length` put beyond the field's limit
-// (a text the program made longer may stay so, but not grow).
-int beyondLimit(const ControlPrivate& d, qsizetype length) {
-    if (d.textLimit <= 0) return 0;
-    const qsizetype allowed = std::max<qsizetype>(d.textLimit, qtText(d.text).size());
-    return static_cast<int>(std::max<qsizetype>(0, length - allowed));
+// A field's limit counts the bytes of its text in the form the program keeps it (one-byte
+// letters or UTF-8, as the text it was given), which is what the model and the files store: a
+// text within the limit is kept whole there. A text the program made longer may stay so, but not
+// grow.
+bool beyondLimit(const ControlPrivate& d, const QString& text) {
+    if (d.textLimit <= 0) return false;
+    const std::size_t allowed = std::max<std::size_t>(static_cast<std::size_t>(d.textLimit), d.text.size());
+    return editedProgramText(text, d.oneByteLetters).size() > allowed;
+}
+
+// Takes the fewest whole characters out of `text` before position `at` that bring it within the
+// field's limit (all of them when even that is not enough), and moves `at` back over them; how
+// many characters it took. Taking more never lengthens the text, so the count is searched.
+int dropBeyondLimit(const ControlPrivate& d, QString& text, int& at) {
+    if (!beyondLimit(d, text)) return 0;
+    const auto without = [&](int units) { return QString(text).remove(at - units, units); };
+    int lo = 1, hi = at;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (beyondLimit(d, without(mid))) lo = mid + 1;
+        else hi = mid;
+    }
+    int units = std::min(lo, at);
+    if (units < at && text[at - units].isLowSurrogate()) ++units;  // the whole letter
+    const int dropped = static_cast<int>(QStringView(text).mid(at - units, units).toUcs4().size());
+    text.remove(at - units, units);
+    at -= units;
+    return dropped;
 }
 
 // A user edit of a one-line edit (`edited` as the user left it, `text` as the field takes it)
@@ -232,12 +254,8 @@ int beyondLimit(const ControlPrivate& d, qsizetype length) {
 // as fits. The field hears the text kept, and in the Edited event's delta how many characters
 // were dropped.
 void keepEdit(ControlPrivate& p, QLineEdit* line, const QString& edited, QString text) {
-    int at = line ? line->cursorPosition() : 0;
-    const int over = beyondLimit(p, text.size());
-    if (over > 0) {
-        at = std::max(0, at - over);
-        text.remove(at, over);
-    }
+    int at = line ? line->cursorPosition() : static_cast<int>(text.size());
+    const int over = dropBeyondLimit(p, text, at);
     if (text != edited && line) {
         line->setText(text);
         line->setCursorPosition(at);
@@ -371,11 +389,15 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             if (!s.horizontalScroll) d.plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
                 if (!p->plain) return;
-                const int over = beyondLimit(*p, p->plain->toPlainText().size());
+                QString text = p->plain->toPlainText();
+                QTextCursor c = p->plain->textCursor();
+                int at = c.position();
+                const int end = at;
+                const int over = dropBeyondLimit(*p, text, at);
                 if (over > 0) {
-                    QTextCursor c = p->plain->textCursor();
                     c.clearSelection();
-                    c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, over);
+                    c.setPosition(at);
+                    c.setPosition(end, QTextCursor::KeepAnchor);
                     const QSignalBlocker quiet(p->plain);
                     c.removeSelectedText();
                     p->plain->setTextCursor(c);

@@ -183,9 +183,10 @@ public:
     // Edits: asked for every character typed (a Unicode code point, no Ctrl or Alt held);
     // answers the character to type in its place, 0 to drop it.
     void setCharFilter(std::function<int(int ch)> filter);
-    // Edits: the most characters the user may bring the text to (0 no limit); a paste keeps
-    // only what fits. Text the program sets is not cut.
-    void setTextLimit(int characters);
+    // Edits: the most bytes the user may bring the text to, counted in the form the program
+    // keeps it (one-byte letters or UTF-8, as the text set), 0 no limit; a paste keeps only the
+    // whole letters that fit. Text the program sets is not cut.
+    void setTextLimit(int bytes);
     // Multi-line edits and list boxes: where a tab in a text goes on, in pixels from the
     // text's left edge; one stop repeats every so many pixels.
     void setTabStops(const std::vector<int>& pixels);

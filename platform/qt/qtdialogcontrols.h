@@ -227,7 +227,7 @@ struct ControlPrivate : Widget::Private {
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
     bool takingFace = false;  // the backing image is being made from what the box shows
     std::function<int(int)> charFilter;
-    int textLimit = 0;  // characters the user may bring an edit to; 0 no limit
+    int textLimit = 0;  // bytes of the kept text (one-byte letters or UTF-8) an edit may bring it to; 0 no limit
     std::vector<int> tabStops;  // pixels; one stop repeats
     // Grids: the scroll bars, the positions the grid gave them, and the hosted editor.
     QPointer<QScrollBar> bars[2];  // vertical, horizontal

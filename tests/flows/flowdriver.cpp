@@ -755,9 +755,14 @@ void Program::type(int dialog, int field, const std::string& text, bool replace)
 }
 
 void Program::typeText(const std::string& text) {
-    for (const QChar c : QString::fromStdString(text)) {
+    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
         post(*this, [c] {
-            if (QWindow* w = keyWindow()) QTest::keyClick(w, c.toLatin1());
+            QWindow* w = keyWindow();
+            if (!w) return;
+            // A letter beyond ASCII comes as a keyboard layout gives it: a key of no name of its
+            // own, with the letter as its text.
+            if (c < 0x80) QTest::keyClick(w, static_cast<char>(c));
+            else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
         });
     }
 }

@@ -13,6 +13,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/dialogs/view/yydialogcolour.h"
@@ -193,13 +194,25 @@ TEST_F(DialogView, APasteKeepsWithinTheFieldsTextLimit) {
         plat::hideBalloon();
         key(id, 'V', ControlModifier);
         EXPECT_EQ(f.text, "abc12") << id;
-        EXPECT_EQ(plat::balloonText(), "The field takes at most 5 characters") << id;
+        EXPECT_EQ(plat::balloonText(), textLimitText(f)) << id;
         // A text the program put beyond the limit stays whole, and takes no more.
         f.text = "abcdefg";
         f.selectionStart = f.selectionEnd = 7;
         mirrorField(*d, f);
         key(id, 'V', ControlModifier);
         EXPECT_EQ(f.text, "abcdefg") << id;
+    }
+    // The limit counts the bytes the text is kept in: after "abc", "\u00e9" (two) fits and
+    // "\u20ac" (three) does not; no letter is cut.
+    plat::clipboardPutText("\u00e9\u20ac");
+    for (int id : {10, 11, 31, 32}) {
+        Field& f = field(id);
+        f.text = "abc";
+        f.selectionStart = f.selectionEnd = 3;
+        mirrorField(*d, f);
+        focus(id);
+        key(id, 'V', ControlModifier);
+        EXPECT_EQ(f.text, "abc\u00e9") << id;
     }
     // A paste that fits says nothing.
     plat::clipboardPutText("45");
@@ -228,7 +241,7 @@ TEST_F(DialogView, TypingStopsAtTheFieldsTextLimitAndSaysSo) {
         EXPECT_EQ(plat::balloonText(), "") << id;
         key(id, 'E');
         EXPECT_EQ(f.text, "abcd") << id;
-        EXPECT_EQ(plat::balloonText(), "The field takes at most 4 characters") << id;
+        EXPECT_EQ(plat::balloonText(), textLimitText(f)) << id;
         // A character that replaces a selection finds room.
         key(id, Home, ShiftModifier);
         key(id, 'F');
