@@ -273,9 +273,10 @@ FLOW(FieldsGrids, ACommaIsRefusedAndStaysInView) {
     EXPECT_EQ(p.toolTipText(), "");
 }
 
-// A field that keeps the user for a number out of its range tells it by the warning beep alone,
-// with its text selected; a number in range lets the focus go.
-FLOW(FieldsGrids, AFieldThatKeepsTheUserBeeps) {
+// A field that keeps the user for a number out of its range tells it by the warning beep and says
+// why at the field and in the status bar, with its text selected; a number in range lets the
+// focus go, and the words go with it.
+FLOW(FieldsGrids, AFieldThatKeepsTheUserBeepsAndSaysWhy) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     p.type(kAnalysisOptions, kElements, "10");
@@ -283,11 +284,12 @@ FLOW(FieldsGrids, AFieldThatKeepsTheUserBeeps) {
     p.key(flows::Tab);
     EXPECT_TRUE(p.fieldHasFocus(kAnalysisOptions, kElements));
     EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
-    EXPECT_EQ(p.toolTipText(), "");
-    EXPECT_EQ(p.statusTexts().at(0), "");
+    EXPECT_EQ(p.toolTipText(), "Enter a number from 25 to 100");
+    EXPECT_EQ(p.statusTexts().at(0), "Enter a number from 25 to 100");
     p.typeText("50");
     p.key(flows::Tab);
     EXPECT_FALSE(p.fieldHasFocus(kAnalysisOptions, kElements));
+    EXPECT_EQ(p.toolTipText(), "");
     EXPECT_EQ(p.statusTexts().at(0), "");
 }
 

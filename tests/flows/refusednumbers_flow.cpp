@@ -1,5 +1,6 @@
 // No number changes without a word: a character a number field does not take stays in view and
-// keeps the old number, the message's example a number the field takes; Escape, the close box and
+// keeps the old number, the message's example the engineer's own number written as the field
+// takes it, or else a number the field takes; Escape, the close box and
 // every button store what OK stores, and say what they refuse, until the next dialog opens; OK
 // with nothing edited changes nothing; the refusal is seen after the click that caused it, and
 // goes when its field is left for good.
@@ -66,7 +67,7 @@ void paste(Program& p, const std::string& text) {
 
 }  // namespace
 
-// "0,5" typed stays "0,5": the field says why, refuses to be left, and OK keeps the old number
+// "0,5" typed stays "0,5": the field refuses to be left and says why, and OK keeps the old number
 // and says so. The same in a load cell, whose table does not take it at all.
 TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
     germanFlow([](Program& p) {
@@ -84,11 +85,12 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         EXPECT_EQ(p.toolTipText(), "");  // the beep alone tells the refused character
         p.key(flows::Tab);
         EXPECT_TRUE(p.fieldHasFocus(kOptions, kMaxDisplacement));
-        EXPECT_EQ(p.toolTipText(), "");
+        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 0.5");
+        EXPECT_EQ(statusText(p), "Use a point for decimals: 0.5");
         p.click(kOptions, kOptionsOk);
         EXPECT_FALSE(p.dialogShown(kOptions));
         EXPECT_EQ(maxDisplacement(p), before);
-        EXPECT_EQ(statusText(p).rfind("0,5 not stored (Use a point for decimals: 4.5); kept ", 0), 0u)
+        EXPECT_EQ(statusText(p).rfind("0,5 not stored (Use a point for decimals: 0.5); kept ", 0), 0u)
             << statusText(p);
 
         p.menu({"Define", "Loading on Pile Cap"});
@@ -105,16 +107,16 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
     });
 }
 
-// A cell that keeps the user says why, at the cell and in the status bar, in a field's words: Tab,
-// a click on another cell and OK each keep the user at "7,5" and say it; Escape lets the user go
-// and says what it did not store. A number the cell takes lets the user go, and the words go
-// with it.
+// A cell that keeps the user says why, at the cell and in the status bar, in a field's words with
+// the engineer's own number: Tab, a click on another cell and OK each keep the user at "12,25"
+// and say it; Escape lets the user go and says what it did not store. A number the cell takes
+// lets the user go, and the words go with it.
 FLOW(RefusedNumbers, ACellThatKeepsTheUserSaysWhy) {
     newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, kFyColumn);
-    p.typeText("7,5");
-    const std::string why = "Use a point for decimals: 7.5";
+    p.typeText("12,25");
+    const std::string why = "Use a point for decimals: 12.25";
     const std::pair<const char*, std::function<void()>> leaves[] = {
         {"Tab", [&] { p.key(flows::Tab); }},
         {"another cell", [&] { p.clickCell(kLoadCases, kCaseGrid, 1, kFyColumn + 1); }},
@@ -123,14 +125,14 @@ FLOW(RefusedNumbers, ACellThatKeepsTheUserSaysWhy) {
     for (const auto& [name, leave] : leaves) {
         leave();
         EXPECT_TRUE(p.dialogShown(kLoadCases)) << name;
-        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, kFyColumn), "7,5") << name;
+        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, kFyColumn), "12,25") << name;
         EXPECT_EQ(p.toolTipText(), why) << name;
         EXPECT_EQ(statusText(p), why) << name;
     }
     p.key(flows::Escape);
     EXPECT_FALSE(p.dialogShown(kLoadCases));
     EXPECT_EQ(p.read([] { return FY(1); }), 0.0);
-    EXPECT_EQ(statusText(p).rfind("7,5 not stored (" + why + ")", 0), 0u) << statusText(p);
+    EXPECT_EQ(statusText(p).rfind("12,25 not stored (" + why + ")", 0), 0u) << statusText(p);
 
     p.menu({"Define", "Loading on Pile Cap"});
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, kFyColumn);
@@ -141,6 +143,36 @@ FLOW(RefusedNumbers, ACellThatKeepsTheUserSaysWhy) {
     p.click(kLoadCases, kCaseOk);
     EXPECT_FALSE(p.dialogShown(kLoadCases));
     EXPECT_EQ(p.read([] { return FY(1); }), 7.5);
+}
+
+// A field that keeps the user says why as a cell does, at the field and in the status bar, with
+// the engineer's own number: Tab and a click on another field each keep the user at "1,25" and
+// say it. A number the field takes lets the user go, and the words go with it.
+FLOW(RefusedNumbers, AFieldThatKeepsTheUserSaysWhy) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    p.type(kOptions, kMaxDisplacement, "1,25");
+    const std::string why = "Use a point for decimals: 1.25";
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Tab", [&] { p.key(flows::Tab); }},
+        {"another field", [&] { p.click(kOptions, kElements); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        leave();
+        EXPECT_TRUE(p.fieldHasFocus(kOptions, kMaxDisplacement)) << name;
+        EXPECT_EQ(p.fieldText(kOptions, kMaxDisplacement), "1,25") << name;
+        EXPECT_EQ(p.toolTipText(), why) << name;
+        EXPECT_EQ(statusText(p), why) << name;
+    }
+    p.key('A', flows::Control);
+    p.typeText("1.25");
+    p.key(flows::Tab);
+    EXPECT_FALSE(p.fieldHasFocus(kOptions, kMaxDisplacement));
+    EXPECT_EQ(p.toolTipText(), "");
+    EXPECT_EQ(statusText(p), "");
+    p.click(kOptions, kOptionsOk);
+    EXPECT_FALSE(p.dialogShown(kOptions));
+    EXPECT_EQ(maxDisplacement(p), 1.25);
 }
 
 // An integer field takes no decimal point either: "2.5" elements would otherwise be 25 or 2.
@@ -169,7 +201,7 @@ FLOW(RefusedNumbers, EscapeAndTheCloseBoxStoreOnlyWhatOkStores) {
     };
     const Case cases[] = {
         {kMaxDisplacement, "1E999", false, true, false, "1E999 not stored (Enter a number "},
-        {kMaxDisplacement, "1,500", true, false, true, "1,500 not stored (Use a point for decimals: 4.5)"},
+        {kMaxDisplacement, "1,500", true, false, true, "1,500 not stored (Use a point for decimals: 1.500)"},
         {kElements, "10", false, false, true, "10 not stored (Enter a number from 25 to 100); kept 50"},
         {kElements, "10", false, true, false, "10 not stored (Enter a number from 25 to 100); kept 50"},
     };
@@ -228,8 +260,9 @@ FLOW(RefusedNumbers, SoilLayerOkWithNothingEditedChangesNothing) {
     EXPECT_EQ(messageBoxesShown(), asked);
 }
 
-// A refused value stops a click on a tab with the warning beep alone. A button that leaves the
-// value unstored says so in the status bar, and the note goes when the next project comes.
+// A refused value stops a click on a tab with the warning beep, and says why at the field and in
+// the status bar. A button that leaves the value unstored says so in the status bar, and the
+// note goes when the next project comes.
 FLOW(RefusedNumbers, ARefusedValueStopsATabClickAndWhatOkLeavesUnstoredIsSaid) {
     newProject(p);
     p.menu({"Define", "Soil Layers and Properties"});
@@ -241,8 +274,8 @@ FLOW(RefusedNumbers, ARefusedValueStopsATabClickAndWhatOkLeavesUnstoredIsSaid) {
     EXPECT_TRUE(p.dialogShown(kSoilBasic));
     EXPECT_TRUE(p.fieldHasFocus(kSoilBasic, kThickness));
     EXPECT_EQ(p.read([] { return beepRecord().lastKind; }), 2);
-    EXPECT_EQ(p.toolTipText(), "");
-    EXPECT_EQ(statusText(p), "");
+    EXPECT_EQ(p.toolTipText(), "Enter a number from 0.1 to 300");
+    EXPECT_EQ(statusText(p), "Enter a number from 0.1 to 300");
 
     p.click(kSoil, kSoilOk);
     EXPECT_FALSE(p.dialogShown(kSoil));
@@ -253,7 +286,8 @@ FLOW(RefusedNumbers, ARefusedValueStopsATabClickAndWhatOkLeavesUnstoredIsSaid) {
 }
 
 // The example a note of what was not stored gives is a number the field takes, whatever its
-// range: typed as it stands, the field takes it.
+// range: typed as it stands, the field takes it. A decimal mark the field does not take is
+// told with the engineer's own number written as the field takes it.
 FLOW(RefusedNumbers, EveryExampleIsANumberTheFieldTakes) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
@@ -271,13 +305,15 @@ FLOW(RefusedNumbers, EveryExampleIsANumberTheFieldTakes) {
         // The tolerance, 1E-08 to 2E-04: neither 7.5 nor 1.5E3.
         {kTolerance, "1x", "Enter a number: 2E-04 or 2D-04", "2D-04", 'x'},
         // The head displacement, 0.001 to 5: a number with decimals within the range.
-        {kMaxDisplacement, "0,5", "Use a point for decimals: 4.5", "4.5", ','},
+        {kMaxDisplacement, "0,5", "Use a point for decimals: 0.5", "0.5", ','},
         {kMaxDisplacement, "x", "Enter a number: 4.5, 4.5E0 or 4.5D0", "4.5E0", 'x'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         p.type(kOptions, c.field, c.typed);
-        EXPECT_EQ(p.read([&] { return refusedCharacterText(*findDialogById(kOptions)->field(c.field), c.refused); }),
+        EXPECT_EQ(p.read([&] {
+                      return refusedCharacterText(*findDialogById(kOptions)->field(c.field), c.refused, c.typed);
+                  }),
                   c.said);
         p.type(kOptions, c.field, c.example);
         p.key(flows::Tab);

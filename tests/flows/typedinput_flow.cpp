@@ -363,7 +363,7 @@ FLOW(TypedInput, ANoteOfWhatWasNotStoredShowsWholeAndGoesWhenItIsNoLongerTrue) {
         p.click(kSoil, kApply);
         EXPECT_TRUE(p.dialogShown(kSoil));
         const std::string said = note();
-        EXPECT_EQ(said.rfind("0,5 not stored (Use a point for decimals: 7.5); kept ", 0), 0u) << said;
+        EXPECT_EQ(said.rfind("0,5 not stored (Use a point for decimals: 0.5); kept ", 0), 0u) << said;
         EXPECT_TRUE(showsWhole(said)) << said;
         if (closed) {
             p.closeDialog(kSoil);

@@ -151,7 +151,8 @@ TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
     field(10).text = "12345678901";
     field(10).selectionStart = field(10).selectionEnd = 11;
     numericFieldChar(field(10), '2');
-    EXPECT_EQ(plat::balloonText(), "The field takes at most 11 characters");
+    EXPECT_EQ(plat::balloonText(), textLimitText(field(10)));
+    EXPECT_EQ(textLimitText(field(10)).rfind("The field takes at most 11 bytes: ", 0), 0u);
     plat::hideBalloon();
     vl::setDecimalCharacter(true, ',');
     numericFieldChar(field(12), '.');
@@ -171,11 +172,12 @@ TEST_F(NumericFields, ARefusedCharacterOnlyBeeps) {
     EXPECT_EQ(plat::balloonText(), "");
 }
 
-// A refused leave is told by the beep alone: the field keeps the focus and its text, and no
-// word is shown. What a button leaves unstored is told from the field's range, or its type's
-// limits without one; a comma is never read as a decimal point, a number beyond the field's
-// type is no number for it, and a text that makes no number says so first.
-TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTakes) {
+// A refused leave beeps and says why at the field: the field keeps the focus and its text. What
+// it says is told from the field's range, or its type's limits without one; a comma is never
+// read as a decimal point (the example is the typed number with a point, where that reads), a
+// number beyond the field's type is no number for it, and a text that makes no number says so
+// first.
+TEST_F(NumericFields, ARefusedLeaveSaysWhyAndAnUnstoredValueSaysWhatTheFieldTakes) {
     WDialogRangeInteger(11, 25, 100);
     WDialogRangeReal(13, 0.01f);
     WDialogRangeDouble(15, 1.0e-8, 2.0e-4);
@@ -186,7 +188,10 @@ TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTa
         {15, "1", "Enter a number from 1E-08 to 2E-04"},
         {14, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
         {12, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
-        {12, "7,5", "Use a point for decimals: 7.5"},
+        {12, "12,25", "Use a point for decimals: 12.25"},
+        {14, " -0,5 ", "Use a point for decimals: -0.5"},
+        {12, "1,2,3", "Use a point for decimals: 7.5"},
+        {11, "30,5", "Enter a whole number: 25"},
         // Characters of numbers that make none: that first, then the range.
         {14, "1.2.3", "Not a number: enter a number from -1.7E308 to 1.7E308"},
         {11, "30-40", "Not a number: enter a number from 25 to 100"},
@@ -198,7 +203,7 @@ TEST_F(NumericFields, ARefusedLeaveOnlyBeepsAndAnUnstoredValueSaysWhatTheFieldTa
         typed(c.field, c.text);
         EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), FocusGoes::InProgram, 0), 1) << c.text;
         EXPECT_EQ(beepRecord().lastKind, 2) << c.text;
-        EXPECT_EQ(plat::balloonText(), "") << c.text;
+        EXPECT_EQ(plat::balloonText(), c.said) << c.text;
         EXPECT_EQ(field(c.field).text, c.text);
         EXPECT_EQ(refusedValueText(field(c.field), c.text), c.said) << c.text;
     }

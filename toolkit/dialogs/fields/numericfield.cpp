@@ -254,6 +254,9 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, FocusGoes goes, int f
         f.selectionEnd = static_cast<int>(f.text.size());
         if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);
         f.modified = true;
+        // Kept in the field, the user is told why at once: the beep alone leaves the user
+        // guessing (and is lost on a desktop without sound).
+        if (toOther) tellRefusedValue(d.record.dialogId, f, refusedValueText(f, f.text));
         s.checking = false;
         return 1;
     }

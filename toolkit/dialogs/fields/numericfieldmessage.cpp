@@ -121,6 +121,15 @@ bool readsWithinType(const Field& f, std::string_view text, double& value) {
 
 bool fractionInIntegerField(const Field& f, double v) { return integerClass(f.cls) && v != std::trunc(v); }
 
+// The engineer's own number written with the field's decimal character ("12,25" gives "12.25"),
+// where it then reads as a number of the field's type; else the example given.
+std::string ownDecimals(const Field& f, std::string_view typed, const std::string& example) {
+    std::string own(vl::stripped(typed));
+    std::replace_if(own.begin(), own.end(), [](char c) { return c == '.' || c == ','; }, pointCharacter());
+    double v = 0;
+    return !own.empty() && readsWithinType(f, own, v) ? own : example;
+}
+
 }  // namespace
 
 int numericClassChar(FieldClass cls, int ch) {
@@ -140,10 +149,11 @@ bool numericFieldReads(const Field& f, std::string_view text, double& value) {
 }
 
 std::string textLimitText(const Field& f) {
-    return "The field takes at most " + std::to_string(f.record.textLimit) + " characters";
+    return "The field takes at most " + std::to_string(f.record.textLimit) +
+           " bytes: one for each letter A to Z, digit or plain sign, up to four for another letter (\u00e9, \u20ac)";
 }
 
-std::string refusedCharacterText(const Field& f, int ch) {
+std::string refusedCharacterText(const Field& f, int ch, std::string_view typed) {
     const char point = pointCharacter();
     const bool decimalMark = ch == '.' || ch == ',';
     if (integerClass(f.cls)) {
@@ -155,7 +165,8 @@ std::string refusedCharacterText(const Field& f, int ch) {
     }
     const double real = exampleNumber(f, 7.5);
     const std::string example = numberText(f.cls, real);
-    if (decimalMark) return std::string("Use a ") + (point == ',' ? "comma" : "point") + " for decimals: " + example;
+    if (decimalMark)
+        return std::string("Use a ") + (point == ',' ? "comma" : "point") + " for decimals: " + ownDecimals(f, typed, example);
     // An exponent form besides: 1500's, or the example's where the field does not take 1500
     // (the example itself where it is written so already); a double field's with D as well.
     const bool written = example.find('E') != std::string::npos;
@@ -169,8 +180,8 @@ std::string refusedCharacterText(const Field& f, int ch) {
 std::string refusedValueText(const Field& f, std::string_view text) {
     const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
     for (const char c : vl::stripped(text))
-        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c);
-    if (double v = 0; readsWithinType(f, text, v) && fractionInIntegerField(f, v)) return refusedCharacterText(f, '.');
+        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c, text);
+    if (double v = 0; readsWithinType(f, text, v) && fractionInIntegerField(f, v)) return refusedCharacterText(f, '.', text);
     const double largest = largestOf(f.cls);
     const auto [lo, hi] = takenRange(f);
     // A range open at one end is said so; the type's limits stand only for no range at all.

@@ -23,11 +23,15 @@ int numericClassChar(FieldClass cls, int ch);
 // within 32 bits: "2.0" and "1E3" are, "1.5" is not). The number in value.
 bool numericFieldReads(const Field& f, std::string_view text, double& value);
 
-// "Use a point for decimals: 7.5", or what else the field takes. Every example is a number the
-// field takes ("Enter a whole number: 30" for a range of 30 to 500).
-std::string refusedCharacterText(const Field& f, int ch);
-// "The field takes at most 260 characters": what any field with a text limit says when typing or
-// a paste would go past it. The limit is what the field's reader keeps, so the rest would be lost.
+// "Use a point for decimals: 12.25" for "12,25" typed: the typed number with the field's decimal
+// character where it reads so, else a number the field takes; or what else the field takes.
+// Every other example is a number the field takes ("Enter a whole number: 30" for a range of 30
+// to 500).
+std::string refusedCharacterText(const Field& f, int ch, std::string_view typed = {});
+// "The field takes at most 260 bytes: ...": what any field with a text limit says when typing or
+// a paste would go past it. The limit is what the field's reader keeps, counted as the model and
+// the files store the text (a byte for each plain letter, more for others), so the rest would be
+// lost.
 std::string textLimitText(const Field& f);
 // "Enter a number from 25 to 100", from the field's range or, without one, its type's limits;
 // for a text holding a character the field refuses, what that character's refusal says.

@@ -69,12 +69,8 @@ int YYGridEditorInvalid(GridRecord& g) {
     if (!g.editor || GridFocusState.layoutPass || !isNumericClass(g.editor->cls)) return 0;
     static Dialog none;
     Dialog* d = findDialogById(g.dialogId);
-    if (!YYNumericFieldValidate(d ? *d : none, *g.editor, nullptr, FocusGoes::InProgram, 1)) return 0;
-    // The cell keeps the user at every move, click and button but Cancel: the beep alone leaves
-    // the user guessing (and is lost on a desktop without sound), so the cell says why, as a
-    // button that leaves a field's number unstored says it.
-    tellRefusedValue(g.dialogId, *g.editor, refusedValueText(*g.editor, g.editor->text));
-    return 1;
+    // The cell keeps the user at every move, click and button but Cancel, and says why.
+    return YYNumericFieldValidate(d ? *d : none, *g.editor, nullptr, FocusGoes::InProgram, 1);
 }
 
 void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool extend) {
