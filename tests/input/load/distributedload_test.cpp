@@ -412,7 +412,18 @@ TEST_F(DistributedLoads, NoDistributedLoadsResetsTheTableOnlyWhenStored) {
     EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
     EXPECT_EQ(DISTRILOADNUM, 2);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
-    SAVEDISTRIBUTEDLOADPARA();
+    // The store asks first, the rows holding loads: No keeps Manual settings and the table.
+    harness::answers().answerMessageBox(plat::ButtonNo);
+    EXPECT_TRUE(SAVEDISTRIBUTEDLOADPARA());
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 0);
+    EXPECT_EQ(fieldOf(DistributedPage, ManualDistributedRadio).check, 1);
+    EXPECT_EQ(DISTRILOADNUM, 2);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
+    WDialogSelect(DistributedPage);
+    WDialogPutRadioButton(NoDistributedRadio);
+    harness::answers().answerMessageBox(plat::ButtonYes);
+    EXPECT_TRUE(SAVEDISTRIBUTEDLOADPARA());
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
     EXPECT_EQ(DISTRILOADNUM, 1);
     EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 0);
