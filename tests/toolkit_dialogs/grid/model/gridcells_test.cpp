@@ -362,6 +362,13 @@ TEST_F(Grids, ATextCellsEditorTakesItsColumnsCaseAndLength) {
     plat::clipboardPutText("MiXeD Case");
     YYGridMenuCommand(g, GridEditPaste);
     EXPECT_EQ(g.editor->text, "mixed case");
+    // The length counts the bytes the cell keeps, and a paste keeps whole letters: "ABC" and one
+    // euro sign take 6 of the 8 bytes, the next would take 3.
+    WGridSetCell(1490, 1, 3);
+    plat::processPendingEvents();
+    plat::clipboardPutText("ABC\u20ac\u20ac\u20ac");
+    YYGridMenuCommand(g, GridEditPaste);
+    EXPECT_EQ(g.editor->text, "ABC\u20ac");
 }
 
 // A number cell's editor holds no more than a number is read from, so that leaving the cell
