@@ -12,7 +12,7 @@
 #include <QScreen>
 
 #include "platform/qt/qtfonts.h"
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
 #include "platform/qt/qttext.h"
 
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 
 namespace plat {
 

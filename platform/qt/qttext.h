@@ -1,12 +1,12 @@
 #pragma once
 // The program's texts as the window system's and back, by the program's one rule for the letters
-// of its texts (platform/windows/windows1252): every widget shows a text's letters alike.
+// of its texts (platform/letters/windows1252): every widget shows a text's letters alike.
 #include <QString>
 
 #include <string>
 #include <string_view>
 
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 
 namespace plat {
 

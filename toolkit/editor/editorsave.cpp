@@ -9,7 +9,7 @@
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/editor/editorbuffers.h"

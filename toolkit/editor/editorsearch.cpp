@@ -6,7 +6,7 @@
 
 #include "platform/windows/eventloop.h"
 #include "toolkit/base/messagebox.h"
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/core/commondialogs/commondialogplace.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 
 namespace {
 

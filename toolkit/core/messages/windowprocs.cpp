@@ -2,7 +2,7 @@
 
 #include "platform/windows/keys.h"
 #include "platform/windows/toolbar.h"
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/systemmenu.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/windows/keys.h"
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/model/gridblock.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"

@@ -21,8 +21,17 @@ char32_t nextUtf8(std::string_view text, std::size_t& i);
 // project files do. Every window shows a text by it.
 bool holdsOneByteLetters(std::string_view text);
 std::string textLetters(std::string_view text);  // as UTF-8
+// A file's text by that rule line by line: lines of UTF-8 and lines of one-byte letters side by
+// side (a file written before the program wrote its files in UTF-8 throughout) each show right.
+std::string lineLetters(std::string_view text);
 // A text the engineer edited (UTF-8) in the form of the text the window was given: one-byte
 // letters when that text held them and every letter has its byte, so that each letter not
 // touched keeps its byte; else UTF-8 (a letter the code page lacks makes the text UTF-8 rather
 // than be lost).
 std::string editedText(std::string_view edited, bool oneByteLetters);
+// The longest beginning of a text, at most `bytes` long, that ends at a whole letter of the
+// text's own form: a text of one-byte letters is cut at any byte, a UTF-8 text never inside a
+// letter. Every fixed-length field the program writes keeps this much of its text.
+std::string_view wholeLetters(std::string_view text, std::size_t bytes);
+// The letters of a text counted as the window shows them (each malformed byte one letter).
+std::size_t letterCount(std::string_view text);

@@ -1,4 +1,6 @@
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -110,7 +112,34 @@ std::string textLetters(std::string_view text) {
     return holdsOneByteLetters(text) ? windows1252ToUtf8(text) : std::string(text);
 }
 
+std::string lineLetters(std::string_view text) {
+    if (!holdsOneByteLetters(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+        out += textLetters(text.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
 std::string editedText(std::string_view edited, bool oneByteLetters) {
     if (std::string bytes; oneByteLetters && utf8ToWindows1252(edited, bytes)) return bytes;
     return std::string(edited);
+}
+
+std::string_view wholeLetters(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes || holdsOneByteLetters(text)) return text.substr(0, bytes);
+    // Well-formed UTF-8: step back over the continuation bytes of the letter the cut falls in.
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+std::size_t letterCount(std::string_view text) {
+    if (holdsOneByteLetters(text)) return text.size();
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++letters) nextUtf8(text, i);
+    return letters;
 }
