@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/inputpara.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
@@ -11,9 +12,10 @@
 #include "toolkit/base/toolkiterror.h"
 
 void SAVEFILE(std::string_view INPUTFILENAME) {
-    // Each slot starts with its text; a 64-character text leaves the rest of its slot blank.
+    // Each slot starts with its text, cut at a whole letter; a 64-character text leaves the rest of
+    // its slot blank.
     const auto slot = [](std::string_view text, std::size_t size) {
-        std::string s(text.substr(0, size));
+        std::string s(wholeLetters(text, size));
         s.resize(size, ' ');
         return s;
     };

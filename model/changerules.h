@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/projectfile.h"
+
 namespace changerules {
 
 // Reads one item after another and compares it with its model value; the first item that differs
@@ -22,13 +24,14 @@ public:
 
     bool changed() const { return code != 0; }
 
-    // A text as long as the file keeps it (at most MAXTEXTLENGTH characters); the model's text
-    // beyond that is not compared.
+    // A text as long as the file keeps it (at most MAXTEXTLENGTH bytes), as the writer keeps it:
+    // cut at a whole letter and blank-padded; the model's text beyond that is not compared.
     void text(std::string_view model, int length, int itemCode) {
         if (changed()) return;
         char file[MAXTEXTLENGTH];
         r.text(file, length, "");
-        if (!r.ok() || std::memcmp(file, model.data(), static_cast<std::size_t>(length)) != 0) code = itemCode;
+        if (!r.ok() || std::string_view(file, static_cast<std::size_t>(length)) != projectfile::textField(model, length))
+            code = itemCode;
     }
     // A keyword must stand where the layout puts it: a file with another there is one its reader
     // refuses, so it does not hold the model, and the next item counts as changed.

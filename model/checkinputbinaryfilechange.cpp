@@ -204,8 +204,10 @@ int keptItemsCode(std::string_view INPUTFILENAME, std::string_view input, bool c
         project.layers = LAYERNO;
         project.loadCases = LOADNUM;
         project.elements = NE;
-        project.title = PROJECTTITLE.view().substr(0, TITLEFIELDLENGTH);
-        project.description = PROJECTDESCRIPTION.view().substr(0, TITLEFIELDLENGTH);
+        const std::string title = textField(PROJECTTITLE.view(), TITLEFIELDLENGTH),
+                          description = textField(PROJECTDESCRIPTION.view(), TITLEFIELDLENGTH);
+        project.title = title;
+        project.description = description;
         (void)readCompanionFile(INPUTFILENAME, project);
         files = keptItemsOnDisk(INPUTFILENAME, stamp);
     }

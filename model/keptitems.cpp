@@ -4,7 +4,9 @@
 
 #include "model/changerules.h"
 #include "model/inputpara.h"
+#include "model/projectfile.h"
 #include "model/resetdistributedloads.h"
+#include "platform/letters/windows1252.h"
 
 KeptItems keptItemsOfModel() {
     KeptItems k;
@@ -79,7 +81,10 @@ bool sameReals(const std::vector<double>& a, const std::vector<double>& b) {
 }  // namespace
 
 bool keepMoreThanANewProject(const KeptItems& k) {
-    const KeptItems fresh = keptItemsOfNewProject(k.title.view().substr(0, 64), k.description.view().substr(0, 64),
+    // What the project file keeps of each text: its first 64 bytes, cut at a whole letter.
+    const std::size_t kept = projectfile::TITLEFIELDLENGTH;
+    const KeptItems fresh = keptItemsOfNewProject(wholeLetters(k.title.view(), kept),
+                                                  wholeLetters(k.description.view(), kept),
                                                   static_cast<int>(k.loadCaseNames.size()));
     return firstKeptDifference(k, fresh) != 0;
 }

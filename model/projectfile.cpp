@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
@@ -79,11 +80,14 @@ void ByteWriter::integer(int value) { appendLittleEndian(bytes, static_cast<std:
 
 void ByteWriter::real(double value) { appendLittleEndian(bytes, std::bit_cast<std::uint64_t>(value)); }
 
-void ByteWriter::text(std::string_view value, int length) {
-    const std::size_t n = std::min<std::size_t>(value.size(), static_cast<std::size_t>(length));
-    bytes.append(value.substr(0, n));
-    bytes.append(static_cast<std::size_t>(length) - n, ' ');
+std::string textField(std::string_view value, int length) {
+    // Cut at a whole letter: a UTF-8 text cut inside one would read back as one-byte letters.
+    std::string field(wholeLetters(value, static_cast<std::size_t>(std::max(length, 0))));
+    field.resize(static_cast<std::size_t>(std::max(length, 0)), ' ');
+    return field;
 }
+
+void ByteWriter::text(std::string_view value, int length) { bytes.append(textField(value, length)); }
 
 bool ByteReader::take(std::size_t size, const char* item) {
     if (!ok()) return false;

@@ -66,12 +66,16 @@ bool isPyModelCode(int code);
 // A layer holds its model code as a real, which selects the model by truncation.
 bool holdsPyModelCode(double value);
 
+// A text as a field of `length` bytes holds it: cut at a whole letter of the text's form
+// (wholeLetters), padded with blanks.
+std::string textField(std::string_view value, int length);
+
 // Appends fields to the file image.
 class ByteWriter {
 public:
     void integer(int value);
     void real(double value);
-    // Exactly `length` bytes: the text cut or padded with blanks.
+    // Exactly `length` bytes: textField.
     void text(std::string_view value, int length);
     void keyword(std::string_view word) { bytes.append(word); }
 

@@ -12,8 +12,10 @@
 #include "model/projectfile.h"
 #include "model/saveinputtxtfile.h"
 #include "model/textmodelfile.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringutils.h"
 
 using textmodel::TextReader;
 
@@ -156,11 +158,14 @@ std::string notRead(std::string_view name, const std::string& why) {
            "\r\nThe project opens without what only the companion keeps: " + std::string(KEPTITEMSWORDS) + ".";
 }
 
-// A project file keeps the first 64 characters of the title and the description; one that fills
-// them may have gone on in the companion. Without a companion nothing else tells what it kept.
+// A project file keeps the first 64 bytes of the title and the description, cut at a whole
+// letter; one that leaves no room for a further letter of its form (a byte of one-byte letters, up
+// to four of UTF-8) may have gone on in the companion. Without a companion nothing else tells what
+// it kept.
 bool fillsItsField(std::string_view field) {
-    return field.size() >= static_cast<std::size_t>(projectfile::TITLEFIELDLENGTH) && field.back() != ' ' &&
-           field.back() != '\0';
+    const std::size_t room = field.size() - vl::trimmed(field).size();
+    return field.size() >= static_cast<std::size_t>(projectfile::TITLEFIELDLENGTH) &&
+           room < (holdsOneByteLetters(field) ? 1u : 4u);
 }
 
 // What is told when no companion lies beside the project file: nothing, unless the file shows
