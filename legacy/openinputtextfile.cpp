@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "legacy/sectionshape.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
@@ -21,14 +23,19 @@ constexpr std::string_view ViewerTitle = "Keldura 2014 Input File Viewer";
 // Written in the columns of the additional soil table that a layer's model does not use.
 constexpr std::string_view DASHTEXT = "-    ";
 
-// One line of the listing, columns counted from 1. A field written over earlier columns
-// replaces them; the line ends at the last column written.
+// One line of the listing, columns counted from 1, a letter to a column. A field written over
+// earlier columns replaces them; the line ends at the last column written. The listing is UTF-8
+// throughout: a text of one-byte letters (an older project's) is written in its letters.
 class Line {
 public:
-    Line& text(int column, std::string_view s) {
+    // The text's first `most` letters.
+    Line& text(int column, std::string_view s, std::size_t most = std::u32string::npos) {
+        const std::string utf8 = textLetters(s);
+        std::u32string letters;
+        for (std::size_t i = 0; i < utf8.size() && letters.size() < most;) letters += nextUtf8(utf8, i);
         const std::size_t from = static_cast<std::size_t>(column - 1);
-        if (chars_.size() < from + s.size()) chars_.resize(from + s.size(), ' ');
-        chars_.replace(from, s.size(), s);
+        if (chars_.size() < from + letters.size()) chars_.resize(from + letters.size(), U' ');
+        chars_.replace(from, letters.size(), letters);
         return *this;
     }
     Line& integer(int column, long long v, std::string_view format) {
@@ -39,13 +46,17 @@ public:
     }
     // Blanks up to the column, the line's last.
     Line& through(int column) {
-        if (static_cast<int>(chars_.size()) < column) chars_.resize(static_cast<std::size_t>(column), ' ');
+        if (static_cast<int>(chars_.size()) < column) chars_.resize(static_cast<std::size_t>(column), U' ');
         return *this;
     }
-    const std::string& str() const { return chars_; }
+    std::string str() const {
+        std::string out;
+        for (const char32_t c : chars_) appendUtf8(out, c);
+        return out;
+    }
 
 private:
-    std::string chars_ = " ";  // column 1 of every line stays blank
+    std::u32string chars_ = U" ";  // column 1 of every line stays blank
 };
 
 class Listing {
@@ -267,7 +278,7 @@ void soilSection(Listing& out) {
         const std::string_view water = WATERTABLE(k) == 0 ? "No   " : "Yes  ";
         out.add(Line()
                     .integer(3, k, "(I2)")
-                    .text(11, withLeadingBlanksLast(LAYERNAME(k).view()).substr(0, 37))
+                    .text(11, withLeadingBlanksLast(LAYERNAME(k).view()), 37)
                     .real(49, LAYERTHK(k), "(F5.1)")
                     .text(67, water)
                     .real(82, PYPARA(1, k), "(F4.1)"));

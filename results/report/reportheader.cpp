@@ -37,7 +37,7 @@ void writeReportHeader(ReportWriter& w) {
     titleLine(w, "Analysis File Name: ", 19, PROJECTTITLE.view());
     // The description comes from a multi-line field: its line breaks would split line 7 in the
     // editor and move every styled range below it.
-    std::string description(PROJECTDESCRIPTION.view().substr(0, DescriptionLength));
+    std::string description = reportLetters(PROJECTDESCRIPTION.view(), DescriptionLength);
     std::replace_if(description.begin(), description.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     titleLine(w, "Description: ", 12, description);
     w.blankLine();
@@ -60,7 +60,7 @@ void writeReportHeader(ReportWriter& w) {
         w.real(LAYERTHK(i), "(F15.3)", 15, false);
         w.tab();
         const std::string_view name = vl::trimmed(LAYERNAME(i).view());
-        w.column(vl::stripped(name.substr(0, 50)), 50);
+        w.column(vl::stripped(reportLetters(name, 50)), 50);
         w.endLine();
     }
     w.blankLine();

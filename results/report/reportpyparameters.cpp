@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/inputpara.h"
+#include "platform/letters/windows1252.h"
 #include "results/report/reportwriter.h"
 #include "toolkit/base/stringutils.h"
 
@@ -135,7 +136,7 @@ void writeReportPyParameters(ReportWriter& w) {
         const std::string_view name = LAYERNAME(i).view();
         w.text("Soil Layer Name: ");
         w.text(vl::trimmed(name));
-        w.value(16, static_cast<int>(vl::stripped(name).size()));
+        w.value(16, static_cast<int>(letterCount(vl::stripped(name))));
         w.endLine();
         const std::string_view model = vl::stripped(PYCURVEMODEL(i).view());
         w.text("p-y curve model: ");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/numberformat.h"
 
 namespace {
@@ -23,18 +24,34 @@ void ReportWriter::flush() {
     keptFrom_ = line_;
 }
 
-void ReportWriter::text(std::string_view s) {
-    const std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(LineLength - used_));
-    if (n > 0) std::memcpy(buffer_ + used_, s.data(), n);
-    used_ += static_cast<int>(n);
+std::string reportLetters(std::string_view text, int most) {
+    std::string letters = textLetters(text);
+    std::size_t end = 0;
+    for (int n = 0; end < letters.size() && n < most; ++n) nextUtf8(letters, end);
+    letters.resize(end);
+    return letters;
 }
 
+int ReportWriter::put(std::string_view s, int most) {
+    std::string converted;
+    if (holdsOneByteLetters(s)) s = converted = textLetters(s);
+    std::size_t end = 0;
+    int n = 0;
+    for (; end < s.size() && n < most; ++n) nextUtf8(s, end);
+    if (end > 0) std::memcpy(buffer_ + used_, s.data(), end);
+    used_ += static_cast<int>(end);
+    letters_ += n;
+    return n;
+}
+
+void ReportWriter::text(std::string_view s) { put(s, LineLength - letters_); }
+
 void ReportWriter::column(std::string_view s, int width) {
-    const int room = std::min(width, LineLength - used_);
-    const int n = std::min(static_cast<int>(s.size()), room);
-    if (n > 0) std::memcpy(buffer_ + used_, s.data(), static_cast<std::size_t>(n));
-    std::memset(buffer_ + used_ + n, ' ', static_cast<std::size_t>(room - n));
-    used_ += room;
+    const int room = std::max(std::min(width, LineLength - letters_), 0);
+    const int blanks = room - put(s, room);
+    std::memset(buffer_ + used_, ' ', static_cast<std::size_t>(blanks));
+    used_ += blanks;
+    letters_ += blanks;
 }
 
 void ReportWriter::tab() { text("\t"); }
@@ -49,7 +66,9 @@ int ReportWriter::number(int length, bool trimmed) {
     const int m = last - first;
     std::memmove(field, field + first, static_cast<std::size_t>(m));
     std::memset(field + m, ' ', static_cast<std::size_t>(length - m));
-    used_ = std::min(used_ + (trimmed ? m : length), static_cast<int>(LineLength));
+    const int taken = std::min(trimmed ? m : length, LineLength - letters_);
+    used_ += taken;
+    letters_ += taken;
     return m;
 }
 
@@ -66,10 +85,12 @@ int ReportWriter::real(double value, std::string_view format, int length, bool t
 }
 
 void ReportWriter::endLine() {
-    std::memset(buffer_ + used_, ' ', static_cast<std::size_t>(LineLength - used_));
-    content_.append(buffer_, LineLength);
+    const int blanks = LineLength - letters_;
+    std::memset(buffer_ + used_, ' ', static_cast<std::size_t>(blanks));
+    content_.append(buffer_, static_cast<std::size_t>(used_ + blanks));
     content_ += "\r\n";
     used_ = 0;
+    letters_ = 0;
     ++line_;
     if (sink_ && static_cast<std::size_t>(line_ - keptFrom_) >= PartLines) flush();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The report's line writer: every line is joined in one 256-character buffer, blank-padded and
 // written whole with CR LF. Numbers go through the toolkit's formatter straight into the buffer.
+// The report is UTF-8 throughout: a text of one-byte letters (an older project's) is written in
+// its letters, and lines and columns count letters, never bytes.
 // While a line is written its section records the character ranges that the styling pass will
 // format on it, so the styling always lands on the line that was written.
 #include <functional>
@@ -26,6 +28,10 @@ struct ReportRange {
     bool operator==(const ReportRange&) const = default;
 };
 
+// A text of the model as the report writes it: its letters in UTF-8 (textLetters), the first
+// `most` of them.
+std::string reportLetters(std::string_view text, int most);
+
 class ReportWriter {
 public:
     static constexpr int LineLength = 256;
@@ -41,7 +47,8 @@ public:
     // never grows the text.
     void reserveLines(std::size_t lines);
 
-    // Pieces of the line being built; whatever reaches past 256 characters is cut.
+    // Pieces of the line being built, in their letters; whatever reaches past 256 characters is
+    // cut at a whole letter.
     void text(std::string_view s);
     // A text in a table column: cut to the width, then blank-padded to it.
     void column(std::string_view s, int width);
@@ -72,10 +79,15 @@ public:
 private:
     // Room after the line for a number made in place at its end.
     static constexpr int Slack = 64;
+    // A UTF-8 letter takes at most four bytes.
+    static constexpr int LineBytes = 4 * LineLength;
     int number(int length, bool trimmed);
+    // Adds at most `most` letters of the text; gives how many.
+    int put(std::string_view s, int most);
 
-    char buffer_[LineLength + Slack];
-    int used_ = 0;
+    char buffer_[LineBytes + Slack];
+    int used_ = 0;     // bytes of the line
+    int letters_ = 0;  // its letters
     int line_ = 1;
     int keptFrom_ = 1;  // the line content_ starts with
     std::string content_;

@@ -14,7 +14,6 @@
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
-#include "platform/windows/windows1252.h"
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowopening.h"
@@ -79,19 +78,6 @@ private:
     int window_ = -1;
 };
 
-// Lines as the report's window shows them: each line's letters by the rule every window reads
-// the program's texts by, so that a title of one-byte letters from an older project file shows
-// there as in the dialogs. A line stands for itself: one cut inside a letter of UTF-8 leaves the
-// others as they are.
-void appendLetters(EditorText& shown, std::string_view lines) {
-    if (!holdsOneByteLetters(lines)) return shown.append(lines);
-    for (std::size_t at = 0; at < lines.size();) {
-        const std::size_t end = std::min(lines.find('\n', at), lines.size() - 1) + 1;
-        shown.append(textLetters(lines.substr(at, end - at)));
-        at = end;
-    }
-}
-
 }  // namespace
 
 void composeReport(ReportWriter& w) {
@@ -112,14 +98,14 @@ void showReport(ReportWindow& window) {
         window.message("The results report was not made.\r\n" + opened.message);
         return;
     }
-    // The file is written a part at a time; the editor's text is made of the same parts, each line
-    // as written, as they come.
+    // The file is written a part at a time; the editor's text is made of the same parts, as they
+    // come: the file's UTF-8 is the window's text.
     EditorText shown;
     shown.reserveLines(reportLinesAtMost() + 1);
     ReportWriter w;
     w.setSink([&](std::string_view lines, int) {
         file.write(lines);
-        appendLetters(shown, lines);
+        shown.append(lines);
     });
     composeReport(w);
     if (const FileStatus status = file.commit(); !status.ok) {

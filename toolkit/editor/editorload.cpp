@@ -15,7 +15,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
-#include "platform/windows/windows1252.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -63,11 +63,13 @@ void loadPlain(EditorRecord& r, std::string bytes) {
     for (char& c : bytes)
         if (c == '\0') c = ' ';
     if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-    const bool utf8 = isUtf8(bytes);
-    r.windows1252[buffer(r)] = !utf8;
+    // Each line by the program's one rule: a file of an older program may hold lines of both
+    // kinds. Only a file of one-byte letters throughout is saved back in them.
+    std::string letters = lineLetters(bytes);
+    r.windows1252[buffer(r)] = letters != bytes && letters == windows1252ToUtf8(bytes);
     r.lineFeedOnly[buffer(r)] = bytes.find('\n') != std::string::npos && bytes.find("\r\n") == std::string::npos;
     YYEditorClear(r);
-    r.edit->setText(utf8 ? bytes : windows1252ToUtf8(bytes));
+    r.edit->setText(std::move(letters));
     r.edit->select(0, 0);
     r.edit->ensureCaretVisible();
 }

@@ -1,11 +1,14 @@
 // Writing a grid, or a block of it, as comma- or tab-separated text: field by field, each with
-// the separator or line end that follows it, into a text that replaces the file whole.
+// the separator or line end that follows it, into a text that replaces the file whole. The file is
+// UTF-8 throughout: a cell of one-byte letters (a text of an older project) is written in its
+// letters.
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
@@ -29,17 +32,17 @@ class FieldWriter {
 public:
     FieldWriter(std::string& file, bool tsv, int options) : file_(file), tsv_(tsv), quote_(!tsv && !(options & 1)) {}
 
-    // A text field, quoted in a comma-separated file; its inner quotes doubled there.
+    // A text field in its letters, quoted in a comma-separated file; its inner quotes doubled there.
     void quoted(std::string_view text) {
         field_.clear();
         if (quote_) field_ += '"';
-        for (char ch : text) {
+        for (char ch : textLetters(text)) {
             field_ += ch;
             if (ch == '"' && !tsv_) field_ += '"';
         }
         if (quote_) field_ += '"';
     }
-    void plain(std::string_view text) { field_.assign(text); }
+    void plain(std::string_view text) { field_ = textLetters(text); }
     // Adds the field with a separator, or the line end.
     void write(bool lineEnd) {
         file_ += field_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
@@ -22,8 +23,9 @@ std::string hex(int colour) {
 
 // The text as it stands, but for the three characters that would make it markup: written raw,
 // a cell such as "<Fixed>" vanishes as a tag and "a &lt b" shows as "a < b".
+// The page is UTF-8 throughout: a text of one-byte letters is written in its letters.
 void appendEscaped(std::string& out, std::string_view text) {
-    for (const char ch : text) {
+    for (const char ch : textLetters(text)) {
         switch (ch) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -64,7 +66,7 @@ void cellContent(const GridRecord& g, int field, int c, int r, int options, std:
     switch (g.columns[static_cast<std::size_t>(c)].type) {
         case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble: case GridCellPushButton:
             YYGridGetString(g, c, r, text);
-            appendContent(out, text.substr(0, 1024), "</td>");
+            appendContent(out, wholeLetters(text, 1024), "</td>");
             return;
         case GridCellCheckBox: {
             const bool ticked = YYGridGetCheckBox(g, c, r) == 1;
@@ -156,7 +158,7 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
         YYHtmlWriteLine(file, labels ? "<tr><td></td>" : "<tr>");
         for (int c = c0; c <= c1; ++c) {
             line = fragment ? "<th style=\"text-align:center;\">" : "<th>";
-            appendContent(line, YYGridGetColumnLabel(*g, c + 1).substr(0, 1024), "</th>");
+            appendContent(line, wholeLetters(YYGridGetColumnLabel(*g, c + 1), 1024), "</th>");
             YYHtmlWriteLine(file, line);
         }
         YYHtmlWriteLine(file, "</tr>");
