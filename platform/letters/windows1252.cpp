@@ -88,22 +88,38 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
+namespace {
+
+// The code page's byte of a character; -1 when it has none.
+int windows1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == c) return 0x80 + k;
+    return -1;
+}
+
+}  // namespace
+
 bool utf8ToWindows1252(std::string_view text, std::string& out) {
     out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = nextUtf8(text, i);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        int byte = -1;
-        for (int k = 0; k < 32 && byte < 0; ++k)
-            if (kHigh[k] == c) byte = 0x80 + k;
+        const int byte = windows1252Byte(nextUtf8(text, i));
         if (byte < 0) return false;
         out += static_cast<char>(byte);
     }
     return true;
+}
+
+std::string windows1252Letters(std::string_view text) {
+    if (holdsOneByteLetters(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const int byte = windows1252Byte(nextUtf8(text, i));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
 }
 
 bool holdsOneByteLetters(std::string_view text) { return !isUtf8(text); }

@@ -11,6 +11,10 @@ void appendUtf8(std::string& out, char32_t c);
 std::string windows1252ToUtf8(std::string_view bytes);
 // The bytes of a UTF-8 text; false (out unfinished) when a character has no byte of its own.
 bool utf8ToWindows1252(std::string_view text, std::string& out);
+// A text's letters (by the rule below) as the code page's bytes, for the files whose texts are in
+// it (the picture formats of one-byte characters): a text of one-byte letters as it stands, a
+// letter the code page lacks as "?".
+std::string windows1252Letters(std::string_view text);
 // Whether the bytes are well-formed UTF-8.
 bool isUtf8(std::string_view bytes);
 // Reads one character of UTF-8 text at i and moves i past it; a malformed byte gives U+FFFD.

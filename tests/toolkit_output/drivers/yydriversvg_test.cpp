@@ -176,7 +176,7 @@ TEST_F(Svg, ClipPathsOnlyForPartAreasAndOnlyFillGroupsUseThem) {
     EXPECT_TRUE(wellFormed("clip.svg"));
 }
 
-TEST_F(Svg, TextsEscapedAsCharacterReferencesOfTheirWindowsMeaning) {
+TEST_F(Svg, TextsEscapedAsCharacterReferencesOfTheirLetters) {
     struct Case {
         std::string in, out;
     } cases[] = {
@@ -186,6 +186,8 @@ TEST_F(Svg, TextsEscapedAsCharacterReferencesOfTheirWindowsMeaning) {
         {"\x96", "&#x2013;"},
         {"\xa0\xff", "&#160;&#255;"},
         {std::string("x\x81\x8d\x8f\x90\x9dy\x01\x1f\tz\x7f", 12), "xy\tz"},
+        // A text of UTF-8 (a letter the code page lacks made it so): its letters, not its bytes.
+        {"caf\xc3\xa9 \xc5\x81\xc3\xb3" "d\xc5\xba", "caf&#233; &#x0141;&#243;d&#x017A;"},
     };
     for (const Case& c : cases) EXPECT_EQ(svgEscapedText(c.in, 4352), c.out) << c.in;
     // A full text of euro signs stops at the last whole reference that fits.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
@@ -280,9 +281,13 @@ void CgmPicture::textOrientation() {
 }
 
 void CgmPicture::text() {
-    // 255 in the count byte would announce the long string form.
-    const int n = std::clamp(ElementIX(1), 0, static_cast<int>(std::min<std::size_t>(254, ElementText().size())));
-    const std::string_view characters = std::string_view(ElementText()).substr(0, static_cast<std::size_t>(n));
+    // The picture's texts are in the code page's bytes; 255 in the count byte would announce the
+    // long string form.
+    const int length = std::clamp(ElementIX(1), 0, static_cast<int>(ElementText().size()));
+    const std::string bytes =
+        windows1252Letters(std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length)));
+    const std::string_view characters = std::string_view(bytes).substr(0, 254);
+    const int n = static_cast<int>(characters.size());
     const bool stroke = FontState() == 1;
     const bool opaque = (TextStyle() & TextStyleBit::OpaqueBox) != 0 && !stroke && TextFontSetting() == 0;
     if (opaque) {

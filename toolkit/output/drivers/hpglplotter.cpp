@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -234,9 +235,9 @@ void hpglTextStart(float& x, float& y) {
     y = ElementY(1) + d * TextState.advanceY - c * TextOffsetY();
 }
 
-std::string_view elementTextView() {
+std::string elementTextBytes() {
     const int length = std::clamp(ElementIX(1), 0, static_cast<int>(ElementText().size()));
-    return std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length));
+    return windows1252Letters(std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length)));
 }
 
 void hpglLabel(HpglPlotter& p, std::string_view text, char terminator) {

@@ -56,8 +56,9 @@ void hpglTextSize(float widthDivisor, const float (&widthFactor)[3], const float
 void hpglTextStart(float& x, float& y);
 // "LB", the text and the terminator, as one line whatever its length; the pen position is lost.
 void hpglLabel(HpglPlotter& p, std::string_view text, char terminator);
-// The element's text, its length held to 0 .. the text held.
-std::string_view elementTextView();
+// The element's text, its length held to 0 .. the text held, in the code page's bytes
+// (windows1252Letters): the plotter and page description files keep one-byte characters.
+std::string elementTextBytes();
 
 // Number fields by a format descriptor, as the text drivers write them.
 std::string integerField(int value, int width);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "toolkit/base/colour.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
@@ -262,7 +263,8 @@ void text() {
     YYDxfRealGroup(41, height > 0 ? width * HardcopyState.PictureAspect / height : 1.0f);
     YYDxfIntGroup(50, static_cast<int>(TextAngle()));
     const int length = std::clamp(ElementIX(1), 0, static_cast<int>(ElementText().size()));
-    YYDxfGroup(1, std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length)));
+    // The drawing's texts are in the code page's bytes.
+    YYDxfGroup(1, windows1252Letters(std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length))));
     YYDxfGroup(7, "STANDARD");
     const float px = ElementX(1) + 0.22f * TextOffsetX(), py = ElementY(1) - 0.22f * TextOffsetY();
     if (TextFontSetting() == 0) {

@@ -174,7 +174,7 @@ void text() {
     float x = 0, y = 0;
     hpglTextStart(x, y);
     YYPlotterCoord("PU", x, y);
-    hpglLabel(Hpgl.plotter, elementTextView(), Hpgl.LabelTerminator);
+    hpglLabel(Hpgl.plotter, elementTextBytes(), Hpgl.LabelTerminator);
 }
 
 void endPicture() {

@@ -277,7 +277,7 @@ void text() {
         Hpgl2.TextSizePending = false;
     }
     fontSelection();
-    std::string label(elementTextView());
+    std::string label(elementTextBytes());
     if (device() == 1 && !(FontState() != 0 && TextFamily() == 4)) hpglRoman8(label);
     float x = 0, y = 0;
     hpglTextStart(x, y);

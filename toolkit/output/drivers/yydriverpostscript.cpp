@@ -229,7 +229,7 @@ void text() {
     const int justify = placed ? 0 : std::clamp(TextJustify(), 0, 2);
     static constexpr std::array<std::string_view, 3> shows{"lsh", "csh", "rsh"};
     // "(", the text, ") " and the operator within the line.
-    const std::string line = "(" + psEscapedText(elementTextView(), kTextLine - 6) + ") " +
+    const std::string line = "(" + psEscapedText(elementTextBytes(), kTextLine - 6) + ") " +
                              std::string(shows[static_cast<std::size_t>(justify)]);
     float x = ElementX(1) + 0.27f * TextOffsetX(), y = ElementY(1) - 0.27f * TextOffsetY();
     const float part = justify == 1 ? 0.5f : justify == 2 ? 1.0f : 0.0f;

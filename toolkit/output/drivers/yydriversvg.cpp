@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
@@ -227,25 +228,23 @@ std::string YYSvgNumber(float value) {
 }
 
 std::string svgEscapedText(std::string_view text, std::size_t capacity) {
-    // The characters 128 to 159 as Windows-1252 has them; 0 for the five codes it leaves unused.
-    static constexpr std::array<int, 32> high{0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                                              0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    // Each letter by the program's one rule (UTF-8, else one-byte letters), beyond ASCII as a
+    // character reference; the control characters the code page leaves unused are dropped.
+    const std::string letters = textLetters(text);
     std::string out;
-    for (const char ch : text) {
-        const int c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < letters.size();) {
+        const char32_t c = nextUtf8(letters, i);
         std::string piece;
         if (c == '&') piece = "&#38;";
         else if (c == '<') piece = "&#60;";
-        else if (c >= 128 && c <= 159) {
-            if (high[static_cast<std::size_t>(c - 128)] == 0) continue;
-            char t[12];
-            std::snprintf(t, sizeof t, "&#x%04X;", high[static_cast<std::size_t>(c - 128)]);
+        else if (c >= 0x80 && c <= 0x9F) continue;
+        else if (c > 0xFF) {
+            char t[16];
+            std::snprintf(t, sizeof t, "&#x%04X;", static_cast<unsigned>(c));
             piece = t;
-        } else if (c >= 160) piece = "&#" + std::to_string(c) + ";";
+        } else if (c >= 0xA0) piece = "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
         else if ((c < 32 && c != '\t') || c == 127) continue;
-        else piece.assign(1, ch);
+        else piece.assign(1, static_cast<char>(c));
         if (out.size() + piece.size() > capacity) break;
         out += piece;
     }

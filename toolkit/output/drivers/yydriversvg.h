@@ -11,7 +11,7 @@ float YYSvgY(float y);
 std::string YYSvgNumber(float value);
 // The path element of an arc outline or filled arc (elements 13 and 34).
 void YYSvgArc();
-// A text as character data: markup and bytes above 127 as character references (bytes as
-// Windows-1252), control characters other than tab left out; at most capacity characters,
-// never a reference cut in two.
+// A text as character data: markup and letters beyond ASCII as character references (the text's
+// letters by the program's one rule: UTF-8, else Windows-1252 bytes), control characters other
+// than tab left out; at most capacity characters, never a reference cut in two.
 std::string svgEscapedText(std::string_view text, std::size_t capacity);

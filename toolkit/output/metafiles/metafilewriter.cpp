@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/drawing/surface.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/output/imagefiles/littleendian.h"
 #include "toolkit/output/metafiles/metafilerecords.h"
 
@@ -570,31 +571,53 @@ void MetafileWriter::textState(plat::TextAlign align) {
 void MetafileWriter::text(plat::Point at, std::string_view s, plat::TextAlign align) {
     if (s.empty()) return;
     textState(align);
+    // The text's letters by the program's one rule (UTF-8, else one-byte letters).
+    const std::string letters = textLetters(s);
     if (!enhanced_) {
+        // The older format's text is in the code page's bytes: a letter it lacks shows as "?".
+        const std::string bytes = windows1252Letters(s).substr(0, 32767);
         Record r = begin(MetaTextOut);
-        const std::string_view t = s.substr(0, 32767);
-        r.u16(static_cast<std::uint32_t>(t.size()));
-        for (char c : t) r.u8(static_cast<std::uint8_t>(c));
+        r.u16(static_cast<std::uint32_t>(bytes.size()));
+        for (char c : bytes) r.u8(static_cast<std::uint8_t>(c));
         r.pad(2);
         r.point(at);
         end(r);
         return;
     }
-    // The characters as 16-bit codes of their bytes, each with its advance.
+    // The letters as UTF-16 codes, each with its advance (a letter beyond 16 bits takes two codes,
+    // the second advancing by nothing).
+    std::vector<std::uint16_t> codes;
+    std::vector<std::size_t> ends;  // the byte after each code's letter; 0 for a second code
+    for (std::size_t i = 0; i < letters.size();) {
+        const char32_t c = nextUtf8(letters, i);
+        if (c > 0xFFFF) {
+            codes.push_back(static_cast<std::uint16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            ends.push_back(i);
+            codes.push_back(static_cast<std::uint16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            ends.push_back(0);
+        } else {
+            codes.push_back(static_cast<std::uint16_t>(c));
+            ends.push_back(i);
+        }
+    }
     Record r = begin(EmrExtTextOutW);
-    const int n = static_cast<int>(s.size());
+    const std::size_t n = codes.size();
     r.i32(0), r.i32(0), r.i32(-1), r.i32(-1);  // bounds not computed
     r.u32(1), r.f32(0), r.f32(0);              // compatible mode, no scaling
     r.point(at), r.u32(static_cast<std::uint32_t>(n));
-    const std::size_t stringOffset = 76, dxOffset = stringOffset + (static_cast<std::size_t>(n) * 2 + 3) / 4 * 4;
+    const std::size_t stringOffset = 76, dxOffset = stringOffset + (n * 2 + 3) / 4 * 4;
     r.u32(static_cast<std::uint32_t>(stringOffset)), r.u32(0), r.i32(0), r.i32(0), r.i32(0), r.i32(0);
     r.u32(static_cast<std::uint32_t>(dxOffset));
-    for (char c : s) r.u16(static_cast<std::uint8_t>(c));
+    for (const std::uint16_t code : codes) r.u16(code);
     r.pad(4);
     int before = 0;
     const plat::Canvas& measure = measurer();
-    for (int i = 1; i <= n; ++i) {
-        const int upTo = measure.textWidth(s.substr(0, static_cast<std::size_t>(i)));
+    for (const std::size_t upToLetter : ends) {
+        if (upToLetter == 0) {
+            r.i32(0);
+            continue;
+        }
+        const int upTo = measure.textWidth(std::string_view(letters).substr(0, upToLetter));
         r.i32(upTo - before);
         before = upTo;
     }
