@@ -13,6 +13,7 @@
 
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/letters/windows1252.h"
 #include "results/report/reportpyparameters.h"
 #include "tests/results/report/reportfixture.h"
 
@@ -192,6 +193,32 @@ TEST_F(Report, TheTitleBlockAndTheEmptyLayerTable) {
     EXPECT_EQ(r.lines[10].substr(0, 72), "No   \tThickness (m)  \tLayer Name" + std::string(40, ' '));
     EXPECT_EQ(r.line(12), "");
     EXPECT_EQ(r.lineOf("2.0 Detailed p-y curve parameters"), 13);
+}
+
+// A project of both kinds of letters (one-byte letters of an older file, UTF-8 with a letter the
+// code page lacks): the report is UTF-8 throughout, its lines and columns count letters, and a
+// cut falls between letters.
+TEST_F(Report, TextsOfBothKindsOfLettersAreWrittenInUtf8CountedInLetters) {
+    CLIENTNAME = "\u0141\u00f3d\u017a \u0153uvre";
+    PROJECTTITLE = "Quai \xE8\xE9 " + std::string(240, 'x');
+    LAYERNO = 2;
+    LAYERNAME(1) = "Argile \xE9paisse";
+    LAYERNAME(2) = std::string(49, 'g') + "\u0119\u0119";
+    PYPARA(6, 1) = 31;
+    const ComposedReport r = composed();
+    EXPECT_EQ(r.line(5), "Client: \u0141\u00f3d\u017a \u0153uvre");
+    // The line's 256 letters end the title: "Analysis File Name: " and 236 of its letters.
+    EXPECT_EQ(r.line(6), "Analysis File Name: Quai \u00e8\u00e9 " + std::string(228, 'x'));
+    EXPECT_EQ(r.line(12).substr(22), "Argile \u00e9paisse");
+    EXPECT_EQ(r.line(13).substr(22), std::string(49, 'g') + "\u0119");  // 50 letters
+    for (const std::string& line : r.lines) {
+        EXPECT_TRUE(isUtf8(line)) << line;
+        EXPECT_EQ(letterCount(line), 256u) << line;
+    }
+    // A layer name's value range covers its letters.
+    const int name = r.lineOf("Soil Layer Name: " + std::string(49, 'g') + "\u0119\u0119");
+    ASSERT_GT(name, 0);
+    EXPECT_EQ(r.rangesOn(name), (std::vector<ReportRange>{{name, RangeShape::Value, 16, 51, RangeFormat::Value}}));
 }
 
 TEST_F(Report, EmptyTitleFieldsLeaveTheirLabels) {
