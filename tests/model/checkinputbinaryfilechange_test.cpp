@@ -10,7 +10,9 @@
 #include "model/keptitems.h"
 #include "model/openinputbinaryfile.h"
 #include "model/saveinputbinaryfile.h"
+#include "model/saveprojectfiles.h"
 #include "projectfixture.h"
+#include "tests/harness/testfiles.h"
 
 using namespace testproject;
 
@@ -133,6 +135,20 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
 
 // The file holds every real exactly: an edit of any size is a change, in any unit, and the number
 // itself, however written, is none.
+// A title whose 64th byte falls inside a letter of UTF-8: the file keeps the letters before it,
+// blank-padded, and the saved model compares equal to its files; a letter edited there is a change.
+TEST_F(ChangeCheck, ATitleCutAtAWholeLetterIsTheFilesTitle) {
+    PROJECTTITLE = std::string(63, 'q') + "\u00e9t\u00e9";
+    ASSERT_TRUE(saveProjectFiles(path).whole());
+    const std::string bytes = harness::fileBytes(path);
+    const std::size_t field = bytes.find(std::string(63, 'q'));
+    ASSERT_NE(field, std::string::npos);
+    EXPECT_EQ(bytes.substr(field, 64), std::string(63, 'q') + " ");
+    EXPECT_EQ(check(), 0);
+    PROJECTTITLE = std::string(63, 'q') + "\u00e8t\u00e9";
+    EXPECT_EQ(check(), 11);
+}
+
 TEST_F(ChangeCheck, AnyEditOfARealIsAChange) {
     struct Edit {
         const char* what;

@@ -365,6 +365,32 @@ TEST_F(Metafile, ARightAlignedTextEndsAtTheTextsEndPoint) {
     EXPECT_EQ(texts[0].s32(32), static_cast<int>((539.99f - 300) * sy + 0.5f));
 }
 
+// Texts of both kinds of letters (UTF-8 with letters the code page lacks, one-byte letters of an
+// older project): the enhanced metafile carries their letters, which its converter shows; the
+// older one the code page's bytes, a letter it lacks as "?", which its converter passes on.
+TEST_F(Metafile, TextsCarryTheirLettersInEachFormsEncoding) {
+    for (const int format : {2, 1}) {
+        const std::string file = format == 2 ? "letters.emf" : "letters.wmf";
+        SCOPED_TRACE(file);
+        open(file, format);
+        TextState.deviceVariant = 2;
+        TextState.charWidth = 0.03f, TextState.charHeight = 0.06f;
+        YYDriverRequest(21);
+        for (const std::string& text : {std::string("\u0141\u00f3d\u017a"), std::string("Quai \xE8")}) {
+            ElementX(1) = 100, ElementY(1) = 300, ElementX(3) = 300, ElementY(3) = 300;
+            ElementText() = text;
+            ElementIX(1) = static_cast<int>(text.size());
+            YYDriverRequest(22);
+        }
+        endPicture();
+        const std::string svg = format == 2
+            ? harness::commandOutput("emf2svg-conv -i letters.emf -o letters.svg && cat letters.svg")
+            : harness::commandOutput("wmf2svg -o letters.svg letters.wmf && cat letters.svg");
+        EXPECT_NE(svg.find(format == 2 ? "Quai \u00e8" : "Quai \xE8"), std::string::npos) << svg.substr(0, 3000);
+        EXPECT_NE(svg.find(format == 2 ? "\u0141\u00f3d\u017a" : "?\xF3" "d?"), std::string::npos) << svg.substr(0, 3000);
+    }
+}
+
 // A 50-inch picture fits the 16-bit values of a WMF: the placeable header counts 1/500 inch and
 // the window extent 1/360 inch.
 TEST_F(Metafile, AFiftyInchWindowsMetafileFits) {

@@ -67,8 +67,9 @@ std::span<const std::string_view> cgmFontNames(int option) {
     return kWindows;
 }
 
-void CgmPicture::metafileHeader(std::string_view title, int fontOption) {
-    title = title.substr(0, 254);
+void CgmPicture::metafileHeader(std::string_view name, int fontOption) {
+    const std::string bytes = windows1252Letters(name);
+    const std::string_view title = std::string_view(bytes).substr(0, 254);
     e_.element(0, 1, 1 + static_cast<int>(title.size()));  // BEGIN METAFILE
     e_.string(title);
     e_.header(1, 1, 2), e_.word(1);                         // METAFILE VERSION

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -106,7 +107,7 @@ void begin() {
     Hpgl2.LabelTerminator = static_cast<char>(std::clamp(option(LabelTerminator), 1, 127));
     if (pagePrinter()) YYPlotterText("\x1b%0B");
     // A title longer than the line holds is cut.
-    if (ElementIX(1) != 0) YYPlotterText("CO: " + std::string(HardcopyState.PictureTitle.trimmed()));
+    if (ElementIX(1) != 0) YYPlotterText("CO: " + windows1252Letters(HardcopyState.PictureTitle.trimmed()));
     // Page printers turn the plotter's frame: their picture is upright without RO 90.
     hpglFrame(Hpgl2.plotter, pagePrinter() ? option(Orientation) != 0 : option(Orientation) == 0);
     YYPlotterText(std::string("DT") + Hpgl2.LabelTerminator);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
@@ -287,7 +288,7 @@ void header() {
     const int boxWidth = landscape ? ph : pw, boxHeight = landscape ? pw : ph;
     writeLine(eps() ? "%!PS-Adobe-3.0 EPSF-3.0" : "%!PS-Adobe-3.0");
     if (eps()) YYPsLine("%%BoundingBox: 0 0 " + integerField(boxWidth, 5) + " " + integerField(boxHeight, 5));
-    if (ElementIX(1) != 0) writeLine("%%Title: " + std::string(HardcopyState.PictureTitle.trimmed()));
+    if (ElementIX(1) != 0) writeLine("%%Title: " + windows1252Letters(HardcopyState.PictureTitle.trimmed()));
     writeLine("%%Creator: Dorvaskelle PostScript driver");
     writeLine(landscape ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
     if (eps()) YYPostScriptMedia("-", boxWidth, boxHeight);
