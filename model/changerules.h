@@ -30,8 +30,8 @@ public:
         if (changed()) return;
         char file[MAXTEXTLENGTH];
         r.text(file, length, "");
-        if (!r.ok() || std::string_view(file, static_cast<std::size_t>(length)) != projectfile::textField(model, length))
-            code = itemCode;
+        const std::string_view read(file, static_cast<std::size_t>(length));
+        if (!r.ok() || read != projectfile::textField(model, length)) code = itemCode;
     }
     // A keyword must stand where the layout puts it: a file with another there is one its reader
     // refuses, so it does not hold the model, and the next item counts as changed.

@@ -10,6 +10,7 @@
 #include "app/resid.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "platform/letters/windows1252.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -244,7 +245,7 @@ void addSection(int s) {
 
 void addLayer(int j) {
     Branch b(addNode(LAYERGROUP, j, "Soil Layer - "));
-    b.add("Layer Name: " + std::string(vl::stripped(LAYERNAME(j).view().substr(0, 128))));
+    b.add("Layer Name: " + std::string(vl::stripped(wholeLetters(LAYERNAME(j).view(), 128))));
     const int code = truncatedCode(PYPARA(6, j));
     const char* model = nameOf(code, pyModels);
     b.add(std::string("P-Y Curve Model: ") + (model ? model : integerText(code, "(I3)").c_str()));

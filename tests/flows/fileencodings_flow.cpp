@@ -53,8 +53,9 @@ bool utf8Throughout(const std::string& file) {
 
 // Line n (from 1) of a file as Python reads it decoded from UTF-8, its blanks dropped at the end.
 std::string pythonLine(const std::string& file, int n) {
-    return harness::standardOutput("python3 -c 'import sys; print(open(sys.argv[1], encoding=\"utf-8\", newline=\"\")"
-                                ".read().split(\"\\r\\n\")[" + std::to_string(n - 1) + "].rstrip(), end=\"\")' '" + file + "'");
+    return harness::standardOutput(
+        "python3 -c 'import sys; print(open(sys.argv[1], encoding=\"utf-8\", newline=\"\").read().split(\"\\r\\n\")[" +
+        std::to_string(n - 1) + "].rstrip(), end=\"\")' '" + file + "'");
 }
 
 std::string editorText(flows::Program& p, int window) {
@@ -99,7 +100,8 @@ FLOW_ARGS(FileEncodings, AProjectOfBothKindsOfLettersGivesFilesOfOneEncoding, mi
     EXPECT_EQ(pythonLine(reportFile, 5), "Client: " + kClient);
     EXPECT_EQ(pythonLine(reportFile, 6), "Analysis File Name: " + kTitleShown);
     const std::string shown = editorText(p, report);
-    for (const std::string& letters : {kClient, kTitleShown, kLayer1Shown, kLayer2}) EXPECT_TRUE(holds(shown, letters)) << letters;
+    for (const std::string& letters : {kClient, kTitleShown, kLayer1Shown, kLayer2})
+        EXPECT_TRUE(holds(shown, letters)) << letters;
 
     // A report an older program wrote with both kinds side by side, opened in the report's window:
     // each line shows its letters.

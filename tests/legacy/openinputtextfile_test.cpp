@@ -15,6 +15,7 @@
 #include "platform/windows/frame.h"
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
+#include "tests/harness/outsidereaders.h"
 #include "tests/harness/programtoolkit.h"
 #include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
@@ -116,6 +117,26 @@ TEST_F(InputSummaryTest, FieldsStandInTheirColumns) {
     EXPECT_EQ(line(t, "Job Number =").size(), 133u);
     EXPECT_EQ(line(t, "Program Title").size(), 137u);
     EXPECT_EQ(line(t, "Loading Information").size(), 134u);
+}
+
+// Texts of both kinds of letters (one-byte letters of an older project, UTF-8 with letters the
+// code page lacks): the summary is UTF-8 throughout, and a column is a letter wide, so the fields
+// after a name of two-byte letters stand two bytes further on.
+TEST_F(InputSummaryTest, TextsOfBothKindsOfLettersAreWrittenInUtf8InTheirColumns) {
+    PROJECTTITLE = "Quai \xE8\xE9";
+    CLIENTNAME = "\u0141\u00f3d\u017a";
+    LAYERNO = 1;
+    LAYERNAME(1) = "Glina \u0141\u0119g";
+    WATERTABLE(1) = 1;
+    const std::string text = inputSummaryText();
+    harness::writeFileBytes("summary.txt", text);
+    EXPECT_EQ(harness::commandStatus("iconv -f UTF-8 -t UTF-8 summary.txt"), 0);
+    const Lines t = summaryLines();
+    EXPECT_NE(line(t, "  Title =").find("Title =   Quai \u00e8\u00e9"), std::string::npos) << line(t, "  Title =");
+    EXPECT_NE(line(t, "Client =").find("Client =   \u0141\u00f3d\u017a"), std::string::npos);
+    const std::string& basic = t[static_cast<std::size_t>(lineOf(t, "------   ----------")) + 1];
+    EXPECT_EQ(columns(basic, 11, 21), "Glina \u0141\u0119g");
+    EXPECT_EQ(columns(basic, 69, 73), "Yes  ");  // letter column 67
 }
 
 // Each section type lists its shape's name and dimension lines, then the three "Default" lines

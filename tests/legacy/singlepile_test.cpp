@@ -237,6 +237,18 @@ TEST_F(SinglePileTest, TheOlderPileDialogGivesTheSectionProperties) {
     }
 }
 
+// A UTF-8 title whose 128th byte falls inside a letter fills its slot up to the letter before it;
+// a title of one-byte letters fills it whole.
+TEST_F(SinglePileTest, ATitleSlotEndsAtAWholeLetter) {
+    const std::string path = harness::testDirectory() + "/title.bin";
+    PROJECTTITLE = std::string(127, 'T') + "\u00e9t\u00e9";
+    SAVEFILE(path);
+    EXPECT_EQ(harness::fileBytes(path).substr(0, 128), std::string(127, 'T') + " ");
+    PROJECTTITLE = std::string(127, 'T') + "\xE9t\xE9";
+    SAVEFILE(path);
+    EXPECT_EQ(harness::fileBytes(path).substr(0, 128), std::string(127, 'T') + "\xE9");
+}
+
 TEST_F(SinglePileTest, TheTitleBlockFileHoldsFiveSlotsIn1024Bytes) {
     PROJECTTITLE = std::string(200, 'T');
     JOBNUMBER = "J-42";

@@ -61,6 +61,14 @@ TEST(WholeLetters, AFieldEndsAtTheLastWholeLetterOfTheTextsForm) {
     for (const Case& c : cases) EXPECT_EQ(wholeLetters(c.text, c.bytes), c.kept) << c.text << " " << c.bytes;
 }
 
+// The picture files of one-byte characters: a text's letters as the code page's bytes, a letter
+// it lacks as "?"; a text of one-byte letters as it stands.
+TEST(Windows1252Letters, ATextsLettersAsTheCodePagesBytes) {
+    EXPECT_EQ(windows1252Letters("Quai \xE8\x80"), "Quai \xE8\x80");
+    EXPECT_EQ(windows1252Letters("Quai \xc3\xa8 \xe2\x82\xac \xc5\x81\xc3\xb3" "d\xc5\xba"),
+              "Quai \xE8 \x80 ?\xF3" "d?");
+}
+
 // A file read line by line: a line of UTF-8 beside a line of one-byte letters shows both right;
 // read as one text, the UTF-8 line would show as one-byte letters.
 TEST(LineLetters, EachLineOfAFileIsReadByTheRule) {

@@ -363,6 +363,23 @@ TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
     }
 }
 
+// Texts of both kinds of letters (one-byte letters of an older project, UTF-8 with letters the
+// code page lacks): the drawing holds the code page's bytes, a letter it lacks as "?", and the
+// outside library reads the letters.
+TEST_F(Dxf, TextsOfBothKindsOfLettersAreInTheCodePage) {
+    begin("letters.dxf");
+    for (const std::string& text : {std::string("Quai \xE8"), std::string("\u0141\u00f3d\u017a \u00e9")}) {
+        ElementText() = text;
+        ElementIX(1) = static_cast<int>(text.size());
+        ElementX(1) = 144, ElementY(1) = 288, ElementX(2) = 216, ElementY(2) = 288;
+        YYDriverRequest(22);
+    }
+    endPicture();
+    const std::string read = readByLibrary("letters.dxf");
+    EXPECT_NE(read.find("TEXT Quai \u00e8 "), std::string::npos) << read;
+    EXPECT_NE(read.find("TEXT ?\u00f3" "d? \u00e9 "), std::string::npos) << read;
+}
+
 // A text of no height has no width-to-height ratio: its width factor stays 1, a number that
 // readers take (a quotient by zero is no number at all).
 TEST_F(Dxf, ATextOfNoHeightKeepsAWidthFactorOfOne) {

@@ -132,6 +132,20 @@ TEST_F(GridHtml, OnlyAnEmptyCellIsWrittenAsANonBreakingSpace) {
     EXPECT_NE(std::find(got.begin(), got.end(), "<td style=\"text-align:left;\">&nbsp;</td>"), got.end());
 }
 
+// Cells of both kinds of letters (one-byte letters of an older project, UTF-8): the page is UTF-8
+// throughout, each cell in its letters.
+TEST_F(GridHtml, CellsOfBothKindsOfLettersAreWrittenInUtf8) {
+    open(160, kPiles, 0);
+    grid().columns[0].texts[1] = "Quai \xE8";
+    grid().columns[0].texts[2] = "\u0141\u00f3d\u017a";
+    WGridSaveHTML(0, path("l.htm"), 1, 2, 2, 3, GridHtmlTableOnly);
+    EXPECT_EQ(harness::commandStatus("iconv -f UTF-8 -t UTF-8 '" + path("l.htm") + "'"), 0);
+    const std::vector<std::string> got = lines(path("l.htm"));
+    for (const char* cell : {"<td style=\"text-align:left;\">Quai \u00e8</td>",
+                             "<td style=\"text-align:left;\">\u0141\u00f3d\u017a</td>"})
+        EXPECT_NE(std::find(got.begin(), got.end(), cell), got.end()) << cell;
+}
+
 TEST_F(GridHtml, ATableOnlyTagIsWrittenWholeAndFailuresAreReported) {
     open(169, kAligned, 0);
     WGridColourCell(0, 2, 1, 0x332211, 0xCCBBAA);
