@@ -245,7 +245,7 @@ void addSection(int s) {
 
 void addLayer(int j) {
     Branch b(addNode(LAYERGROUP, j, "Soil Layer - "));
-    b.add("Layer Name: " + std::string(vl::stripped(wholeLetters(LAYERNAME(j).view(), 128))));
+    b.add("Layer Name: " + std::string(vl::stripped(firstLetters(LAYERNAME(j).view(), 128))));
     const int code = truncatedCode(PYPARA(6, j));
     const char* model = nameOf(code, pyModels);
     b.add(std::string("P-Y Curve Model: ") + (model ? model : integerText(code, "(I3)").c_str()));

@@ -153,6 +153,13 @@ std::string_view wholeLetters(std::string_view text, std::size_t bytes) {
     return text.substr(0, end);
 }
 
+std::string_view firstLetters(std::string_view text, std::size_t letters) {
+    if (holdsOneByteLetters(text)) return text.substr(0, letters);
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < letters; ++n) nextUtf8(text, end);
+    return text.substr(0, end);
+}
+
 std::size_t letterCount(std::string_view text) {
     if (holdsOneByteLetters(text)) return text.size();
     std::size_t letters = 0;

@@ -37,5 +37,7 @@ std::string editedText(std::string_view edited, bool oneByteLetters);
 // text's own form: a text of one-byte letters is cut at any byte, a UTF-8 text never inside a
 // letter. Every fixed-length field the program writes keeps this much of its text.
 std::string_view wholeLetters(std::string_view text, std::size_t bytes);
+// The beginning of a text that holds its first `letters` letters, in the text's own form.
+std::string_view firstLetters(std::string_view text, std::size_t letters);
 // The letters of a text counted as the window shows them (each malformed byte one letter).
 std::size_t letterCount(std::string_view text);

@@ -25,11 +25,7 @@ void ReportWriter::flush() {
 }
 
 std::string reportLetters(std::string_view text, int most) {
-    std::string letters = textLetters(text);
-    std::size_t end = 0;
-    for (int n = 0; end < letters.size() && n < most; ++n) nextUtf8(letters, end);
-    letters.resize(end);
-    return letters;
+    return textLetters(firstLetters(text, static_cast<std::size_t>(std::max(most, 0))));
 }
 
 int ReportWriter::put(std::string_view s, int most) {

@@ -77,6 +77,8 @@ TEST(LineLetters, EachLineOfAFileIsReadByTheRule) {
     EXPECT_EQ(lineLetters("Quai \xc3\xa8\n"), "Quai \xc3\xa8\n");
     EXPECT_EQ(letterCount("Cli\xc3\xabnt"), 6u);
     EXPECT_EQ(letterCount("Quai \xe8\xe9"), 7u);
+    EXPECT_EQ(firstLetters("Cli\xc3\xabnt", 4), "Cli\xc3\xab");
+    EXPECT_EQ(firstLetters("Quai \xe8\xe9", 6), "Quai \xe8");
 }
 
 }  // namespace
