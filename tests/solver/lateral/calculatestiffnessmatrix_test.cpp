@@ -90,4 +90,27 @@ TEST(CalculateStiffnessMatrix, InnerNodesCarryAWholeElementOfSpring) {
     }
 }
 
+// The springs put anew into an assembled matrix reach every node down to the toe, under every
+// head code; with no bending stiffness each diagonal is the node's new spring over its length.
+TEST(CalculateStiffnessMatrix, NewSpringsReachEveryNodeTheToeIncluded) {
+    const int NE = 4;
+    const double L = 8.0, h = L / NE;
+    NodeArray EI, before, after;
+    for (int j = 1; j <= NE + 1; ++j) {
+        before(j) = 10.0 * j;
+        after(j) = 7.0 * j + 100.0;
+    }
+    for (int code : {HEADUNCONSTRAINED, HEADPINNED, HEADRIGID, HEADSPRING}) {
+        PileBandMatrix A;
+        BeamBendingTerms terms;
+        CALCULATESTIFFNESSMATRIX(EI, before, L, NE, A, code, 0.0, terms);
+        updateStiffnessSprings(after, NE, A, code, terms);
+        for (int j = 1; j <= NE + 1; ++j) {
+            const double w = (j == 1 || j == NE + 1) ? h / 2 : h;
+            const double expected = (j == 1 && code != HEADUNCONSTRAINED) ? 1.0 : after(j) * w;
+            EXPECT_DOUBLE_EQ(A(2 * j - 1, 2 * j - 1), expected) << "head code " << code << ", node " << j;
+        }
+    }
+}
+
 }  // namespace
