@@ -31,6 +31,8 @@ TEST(HeadCurveLookup, AtBetweenAndBeyondPoints) {
         {"falling abscissae: first interval that holds x",
          {0.0, 2.0, 1.0, 3.0}, {0.0, 20.0, 5.0, 30.0}, 1.5, 15.0},
         {"falling abscissae: later interval", {0.0, 2.0, 1.0, 3.0}, {0.0, 20.0, 5.0, 30.0}, 2.5, 23.75},
+        // The last two points equal and no interval holding x: the last step's fallback is Y(N - 1).
+        {"held by no interval at two equal last points", {0.0, 1.0, -1.0, -1.0}, {0.0, 10.0, 3.0, 4.0}, -1.0, 3.0},
     };
     for (const LookupCase& c : cases) {
         const int N = static_cast<int>(c.X.size());
