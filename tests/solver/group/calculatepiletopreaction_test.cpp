@@ -60,6 +60,9 @@ TEST(PileTopReaction, HeadValuesAndProfilesAgreeWithTheCapReaction) {
     EXPECT_NE(run.PILEBMUVG(3, 1), 0.0);
     EXPECT_LT(run.PAFORCEG(3, 1), 0.0);  // pulled up
     EXPECT_GT(run.PAFORCEG(2, 1), 0.0);
+    // The toe's row is written too: a pile that bends turns at its toe as well.
+    EXPECT_NE(run.PILEROTUVG(1, run.NE + 1), 0.0);
+    EXPECT_NE(run.PILEROTUWG(1, run.NE + 1), 0.0);
     for (int j = 1; j <= run.NE + 1; ++j) {
         for (auto* a : {&run.PILEDISPUVG, &run.PILEROTUVG, &run.PILEBMUVG, &run.PILESFUVG, &run.PILESRUVG,
                         &run.PILEDISPUWG, &run.PILEROTUWG, &run.PILEBMUWG, &run.PILESFUWG, &run.PILESRUWG})
@@ -74,17 +77,27 @@ TEST(PileTopReaction, AxialForceAlongThePile) {
         const char* what;
         bool uplift;
         int point;
+        int section;
     };
-    const Case cases[] = {{"compression", false, 30}, {"uplift", true, 25}, {"nothing", false, 1}};
+    const Case cases[] = {{"compression", false, 30, 1},
+                          {"uplift", true, 25, 1},
+                          {"nothing", false, 1, 1},
+                          {"a section in the table's last place", false, 30, MAXSECTIONS}};
     for (const Case& c : cases) {
         PileHeadFixture f;
         f.addPile(0.0, 0.0);
         GroupWorkArrays& run = *f.run;
+        const int s = c.section;
+        run.PS = s;
+        run.PTG(1) = s;
         run.NE = 40;
         run.PLG(1) = 20.0;
-        run.PTS(1) = 1;
-        run.P1S(1) = f.width;
-        run.PES(1) = 2.5e7;
+        run.PTS(s) = 1;
+        run.STS(s) = 1;
+        run.P1S(s) = f.width;
+        run.PDXS(s) = run.PDZS(s) = f.width;
+        run.PIXXS(s) = run.PIZZS(s) = f.I;
+        run.PES(s) = 2.5e7;
         run.PLN = 1;  // dry sand, φ 35°
         run.LT(1) = 3;
         run.LTHK(1) = 30.0;
