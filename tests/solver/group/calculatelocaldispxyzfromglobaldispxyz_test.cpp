@@ -206,3 +206,17 @@ TEST(LocalToGlobal, CountsBeyondTheTablesLeaveEveryDeformationZero) {
         for (const auto& table : t.out) EXPECT_EQ((*table)(1, 1), 0.0) << N << " piles, " << NE << " elements";
     }
 }
+
+// Counts that fill the tables are converted: the last pile of a full group, one element, and
+// as many elements as the nodes allow. A vertical pile's axial head displacement goes down -Y.
+TEST(LocalToGlobal, CountsThatFillTheTablesAreConverted) {
+    Piles p;
+    NodeTables t;
+    for (const auto& [N, NE] : {std::pair{MAXPILES, 1}, std::pair{1, MAXNODES - 1}}) {
+        (*t.top)(N, 1) = 0.01;
+        t.run(p, N, NE);
+        EXPECT_NEAR((*t.out[1])(N, 1), -0.01, 1e-15) << N << " piles, " << NE << " elements";
+        EXPECT_EQ((*t.out[1])(N, NE + 1), 0.0) << N << " piles, " << NE << " elements";
+        (*t.top)(N, 1) = 0.0;
+    }
+}
