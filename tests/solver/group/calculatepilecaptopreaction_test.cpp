@@ -145,7 +145,7 @@ TEST(CapReaction, PlanesLeftUnsolved) {
     const int solved = PILESOLVE_CONVERGED;
     const Case cases[] = {
         {"pinned, 1e-8 along x", 0, 0.0, capVector(1.0e-8, 0, 0, 0, 0, 0), 0, 0},
-        {"pinned, 2e-8 along x", 0, 0.0, capVector(2.0e-8, 0, 0, 0, 0, 0), 0, solved},
+        {"pinned, just over 1e-8 along x", 0, 0.0, capVector(1.05e-8, 0, 0, 0, 0, 0), 0, solved},
         {"pinned, 2e-8 along z", 0, 0.0, capVector(0, 0, 2.0e-8, 0, 0, 0), solved, 0},
         {"pinned, turned", 0, 0.0, capVector(0, 0, 0, 0.001, 0, 0.001), 0, 0},
         {"spring without stiffness, turned", 2, 0.0, capVector(0, 0, 0, 0.001, 0, 0.001), 0, 0},
