@@ -60,9 +60,11 @@ TEST(PileTopReaction, HeadValuesAndProfilesAgreeWithTheCapReaction) {
     EXPECT_NE(run.PILEBMUVG(3, 1), 0.0);
     EXPECT_LT(run.PAFORCEG(3, 1), 0.0);  // pulled up
     EXPECT_GT(run.PAFORCEG(2, 1), 0.0);
-    // The toe's row is written too: a pile that bends turns at its toe as well.
+    // The toe's row is written too, from the toe's own soil: a pile that bends turns at its
+    // toe as well, and the soil there pushes back.
     EXPECT_NE(run.PILEROTUVG(1, run.NE + 1), 0.0);
     EXPECT_NE(run.PILEROTUWG(1, run.NE + 1), 0.0);
+    EXPECT_NE(run.PILESRUVG(1, run.NE + 1), 0.0);
     for (int j = 1; j <= run.NE + 1; ++j) {
         for (auto* a : {&run.PILEDISPUVG, &run.PILEROTUVG, &run.PILEBMUVG, &run.PILESFUVG, &run.PILESRUVG,
                         &run.PILEDISPUWG, &run.PILEROTUWG, &run.PILEBMUWG, &run.PILESFUWG, &run.PILESRUWG})
