@@ -40,8 +40,11 @@ TEST(ArcLengthControl, PredictorAndCorrector) {
     EXPECT_EQ(DL, 1.0);
     ASSERT_TRUE(arcLengthCorrector(1.0, -3.0, 2.0, 5.0, 0.0, DL));
     EXPECT_EQ(DL, 1.0);
-    ASSERT_TRUE(arcLengthCorrector(1.0, -2.0, 1.0, 0.0, 1.0, DL));
+    // One root (a double one, or the linear equation's) is taken whatever the direction.
+    ASSERT_TRUE(arcLengthCorrector(1.0, -2.0, 1.0, 0.0, -1.0, DL));
     EXPECT_EQ(DL, 1.0);
+    ASSERT_TRUE(arcLengthCorrector(0.0, 2.0, -4.0, 0.0, -1.0, DL));
+    EXPECT_EQ(DL, 2.0);
     DL = 7.0;
     EXPECT_FALSE(arcLengthCorrector(1.0, 0.0, 1.0, 0.0, 1.0, DL));
     EXPECT_EQ(DL, 7.0);
