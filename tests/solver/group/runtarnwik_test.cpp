@@ -689,6 +689,9 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
          "Material Constant, Mi: 50.5. Enter a number from 1 to 50."},
         {"Poisson's ratio", [] { PYPARA(6, 2) = 51; PYPARA(4, 2) = 1e5; PYPARA(5, 2) = 0.5; },
          "Poisson's Ratio, mu: 0.5. Enter a number from 0.15 to 0.495."},
+        {"calcareous rock's Poisson's ratio", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(4, 2) = 1e5;
+                                                   PYPARA(5, 2) = 0.5; PYPARA(6, 2) = 44; },
+         "Poisson's Ratio, Mur: 0.5. Enter a number from 0.15 to 0.495."},
         {"modulus increment", [] { PYPARA(6, 2) = 52; PYPARA(4, 2) = 1e5; PYPARA(8, 2) = 1e5; },
          "Subgrade Modulus Increment with Layer Depth, Kh-inc (kPa/m): 1E+05. Enter a number from -99999 to 99999."},
         {"a model its soil type does not offer", [] { PYPARA(6, 1) = 21; },
