@@ -249,12 +249,12 @@ TEST_F(ProjectDialogs, AChangedElementCountKeepsThePyOutputNodesOnThePile) {
     const struct {
         int elements;
         std::vector<int> kept;
-    } cases[] = {{50, {2, 40, 51}}, {100, {2, 40, 51}}, {39, {2, 40}}, {25, {2}}};
+    } cases[] = {{50, {1, 40, 51}}, {100, {1, 40, 51}}, {39, {1, 40}}, {25, {1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.elements);
         NE = 50;
         PYPLOTNODENUM = 3;
-        PYPLOTNODE(1) = 2;
+        PYPLOTNODE(1) = 1;  // the head
         PYPLOTNODE(2) = 40;
         PYPLOTNODE(3) = 51;
         LOADOPTIONINFO();
