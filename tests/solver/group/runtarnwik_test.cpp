@@ -687,6 +687,12 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"rock constant", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 50.5; PYPARA(4, 2) = 1e5;
                                PYPARA(5, 2) = 50; PYPARA(6, 2) = 43; },
          "Material Constant, Mi: 50.5. Enter a number from 1 to 50."},
+        {"weak rock's RQD", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 5e-5; PYPARA(4, 2) = 1e5;
+                                 PYPARA(5, 2) = 150; PYPARA(6, 2) = 41; },
+         "RQD (%): 150. Enter a number from 0.01 to 100."},
+        {"massive rock's GSI", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 20; PYPARA(4, 2) = 1e5;
+                                    PYPARA(5, 2) = 150; PYPARA(6, 2) = 43; },
+         "GSI: 150. Enter a number from 0.01 to 100."},
         {"Poisson's ratio", [] { PYPARA(6, 2) = 51; PYPARA(4, 2) = 1e5; PYPARA(5, 2) = 0.5; },
          "Poisson's Ratio, mu: 0.5. Enter a number from 0.15 to 0.495."},
         {"calcareous rock's Poisson's ratio", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(4, 2) = 1e5;
