@@ -677,6 +677,10 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"sand modulus", [] { PYPARA(5, 1) = 50.0; },
          "Modulus Coefficient, Kis (kN/m^3): 50. Enter a number from 100 to 1E+07."},
         {"clay J", [] { PYPARA(4, 2) = 2.0; }, "Material Constant, J: 2. Enter a number from 0.01 to 1."},
+        {"stiff clay's Kic, code 24", [] { PYPARA(6, 2) = 24; PYPARA(5, 2) = 5.0; },
+         "Modulus Coefficient, Kic (kN/m^3): 5. Enter a number from 10000 to 1E+07."},
+        {"stiff clay's Kic, code 25", [] { PYPARA(6, 2) = 25; PYPARA(5, 2) = 5.0; },
+         "Modulus Coefficient, Kic (kN/m^3): 5. Enter a number from 10000 to 1E+07."},
         {"rock modulus", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 5e-5; PYPARA(4, 2) = 3e9;
                               PYPARA(5, 2) = 50; PYPARA(6, 2) = 41; },
          "Rock Mass Modulus, Em (kPa): 3E+09. Enter a number from 100 to 2E+09."},
