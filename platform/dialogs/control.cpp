@@ -429,9 +429,7 @@ Surface& Control::drawingImage() {
         d.drawing->image = std::make_unique<Surface>(std::max(1, w->width()), std::max(1, w->height()));
         w->setMouseTracking(true);
     }
-    d.takingFace = !made;
-    Surface& s = makeDrawingImage(d.drawing, qtWidget(*this), true);
-    d.takingFace = false;
+    Surface& s = makeDrawingImage(d.drawing, qtWidget(*this), true, clientEdge(d.spec));
     // The image took the label's text; what is drawn now goes over it.
     if (!made && d.label) d.label->hide();
     return s;

@@ -539,7 +539,7 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
         if (w) w->setGeometry(r);
     };
     if (d.label) {
-        const int edge = hasSunkenEdge(d) ? kSunkenEdge : 0;
+        const int edge = clientEdge(d.spec);
         d.label->setGeometry(r.adjusted(edge, edge, -edge, -edge));
     }
     fill(d.plain);
@@ -706,10 +706,7 @@ bool paintProgressNow(ControlPrivate& d, QWidget* box, const QRect& area) {
     return true;
 }
 
-namespace {
-
-// A line darker than the dialog at the top and left, lighter at the bottom and right: the field
-// lies below the dialog's face, whatever colour it shows.
+// Whatever colour the field shows, the edge makes it lie below the dialog's face.
 void drawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal) {
     if (r.width() < 2 * kSunkenEdge || r.height() < 2 * kSunkenEdge) return;
     p.setPen(pal.color(QPalette::Dark));
@@ -720,11 +717,8 @@ void drawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal) {
     p.drawLine(r.right(), r.bottom(), r.right(), r.top());
 }
 
-}  // namespace
-
-bool hasSunkenEdge(const ControlPrivate& d) {
-    return d.spec.sunken && (d.spec.kind == ControlKind::Label || d.spec.kind == ControlKind::Picture) &&
-           !d.drawing && !d.takingFace;
+int clientEdge(const ControlSpec& spec) {
+    return spec.sunken && (spec.kind == ControlKind::Label || spec.kind == ControlKind::Picture) ? kSunkenEdge : 0;
 }
 
 void paintControl(ControlPrivate& d, QWidget* box) {
@@ -771,11 +765,14 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             }
             break;
         }
-        case ControlKind::Picture: case ControlKind::Label:
+        case ControlKind::Picture: case ControlKind::Label: {
             if (d.background >= 0) p.fillRect(r, qtColour(d.background));
-            if (d.image || d.picture) p.drawImage(0, 0, shownImage(d));
-            if (hasSunkenEdge(d)) drawSunkenEdge(p, r, pal);
+            // A picture starts at the corner of the client area, inside the edge.
+            const int edge = clientEdge(d.spec);
+            if (d.image || d.picture) p.drawImage(edge, edge, shownImage(d));
+            if (edge > 0) drawSunkenEdge(p, r, pal);
             break;
+        }
         case ControlKind::Grid: {
             // A grid that paints no image of its own (its record could not be built) shows an
             // empty table: a sunken white area with cell lines.

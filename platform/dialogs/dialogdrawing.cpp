@@ -11,17 +11,21 @@ namespace {
 
 int windowColour(const QWidget* w) { return packedColour(w->palette().color(QPalette::Window).rgb()); }
 
+// The image's size in a widget of this size: the widget less its edge on every side.
+QSize insideSize(const QSize& size, int edge) { return (size - QSize(2 * edge, 2 * edge)).expandedTo({1, 1}); }
+
 }  // namespace
 
-Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bool withChildren) {
+Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bool withChildren, int edge) {
     if (!drawing) {
-        // The image starts as what the widget shows, so drawing goes over its face.
+        // The image starts as what the widget shows inside its edge, so drawing goes over its face.
         auto made = std::make_unique<DrawingImage>();
-        const QSize size = w->size().expandedTo({1, 1});
+        made->edge = edge;
+        const QSize size = insideSize(w->size(), edge);
         made->image = std::make_unique<Surface>(size.width(), size.height(), windowColour(w));
         QWidget::RenderFlags flags = QWidget::DrawWindowBackground;
         if (withChildren) flags |= QWidget::DrawChildren;
-        w->render(&qtImage(*made->image), QPoint(), QRegion(), flags);
+        w->render(&qtImage(*made->image), QPoint(-edge, -edge), QRegion(), flags);
         drawing = std::move(made);
         w->setMouseTracking(true);
     }
@@ -29,13 +33,19 @@ Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bo
 }
 
 void followSize(DrawingImage* drawing, QWidget* w, const QSize& size) {
-    if (drawing && size.width() > 0 && size.height() > 0) drawing->image->resize(size.width(), size.height(), windowColour(w));
+    if (!drawing || size.width() <= 0 || size.height() <= 0) return;
+    const QSize inside = insideSize(size, drawing->edge);
+    drawing->image->resize(inside.width(), inside.height(), windowColour(w));
 }
 
 QRect paintDrawingImage(DrawingImage& drawing, QWidget* w, const QPaintEvent* e) {
     QPainter p(w);
-    p.drawImage(e->rect(), qtImage(*drawing.image), e->rect());
-    const QRegion needed = e->region() - drawing.shownByToolkit;
+    const QImage& image = qtImage(*drawing.image);
+    const QPoint at(drawing.edge, drawing.edge);
+    const QRect from = e->rect().translated(-at) & image.rect();
+    p.drawImage(from.topLeft() + at, image, from);
+    if (drawing.edge > 0) drawSunkenEdge(p, w->rect(), w->palette());
+    const QRegion needed = (e->region().translated(-at) & image.rect()) - drawing.shownByToolkit;
     drawing.shownByToolkit = QRegion();
     return needed.boundingRect();
 }
@@ -43,8 +53,9 @@ QRect paintDrawingImage(DrawingImage& drawing, QWidget* w, const QPaintEvent* e)
 void showDrawingArea(DrawingImage* drawing, QWidget* w, const Rect& area) {
     if (!w) return;
     const QRect q(area.x, area.y, area.width, area.height);
+    const int edge = drawing ? drawing->edge : 0;
     if (drawing) drawing->shownByToolkit += q;
-    w->update(q);
+    w->update(q.translated(edge, edge));
 }
 
 }  // namespace plat

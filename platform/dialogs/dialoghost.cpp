@@ -163,6 +163,10 @@ public:
     void beforeGeometry(const QRect& to) override {
         if (cd_) followSize(cd_->drawing.get(), this, to.size());
     }
+    QSize clientSize() const override {
+        const int edge = cd_ ? clientEdge(cd_->spec) : 0;
+        return size() - QSize(2 * edge, 2 * edge);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
@@ -400,8 +404,8 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             auto* c = static_cast<QContextMenuEvent*>(e);
             out.kind = EventKind::ContextMenu;
             const bool keyboard = c->reason() == QContextMenuEvent::Keyboard;
-            out.x = keyboard ? -1 : c->pos().x();
-            out.y = keyboard ? -1 : c->pos().y();
+            out.x = keyboard ? -1 : c->pos().x() - clientEdge(d->spec);
+            out.y = keyboard ? -1 : c->pos().y() - clientEdge(d->spec);
             out.globalX = c->globalPos().x();
             out.globalY = c->globalPos().y();
             out.delta = keyboard ? 0 : itemAt(*d, c->globalPos());
@@ -435,8 +439,9 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
                        : e->type() == QEvent::MouseButtonRelease ? EventKind::MouseUp
                        : e->type() == QEvent::MouseMove          ? EventKind::MouseMove
                                                                  : EventKind::MouseDoubleClick;
-            out.x = static_cast<int>(m->position().x());
-            out.y = static_cast<int>(m->position().y());
+            // Counted from the corner of the client area, inside a framed static's edge.
+            out.x = static_cast<int>(m->position().x()) - clientEdge(d->spec);
+            out.y = static_cast<int>(m->position().y()) - clientEdge(d->spec);
             // A grid tells the program where on the screen a heading was right-clicked.
             out.globalX = static_cast<int>(m->globalPosition().x());
             out.globalY = static_cast<int>(m->globalPosition().y());
@@ -453,8 +458,8 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             auto* w = static_cast<QWheelEvent*>(e);
             out.kind = EventKind::Wheel;
             out.delta = w->angleDelta().y();
-            out.x = static_cast<int>(w->position().x());
-            out.y = static_cast<int>(w->position().y());
+            out.x = static_cast<int>(w->position().x()) - clientEdge(d->spec);
+            out.y = static_cast<int>(w->position().y()) - clientEdge(d->spec);
             d->send(out);
             return true;
         }

@@ -114,6 +114,10 @@ struct ControlSpec {
     // comes as a MouseDoubleClick event for the grid to decide.
     bool gridCell = false;
 };
+// The sunken edge a framed static (a label or picture with `sunken`) shows inside its rectangle,
+// in pixels; 0 for other controls. Its client area lies inside the edge: a drawing on it has the
+// inside's size, and mouse positions over it count from the inside's corner.
+int clientEdge(const ControlSpec& spec);
 
 struct TreeEntry {
     std::string text;

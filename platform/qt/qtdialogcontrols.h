@@ -151,16 +151,18 @@ private:
 // it, never for areas the toolkit showed itself.
 struct DrawingImage {
     std::unique_ptr<Surface> image;
-    QRegion shownByToolkit;  // since the last paint
+    QRegion shownByToolkit;  // since the last paint, in the image's pixels
+    int edge = 0;            // the sunken edge around the image in its widget
 };
-// Makes the widget's drawing image (first call: of its size, showing what the widget shows now,
-// with or without its children).
-Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bool withChildren);
+// Makes the widget's drawing image (first call: of its size less `edge` on every side, showing
+// what the widget shows there now, with or without its children).
+Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bool withChildren, int edge = 0);
 // The image follows the widget's new size, keeping its picture at the top left.
 void followSize(DrawingImage* drawing, QWidget* w, const QSize& size);
-// Paints the image for a paint event and says which part the toolkit must be told of (empty:
-// none).
+// Paints the image (and its sunken edge) for a paint event and says which part of the image the
+// toolkit must be told of (empty: none).
 QRect paintDrawingImage(DrawingImage& drawing, QWidget* w, const QPaintEvent* e);
+// The toolkit showed this area of the image: the widget repaints it from the image.
 void showDrawingArea(DrawingImage* drawing, QWidget* w, const Rect& area);
 
 // The colours of a progress bar's palette group that its face is drawn in.
@@ -225,7 +227,6 @@ struct ControlPrivate : Widget::Private {
     QPointer<UpDownArrows> arrows;
     QPointer<DialogKeyFilter> filter;
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
-    bool takingFace = false;  // the backing image is being made from what the box shows
     std::function<int(int)> charFilter;
     int textLimit = 0;  // bytes of the kept text (one-byte letters or UTF-8) an edit may bring it to; 0 no limit
     std::vector<int> tabStops;  // pixels; one stop repeats
@@ -250,11 +251,12 @@ void layoutControl(ControlPrivate& d, QWidget* box);
 // Paints what the box itself draws (group boxes, frames, pictures, placeholders).
 void paintControl(ControlPrivate& d, QWidget* box);
 // A static control with a frame (sunken, client edge or border in its template) shows a sunken
-// edge kSunkenEdge pixels wide inside its box, its label's text inside the edge. A field the
-// toolkit draws on shows its picture whole: the picture has the whole box, rim included, and the
-// edge stays out of the image the toolkit is given.
+// edge kSunkenEdge pixels wide inside its box (clientEdge): its label's text, its picture or the
+// image the toolkit draws on lie inside the edge.
 inline constexpr int kSunkenEdge = 1;
-bool hasSunkenEdge(const ControlPrivate& d);
+// A line darker than the dialog at the top and left of the rectangle, lighter at the bottom and
+// right.
+void drawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal);
 // A progress bar's area painted straight into the window as the box's repaint paints it there,
 // the toolkit told of it as by that repaint; false where it must be repainted instead. The bar's
 // corner pixels, which show what lies under it whatever its position, are left as they are.

@@ -59,6 +59,8 @@ public:
     virtual void beforeGeometry(const QRect&) {}
     Widget::Private* d() const { return d_; }
     virtual ShowState currentState() const { return isVisible() ? ShowState::Normal : ShowState::Hidden; }
+    // The size a Resize event reports: the area the toolkit works in.
+    virtual QSize clientSize() const { return size(); }
 
 protected:
     void timerEvent(QTimerEvent* e) override;

@@ -38,10 +38,11 @@ void Widget::Private::reportSize() {
     auto* host = dynamic_cast<HostWidget*>(widget.data());
     const ShowState state = host ? host->currentState() : widget->isVisible() ? ShowState::Normal : ShowState::Hidden;
     reportedSize = widget->size();
+    const QSize client = host ? host->clientSize() : reportedSize;
     Event e;
     e.kind = EventKind::Resize;
-    e.width = reportedSize.width();
-    e.height = reportedSize.height();
+    e.width = client.width();
+    e.height = client.height();
     e.state = state;
     e.visible = widget->isVisible();
     send(e);

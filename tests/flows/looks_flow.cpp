@@ -162,9 +162,11 @@ FLOW(Looks, TheThreeDViewWritesItsFilesPathAsItIs) {
 
 // A static field with a frame in its template shows a sunken edge, a line darker above and left
 // than below and right: the soil layer's colour swatch on its pale colour, a colour swatch of the
-// 3D display settings and the picture of the global and local axes.
+// 3D display settings, the load cases' sign convention, which the program draws inside the edge,
+// and the picture of the global and local axes.
 FLOW(Looks, FramedFieldsShowASunkenEdge) {
     constexpr int kSoilLayer = 120, kSwatch = 1020, kLayerList = 1005, kView3DSettings = 161, kPileSwatch = 1365;
+    constexpr int kLoadCases = 163, kSignPicture = 1087;
     constexpr int kInputTabs = 224, kTabs = 1555, kPilePage = 182, kPileEdit = 1519, kPilePosition = 184,
                   kShowAxes = 1339, kAxes = 154, kAxesPicture = 1338;
     const struct {
@@ -175,6 +177,8 @@ FLOW(Looks, FramedFieldsShowASunkenEdge) {
         {"soil layer colour", [](flows::Program& q) { q.menu({"Define", "Soil Layers and Properties"}); }, kSoilLayer,
          kSwatch},
         {"pile colour", [](flows::Program& q) { q.menu({"View", "Settings"}); }, kView3DSettings, kPileSwatch},
+        {"sign convention", [](flows::Program& q) { q.menu({"Define", "Loading on Pile Cap"}); }, kLoadCases,
+         kSignPicture},
         {"axes picture",
          [](flows::Program& q) {
              q.clickItem(kInputTabs, kTabs, "Pile");
@@ -204,6 +208,14 @@ FLOW(Looks, FramedFieldsShowASunkenEdge) {
             const QRgb layer = qRgb(colour % 256, colour / 256 % 256, colour / 65536);
             EXPECT_EQ(swatch.pixel(1, swatch.height() / 2), layer);
             EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() - 2), layer);
+        }
+        if (f.field == kSignPicture) {
+            // The picture's own border, drawn round its rim, lies whole just inside the edge.
+            const QRgb border = edgeLine(shown, Top, 1);
+            EXPECT_NE(border, 0u);
+            for (const Side s : {Left, Bottom, Right}) EXPECT_EQ(edgeLine(shown, s, 1), border) << s;
+            EXPECT_NE(border, upper[0]);
+            EXPECT_NE(border, lower[0]);
         }
         p.closeDialog(f.dialog);
     }

@@ -76,8 +76,10 @@ FLOW(NumbersShown, TheResultsPlotsAxisNumbersKeepTheirPoint) {
     p.menu({"Result Graph", "Axial Force Fy vs. Depth"});
     ASSERT_TRUE(p.dialogShown(kResultsPlot));
     const QImage plot = p.grab(flows::Target::dialogArea(kResultsPlot));
-    // The value axis numbers (-750.0 ... 750.0 for the new project) stand above the box.
-    const TopLabels top = readTopLabels(plot, 12, 34, 55, 500);
+    // The value axis numbers (-750.0 ... 750.0 for the new project) stand above the box, read
+    // in the picture: a pixel in from the field's corner at 4, 4, past its sunken edge, to the
+    // picture's own right border.
+    const TopLabels top = readTopLabels(plot, 13, 35, 56, 499);
     EXPECT_GE(top.labels, 5);
     EXPECT_EQ(top.points, top.labels);
 }

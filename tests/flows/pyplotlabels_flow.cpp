@@ -38,7 +38,9 @@ FLOW(PyPlot, TheVerticalTitleStandsApartFromItsWholeLabels) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "P-Y Curve Plot"});
     ASSERT_TRUE(p.dialogShown(kPyDialog));
-    const QImage picture = p.grab(flows::Target::dialogField(kPyDialog, kPyPicture));
+    // The plot is drawn inside the field's sunken edge, a pixel wide.
+    const QImage field = p.grab(flows::Target::dialogField(kPyDialog, kPyPicture));
+    const QImage picture = field.copy(1, 1, field.width() - 2, field.height() - 2);
     ASSERT_GT(picture.width(), 200);
     // The plot box starts at 7.5 % of the width; the large ticks reach a quarter of the margin
     // into it, the medium ones 0.15, so that only the large ones cross a fifth of it.

@@ -7,6 +7,7 @@
 #include "platform/windows/userinput.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/graphics/state/grarea.h"
 
 void SectionDialogs::show(int dialog, int mode) {
@@ -24,7 +25,7 @@ std::unique_ptr<plat::Surface> SectionDialogs::render(int dialog) {
 int SectionDialogs::pixelAt(const plat::Surface& s, int dialog, int field, float x, float y) {
     int ix = 0, iy = 0;
     IGrUnitsToPixels(x, y, ix, iy, 1);
-    const plat::Rect g = fieldOf(dialog, field).geometry;
+    const plat::Rect g = fieldClientArea(fieldOf(dialog, field));
     return s.pixel(g.x + ix, g.y + iy);
 }
 
@@ -32,7 +33,7 @@ bool SectionDialogs::colourNear(const plat::Surface& s, int dialog, int field, f
                                 int radius) {
     int ix = 0, iy = 0;
     IGrUnitsToPixels(x, y, ix, iy, 1);
-    const plat::Rect g = fieldOf(dialog, field).geometry;
+    const plat::Rect g = fieldClientArea(fieldOf(dialog, field));
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
             if (s.pixel(g.x + ix + dx, g.y + iy + dy) == colour) return true;

@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
@@ -88,6 +89,6 @@ std::unique_ptr<plat::Surface> PileCapResults::shown(int dialog, const std::stri
 int PileCapResults::fieldPixel(const plat::Surface& s, int dialog, int id, float x, float y) {
     int ix = 0, iy = 0;
     IGrUnitsToPixels(x, y, ix, iy, 1);
-    const plat::Rect g = field(dialog, id).geometry;
+    const plat::Rect g = fieldClientArea(field(dialog, id));
     return s.pixel(g.x + ix, g.y + iy);
 }

@@ -16,6 +16,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/igrselect.h"
@@ -36,8 +37,8 @@ protected:
         PLOTPILELAYOUT();
         return centreOf(Plot, Picture, red);
     }
-    static int width() { return fieldOf(Plot, Picture).geometry.width; }
-    static int height() { return fieldOf(Plot, Picture).geometry.height; }
+    static int width() { return fieldClientArea(fieldOf(Plot, Picture)).width; }
+    static int height() { return fieldClientArea(fieldOf(Plot, Picture)).height; }
 };
 
 TEST_F(LayoutPlot, OnePileAtTheOriginStandsInTheMiddleOfAPlanOfOneMetreEachWay) {

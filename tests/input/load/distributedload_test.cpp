@@ -24,6 +24,7 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -472,7 +473,7 @@ protected:
         int i1 = 0, i2 = 0, iy = 0;
         IGrUnitsToPixels(x1, y, i1, iy, 1);
         IGrUnitsToPixels(x2, y, i2, iy, 1);
-        const plat::Rect g = fieldOf(DistributedTable, DistributedPicture).geometry;
+        const plat::Rect g = fieldClientArea(fieldOf(DistributedTable, DistributedPicture));
         for (int ix = i1; ix <= i2; ++ix)
             for (int dy = -1; dy <= 1; ++dy)
                 if (s->pixel(g.x + ix, g.y + iy + dy) == c) return true;

@@ -25,6 +25,7 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 
 using namespace loads;
@@ -455,8 +456,8 @@ TEST_F(ForcePicture, BothDialogsShowTheSameSignConvention) {
         DRAWFORCEPICTURE();
         DRAWFORCEPICTURE();
         const auto s = render(dialog);
-        const plat::Rect g = fieldOf(dialog, loads::ForcePicture).geometry;
-        // The border on the field's edges (palette 208 is RGB 60, 60, 60).
+        const plat::Rect g = fieldClientArea(fieldOf(dialog, loads::ForcePicture));
+        // The border on the rim of the client area, inside the sunken edge (palette 208 is RGB 60, 60, 60).
         const int border = rgb(60, 60, 60);
         EXPECT_EQ(s->pixel(g.x, g.y + g.height / 2), border);
         EXPECT_EQ(s->pixel(g.x + g.width - 1, g.y + g.height / 2), border);
@@ -486,7 +487,7 @@ TEST_F(ForcePicture, BothDialogsShowTheSameSignConvention) {
 TEST_F(ForcePicture, EachArrowEllipseAndLabelStandsWhereTheFigurePutsIt) {
     openLoadCasePage();
     WDialogSelect(LoadCasePage);
-    const plat::Rect g = fieldOf(LoadCasePage, loads::ForcePicture).geometry;
+    const plat::Rect g = fieldClientArea(fieldOf(LoadCasePage, loads::ForcePicture));
     const auto px = [&g](float u) { return (u + 20) / 40 * static_cast<float>(g.width); };
     const auto py = [&g](float v) { return (v + 20) / 40 * static_cast<float>(g.height); };
     const auto at = [&](float ax, float ay, float bx, float by) {

@@ -12,6 +12,7 @@
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/text/textstate.h"
@@ -36,7 +37,7 @@ protected:
     }
     // The picture's pixels, row by row.
     std::vector<int> picture(const plat::Surface& s) {
-        const plat::Rect g = fieldOf(Dialog, Picture).geometry;
+        const plat::Rect g = fieldClientArea(fieldOf(Dialog, Picture));
         std::vector<int> p;
         for (int y = g.y; y < g.y + g.height; ++y)
             for (int x = g.x; x < g.x + g.width; ++x) p.push_back(s.pixel(x, y));
@@ -235,7 +236,7 @@ TEST_F(SectionSketches, TurnedSketchesDifferOnlyInTheirAxes) {
         const std::vector<int> a = picture(*drawn(plain)), b = picture(*drawn(turned));
         // Every differing pixel lies on an axis or its letter: within 2.5 units of y = 0
         // (x from -21 to 21) or of x = 0 (y from -20.5 to 0).
-        const plat::Rect g = fieldOf(Dialog, Picture).geometry;
+        const plat::Rect g = fieldClientArea(fieldOf(Dialog, Picture));
         int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
         IGrUnitsToPixels(0, 0, ix0, iy0, 1);
         IGrUnitsToPixels(2.5f, -2.5f, ix1, iy1, 1);

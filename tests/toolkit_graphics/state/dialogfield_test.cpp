@@ -12,6 +12,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -167,6 +168,52 @@ TEST_F(DialogField, AFrameDrawnOnReportsTheMouseToo) {
     EXPECT_EQ(MessageSlot.type, MouseButtonDown);
     EXPECT_EQ(MessageSlot.value4, 6);
     EXPECT_EQ(MessageSlot.x, 4);
+}
+
+// A framed field's client area lies inside its sunken edge: the program is told the inside's place
+// and size, its drawing has that size and shows one pixel in with the edge around it, and the
+// mouse and a new size are counted from the inside.
+TEST_F(DialogField, AFramedFieldIsDrawnInsideItsEdge) {
+    Field& f = *d->field(7);
+    const plat::Rect g = f.geometry;
+    EXPECT_EQ(WInfoDialogField(7, 1), g.x + 1);
+    EXPECT_EQ(WInfoDialogField(7, 2), g.y + 1);
+    EXPECT_EQ(WInfoDialogField(7, 3), g.width - 2);
+    EXPECT_EQ(WInfoDialogField(7, 4), g.height - 2);
+    IGrSelect(DrawableField, 7);
+    ASSERT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WInfoDrawable(4), g.width - 2);
+    EXPECT_EQ(WInfoDrawable(5), g.height - 2);
+    int w = 0, h = 0;
+    YYClientSize(DrawableField, 7, w, h);
+    EXPECT_EQ(w, g.width - 2);
+    EXPECT_EQ(h, g.height - 2);
+    fill({0, 0, g.width - 2, g.height - 2}, kRed);
+    EXPECT_EQ(shown(g.x + 1, g.y + 1), kRed);
+    EXPECT_EQ(shown(g.x + g.width - 2, g.y + g.height - 2), kRed);
+    for (const plat::Point edge : {plat::Point{g.x, g.y + g.height / 2}, plat::Point{g.x + g.width / 2, g.y},
+                                   plat::Point{g.x + g.width - 1, g.y + g.height / 2},
+                                   plat::Point{g.x + g.width / 2, g.y + g.height - 1}})
+        EXPECT_NE(shown(edge.x, edge.y), kRed) << edge.x << "," << edge.y;
+
+    MessageSlot.ready = false;
+    plat::postMouse(*f.control, plat::MouseAction::Press, 7, 9);
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, MouseButtonDown);
+    EXPECT_EQ(MessageSlot.x, 6);
+    EXPECT_EQ(MessageSlot.y, 8);
+
+    MessageSlot.ready = false;
+    f.control->setGeometry({g.x, g.y, g.width + 10, g.height + 6});
+    plat::processPendingEvents();
+    EXPECT_EQ(CurrentDrawable.context->width(), g.width + 8);
+    EXPECT_EQ(CurrentDrawable.context->height(), g.height + 4);
+    EXPECT_EQ(CurrentDrawable.context->pixel(2, 2), kRed);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, Resize);
+    EXPECT_EQ(MessageSlot.value1, g.width + 8);
+    EXPECT_EQ(MessageSlot.value2, g.height + 4);
 }
 
 TEST_F(DialogField, TheDialogItselfIsFieldZero) {

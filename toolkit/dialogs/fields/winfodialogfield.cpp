@@ -2,6 +2,7 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/view/dialogview.h"
 
 using res::Style;
 
@@ -62,10 +63,10 @@ int WInfoDialogField(int field, int code) {
     if (!f) return 0;
     const bool menu = f->cls == FieldClass::ComboBox || f->cls == FieldClass::ListBox;
     switch (code) {
-        case 1: return f->geometry.x;
-        case 2: return f->geometry.y;
-        case 3: return f->geometry.width;
-        case 4: return f->geometry.height;
+        case 1: return fieldClientArea(*f).x;
+        case 2: return fieldClientArea(*f).y;
+        case 3: return fieldClientArea(*f).width;
+        case 4: return fieldClientArea(*f).height;
         case 5: return fieldKindCode(f->cls, f->style);
         case 6: {
             const bool readOnlyKind = isEditLikeField(*f) || f->cls == FieldClass::Grid;

@@ -68,8 +68,9 @@ void bindDialogLayer() {
             width = g.width;
             height = g.height;
         } else if (Field* f = d->field(field)) {
-            width = f->geometry.width;
-            height = f->geometry.height;
+            const plat::Rect client = fieldClientArea(*f);
+            width = client.width;
+            height = client.height;
         }
     };
     h.drawingField = YYDialogDrawingField;

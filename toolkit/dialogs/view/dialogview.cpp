@@ -1,5 +1,7 @@
 #include "toolkit/dialogs/view/dialogview.h"
 
+#include <algorithm>
+
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/eventloop.h"
 #include "resources/resources.h"
@@ -70,6 +72,9 @@ int frameStyle(const res::StyleSet& s) {
     return 0;
 }
 
+// A sunken, client-edge or bordered field: a static of these shows a sunken edge.
+bool framed(const res::StyleSet& s) { return s.has(Style::Sunken) || s.has(Style::ClientEdge) || s.has(Style::Border); }
+
 plat::ControlSpec controlSpec(const Field& f) {
     plat::ControlSpec c;
     c.kind = controlKind(f);
@@ -89,7 +94,7 @@ plat::ControlSpec controlSpec(const Field& f) {
     c.enableSelRange = f.style.has(Style::EnableSelRange);
     c.autoTicks = f.style.has(Style::AutoTicks);
     c.noTicks = f.style.has(Style::NoTicks);
-    c.sunken = f.style.has(Style::Sunken) || f.style.has(Style::ClientEdge) || f.style.has(Style::Border);
+    c.sunken = framed(f.style);
     c.frameStyle = frameStyle(f.style);
     c.wantReturn = f.style.has(Style::WantReturn);
     c.verticalScroll = f.style.has(Style::VScroll);
@@ -109,6 +114,15 @@ std::vector<int> tabStopPixels(const Field& f) {
 }
 
 }  // namespace
+
+plat::Rect fieldClientArea(const Field& f) {
+    plat::ControlSpec c;
+    c.kind = controlKind(f);
+    c.sunken = framed(f.style);
+    const int edge = plat::clientEdge(c);
+    const plat::Rect& r = f.geometry;
+    return {r.x + edge, r.y + edge, std::max(0, r.width - 2 * edge), std::max(0, r.height - 2 * edge)};
+}
 
 const res::Image* fieldImage(const Field& f) {
     if (!f.facePalette.empty()) return &f.facedImage;

@@ -7,6 +7,9 @@
 // Creates the host (a child of `parent`, or top-level when it is nullptr) and its controls,
 // hidden. False when the window cannot be made (a child template without a parent).
 bool createDialogView(Dialog& d, plat::Widget* parent);
+// The field's client area in the dialog's client: its rectangle less the sunken edge its control
+// shows inside it (a framed static), where a drawing on it lies and its mouse positions count from.
+plat::Rect fieldClientArea(const Field& f);
 // The image a field shows, nullptr none.
 const res::Image* fieldImage(const Field& f);
 // Shows the field's state in its control.

@@ -66,13 +66,14 @@ private:
 }  // namespace
 
 int pagePreviewBitmapCreate() {
-    const Field* f = currentDialog() ? currentDialog()->field(Preview) : nullptr;
-    if (!f || f->geometry.width <= 0 || f->geometry.height <= 0) return 0;
+    // The bitmap fills the preview's client area, inside its frame.
+    const int width = WInfoDialogField(Preview, 3), height = WInfoDialogField(Preview, 4);
+    if (width <= 0 || height <= 0) return 0;
     // One slot beyond the program's: its bitmaps keep every number they may use.
     if (GraphicsState.bitmapCount == 0) YYBitmapTableAllocate(kProgramBitmaps);
     GraphicsState.bitmapCount += 1;
     int number = 0;
-    WBitmapCreate(number, f->geometry.width, f->geometry.height);
+    WBitmapCreate(number, width, height);
     if (number == 0) GraphicsState.bitmapCount -= 1;
     return number;
 }
