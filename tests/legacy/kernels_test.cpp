@@ -119,6 +119,18 @@ TEST(PileForce, ArraysShorterThanThePileAreRefused) {
                oneShort(r.sr));
     for (const Vec* v : {&r.disp, &r.rot, &r.bm, &r.sf, &r.dp, &r.sr})
         for (double x : *v) EXPECT_EQ(x, -7);
+    // Inputs one short: the toe's displacement or rotation, the last element's EI or the toe's
+    // spring would be read past them.
+    const auto head = [](const Vec& v) { return std::span<const double>(v.data(), v.size() - 1); };
+    const struct {
+        std::span<const double> b, ei, ks;
+    } shortInputs[] = {{head(B), EI, KS}, {B, head(EI), KS}, {B, EI, head(KS)}};
+    for (const auto& in : shortInputs) {
+        NodeResults s(NE + 1);
+        PILE_FORCE(in.b, 5.0, NE, s.disp, s.rot, s.bm, s.sf, in.ei, in.ks, s.dp, s.sr);
+        for (const Vec* v : {&s.disp, &s.rot, &s.bm, &s.sf, &s.dp, &s.sr})
+            for (double x : *v) EXPECT_EQ(x, -7);
+    }
 }
 
 // (r, c) of a matrix stored column by column.

@@ -644,6 +644,8 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
          "Section 1, Moment of Inertia, Ixx (m^4): 0. It must be a number greater than 0."},
         {"a user-defined section's area", [] { STSECTION(1) = 6; PILEASSECTION(1) = 0.0; },
          "Section 1, Section Area, Ab (m^2): 0. Enter a number from 1E-10 to 100."},
+        {"a user-defined section's perimeter", [] { STSECTION(1) = 6; PILELSSECTION(1) = 41.0; },
+         "Section 1, Perimeter, Ls (m): 41. Enter a number from 1E-10 to 40."},
         // A bored pile's menu has no octagon: the dialog shows one as user defined, with its
         // properties to type.
         {"a bored octagon's inertia", [] { PTSECTION(1) = 2; STSECTION(1) = 3; PILEIZZSECTION(1) = 2000.0; },
@@ -652,7 +654,7 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"light soil under water", [] { PYPARA(1, 1) = 9.0; },
          "Soil Layer, layer 1 (New First Layer - Sand), Total Unit Weight (kN/m^3): 9. Enter a number from 10 to 25."},
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
-        {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of -56.31 degrees"},
+        {"batter just beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.01); }, "Pile 3 has a batter angle of -45.29 degrees"},
         {"batter of 100", [] { PILEALPHAG(1) = batterAngle(100); }, "Pile 1 has a batter angle of 89.43 degrees;"},
         {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; },
          "Pile 2: Group Factors for Axial and Lateral Loading, PM-Z: -0.5. Enter a number from 0.001 to 1.5."},
