@@ -769,6 +769,7 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
          [] { LAYERTHK(1) = 0.1; LAYERTHK(2) = 300.0; PYPARA(1, 1) = 10.0; PYPARA(1, 2) = 25.0; PYPARA(2, 1) = 60.0;
               PYPARA(2, 2) = 0.1; PYPARA(7, 2) = 999.0; PYPARA(5, 1) = 100.0; PYPARA(3, 2) = 0.05; PYPARA(4, 2) = 0.01; }},
         {"a null layer of any weight", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 11; PYPARA(1, 1) = 0.0; }},
+        {"a null layer's other model", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; }},
         {"elastic models in any soil type", [] { PYPARA(6, 1) = 52; PYPARA(4, 1) = 1e5; PYPARA(8, 1) = -99999.0; }},
         // What the Soil Layer dialog takes right after the model is chosen, below the shown page's range.
         {"moduli the model menu takes", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 20;
