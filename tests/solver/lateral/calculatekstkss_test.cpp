@@ -89,10 +89,12 @@ TEST(CalculateKstKss, DifferenceStepByModel) {
         };
     };
     // Liquefied sand: a power law up to its peak, flat beyond. The kink from the evaluator itself.
-    const double sandPeak = 50.0, sandDepth = 4.0;  // node 2 of the helper's model
+    // Node 2 of the helper's model, in a pile 2 m wide: 1 % and 10 % of the width are not 0.01
+    // and 0.1 m.
+    const double sandPeak = 50.0, sandDepth = 4.0, sandWidth = 2.0;
     auto liquefiedSand = [=](double y) {
         double p = 0.0;
-        PYCALCULATION(33, 1, 1, 1.0, sandDepth, 0.0, 0.0, 1.0e5, sandPeak, 0.0, 0.0, y, 1.0, p);
+        PYCALCULATION(33, 1, 1, sandWidth, sandDepth, 0.0, 0.0, 1.0e5, sandPeak, 0.0, 0.0, y, 1.0, p);
         return p;
     };
     double below = 0.0, above = 0.15;
@@ -102,12 +104,12 @@ TEST(CalculateKstKss, DifferenceStepByModel) {
     }
     const double sandKink = below;
     const Case cases[] = {
-        {"liquefied sand, reference displacement below 1 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.005, 1.0},
-         liquefiedSand, sandKink, 0.001},
-        {"liquefied sand, reference displacement up to 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.05, 1.0},
-         liquefiedSand, sandKink, 0.005},
-        {"liquefied sand, reference displacement beyond 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.2, 1.0},
+        {"liquefied sand, reference displacement below 1 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.008, sandWidth},
+         liquefiedSand, sandKink, 0.002},
+        {"liquefied sand, reference displacement up to 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.1, sandWidth},
          liquefiedSand, sandKink, 0.01},
+        {"liquefied sand, reference displacement beyond 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.21, sandWidth},
+         liquefiedSand, sandKink, 0.05 * 0.21},
         {"elastic-plastic, the width governs", Node{51, 2.0e4, 0.3, 300.0, 0.0, 0.5}, elasticPlastic(300.0),
          300.0 / KIR, 0.0005},
         {"elastic-plastic, the yield displacement governs", Node{51, 2.0e4, 0.3, 30.0, 0.0, 2.0},
@@ -117,6 +119,7 @@ TEST(CalculateKstKss, DifferenceStepByModel) {
     };
     for (const Case& c : cases) {
         const double y = c.kink - 2.5 * c.DH;
+        ASSERT_GT(y, 0.0) << c.what;
         auto [kst, kss] = moduli(c.node, y);
         EXPECT_NEAR(kst, forward(c.curve, y, c.DH), 1e-9 * std::fabs(kst)) << c.what;
         EXPECT_NEAR(kss, c.curve(y) / y, 1e-9 * kss) << c.what;
