@@ -770,6 +770,47 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
               PYPARA(2, 2) = 0.1; PYPARA(7, 2) = 999.0; PYPARA(5, 1) = 100.0; PYPARA(3, 2) = 0.05; PYPARA(4, 2) = 0.01; }},
         {"a null layer of any weight", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 11; PYPARA(1, 1) = 0.0; }},
         {"a null layer's other model", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; }},
+        {"one soil layer and no load case", [] { LAYERNO = 1; LOADNUM = 0; }},
+        // Every count at its capacity, each pile, section and layer a copy of the first.
+        {"the most piles, sections, layers and load cases",
+         [] {
+             for (int i = 2; i <= MAXPILES; ++i) {
+                 PILETYPEG(i) = PILETYPEG(1);
+                 PILELG(i) = PILELG(1);
+                 PILEXG(i) = 2.0 * i;
+                 PILEZG(i) = PILEZG(1);
+                 PILEALPHAG(i) = PILEBETAG(i) = 0.0;
+                 PMXC(i) = PMXC(1);
+                 PMZC(i) = PMZC(1);
+                 BOUNDARYOPTIONARRAY(i) = BOUNDARYOPTIONARRAY(1);
+             }
+             for (int s = 2; s <= MAXSECTIONS; ++s) {
+                 PTSECTION(s) = PTSECTION(1);
+                 STSECTION(s) = STSECTION(1);
+                 P1SECTION(s) = P1SECTION(1);
+                 P2SECTION(s) = P2SECTION(1);
+                 P3SECTION(s) = P3SECTION(1);
+                 P4SECTION(s) = P4SECTION(1);
+                 P5SECTION(s) = P5SECTION(1);
+                 PILEESECTION(s) = PILEESECTION(1);
+                 PILEDXSECTION(s) = PILEDXSECTION(1);
+                 PILEDZSECTION(s) = PILEDZSECTION(1);
+                 PILEIXXSECTION(s) = PILEIXXSECTION(1);
+                 PILEIZZSECTION(s) = PILEIZZSECTION(1);
+                 PILELSSECTION(s) = PILELSSECTION(1);
+                 PILEASSECTION(s) = PILEASSECTION(1);
+             }
+             for (int k = 2; k <= MAXLAYERS; ++k) {
+                 LAYERTYPE(k) = LAYERTYPE(1);
+                 LAYERTHK(k) = LAYERTHK(1);
+                 LAYERNAME(k) = LAYERNAME(1);
+                 for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, k) = PYPARA(r, 1);
+             }
+             PILEN = MAXPILES;
+             PILESECNUM = MAXSECTIONS;
+             LAYERNO = MAXLAYERS;
+             LOADNUM = MAXLOADCASES;
+         }},
         {"elastic models in any soil type", [] { PYPARA(6, 1) = 52; PYPARA(4, 1) = 1e5; PYPARA(8, 1) = -99999.0; }},
         // What the Soil Layer dialog takes right after the model is chosen, below the shown page's range.
         {"moduli the model menu takes", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 20;
