@@ -216,6 +216,20 @@ TEST(StiffMatrix, SolvedForAHeadForceItApproachesTheBeamOnAnElasticFoundation) {
     EXPECT_LT(lastError, 0.01 * exact);
 }
 
+// No element: a 2 x 2 matrix of zeros, whatever the fixity; fewer than none, or springs one
+// short of the nodes (the toe's would be read past them), and nothing is written.
+TEST(StiffMatrix, NoElementZeroesTwoByTwoAndSizesItCannotHoldWriteNothing) {
+    Vec A(16, 9.0);
+    STIFF_MATRIX(Vec{}, Vec{100.0}, 5.0, 0, A, 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(A[i], 0.0) << i;
+    for (int i = 4; i < 16; ++i) EXPECT_EQ(A[i], 9.0) << i;
+    Vec B(16, 9.0);
+    STIFF_MATRIX(Vec{}, Vec{100.0}, 5.0, -1, B, 1);
+    const Vec KS = {100.0, 200.0, 300.0};
+    STIFF_MATRIX(Vec{3.0e4}, std::span<const double>(KS.data(), 1), 5.0, 1, B, 0);
+    for (double x : B) EXPECT_EQ(x, 9.0);
+}
+
 TEST(VectorKernels, ProductSumAndRelativeChange) {
     const int n = 2;
     Vec identity(16, 0.0);
