@@ -609,6 +609,8 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         // One rule with the project files: installation types 1 and 2 only.
         {"installation type 3", [] { PTSECTION(1) = 3; }, "Section 1 has the unknown installation type 3"},
         {"installation type 0", [] { PTSECTION(1) = 0; }, "Section 1 has the unknown installation type 0"},
+        {"shape 9", [] { STSECTION(1) = 9; }, "Section 1 has an unknown shape."},
+        {"group factor option 4", [] { PMOPTION = 4; }, "The group factor option 4 is unknown."},
         {"an H section's web wider than the section",
          [] { STSECTION(1) = 4; P1SECTION(1) = 0.5; P2SECTION(1) = 0.6; P3SECTION(1) = 0.6; P4SECTION(1) = 0.05; },
          "Section 1: the web thickness 0.6 m is more than the width 0.5 m."},
