@@ -102,6 +102,21 @@ TEST_F(SinglePileTest, TheRunMatchesTheBeamOnAnElasticFoundation) {
     EXPECT_NEAR(r.DISPL(1), H * beta / k, 0.02 * H * beta / k);
     EXPECT_NEAR(std::abs(r.BM(1)), H / (2 * beta), 0.03 * H / (2 * beta));
     EXPECT_NEAR(r.ROT(1), 0.0, 1e-12);
+
+    // A head spring far stiffer than the pile holds the head as the fixed head does.
+    longPileInElasticSoil(2);
+    PILEHEADSPRING = 1.0e12;
+    RUNANALYSIS();
+    EXPECT_NEAR(r.DISPL(1), H * beta / k, 0.02 * H * beta / k);
+    EXPECT_NEAR(std::abs(r.BM(1)), H / (2 * beta), 0.03 * H / (2 * beta));
+
+    // A force at the toe as well, beta L = 10 from the head: each end moves as the free end of
+    // its own semi-infinite beam, 2 H beta / k.
+    longPileInElasticSoil(0);
+    LOADINPUT(2 * NE + 1) = H;
+    RUNANALYSIS();
+    EXPECT_NEAR(r.DISPL(1), 2 * H * beta / k, 0.02 * 2 * H * beta / k);
+    EXPECT_NEAR(r.DISPL(NE + 1), 2 * H * beta / k, 0.02 * 2 * H * beta / k);
     // The run reports nothing of its own.
     const auto debug = harness::debugFileLines();
     EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.starts_with("RUNANALYSIS"); }), 0);
