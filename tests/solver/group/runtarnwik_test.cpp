@@ -611,6 +611,7 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"installation type 0", [] { PTSECTION(1) = 0; }, "Section 1 has the unknown installation type 0"},
         {"shape 9", [] { STSECTION(1) = 9; }, "Section 1 has an unknown shape."},
         {"group factor option 4", [] { PMOPTION = 4; }, "The group factor option 4 is unknown."},
+        {"connection 3", [] { BOUNDARYOPTIONARRAY(1) = 3; }, "Pile 1 has an unknown pile-to-cap connection 3."},
         {"an H section's web wider than the section",
          [] { STSECTION(1) = 4; P1SECTION(1) = 0.5; P2SECTION(1) = 0.6; P3SECTION(1) = 0.6; P4SECTION(1) = 0.05; },
          "Section 1: the web thickness 0.6 m is more than the width 0.5 m."},
