@@ -245,7 +245,7 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              EXPECT_EQ(lineOf(t, "Elastic-Plastic (Cohesive Soils)"), -1);
              EXPECT_EQ(columns(line(t, "Elastic-Plastic (Granular Soils)"), 62, 66), " 33.0");
              const std::string& basic = t[static_cast<std::size_t>(lineOf(t, "------   ----------")) + 1];
-             EXPECT_EQ(columns(basic, 11, 47), "Soft grey clay with shells and sand l");
+             EXPECT_EQ(columns(basic, 11, 48), "Soft grey clay with shells and sand l ");
              EXPECT_EQ(columns(basic, 67, 71), "Yes  ");
              const auto debug = harness::debugFileLines();
              EXPECT_NE(std::find(debug.begin(), debug.end(), "PyPara is:=21.900"), debug.end());
