@@ -382,6 +382,8 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
         EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
         EXPECT_EQ(cap.passes, 2);
         EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
+        // The user's factors, 0.8 both ways, are the pile's whatever way it moves.
+        if (option == 2) EXPECT_DOUBLE_EQ(run.PYG(1), 0.8);
     }
 }
 
