@@ -387,6 +387,57 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
     }
 }
 
+// Two piles side by side, 1.8 m apart across a load along x, one of a section 0.6 m wide and
+// one of a section 1.2 m wide: with the layout's factors each pile takes 0.64·(1.8/0.9)^0.34 in
+// the second pass, from the mean of both piles' widths.
+TEST(GroupSolver, TwoPilesSideBySideTakeTheLayoutsFactor) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, 0, 0, 0, 0, 0};
+    auto work = oneRun(F, 3);
+    GroupWorkArrays& run = *work;
+    run.PN = 2;
+    run.PS = 2;
+    run.PTG(2) = 2;
+    run.PDXS(2) = run.PDZS(2) = 1.2;
+    run.PXG(1) = run.PXG(2) = 0.0;
+    run.PZG(1) = 0.0;
+    run.PZG(2) = 1.8;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    const double factor = 0.64 * std::pow(2.0, 0.34);  // 0.8106
+    EXPECT_NEAR(run.PYG(1), factor, 1e-12);
+    EXPECT_NEAR(run.PYG(2), factor, 1e-12);
+}
+
+// The head curves' end is the largest settlement of any pile at any point: the cap settles 6 mm,
+// pile 1's curve ends at 1 mm, pile 2's at 6.1 mm (its last point), so no curve is exhausted.
+TEST(GroupSolver, TheLargestSettlementOfAnyPilesHeadCurveBoundsTheHeads) {
+    struct TwoPiles : SpringCap {
+        std::string preparePass(GroupWorkArrays& run) override {
+            for (int p = 1; p <= run.POINTS; ++p) {
+                run.MODE3DISPC(1, p) = 1.0e-3 * p / run.POINTS;
+                run.MODE3DISPC(2, p) = 6.1e-3 * p / run.POINTS;
+            }
+            return "";
+        }
+        void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
+            run.DISPPILEG(1, 1) = run.DISPPILEG(2, 1) = u[1];
+        }
+    } cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    run.PN = 2;
+    run.PTG(2) = 1;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    EXPECT_NEAR(run.CAPDISP[1], -3000 / 5e5, 1e-12);
+}
+
 // A head-curve mark set in the iteration that converges ends a single pass as converged, but is
 // kept into a second pass, whose first iteration (force error 1) then stops on it.
 TEST(GroupSolver, HeadCurveMarkOfTheConvergedPass) {
