@@ -117,6 +117,22 @@ TEST_F(SinglePileTest, TheRunMatchesTheBeamOnAnElasticFoundation) {
     RUNANALYSIS();
     EXPECT_NEAR(r.DISPL(1), 2 * H * beta / k, 0.02 * 2 * H * beta / k);
     EXPECT_NEAR(r.DISPL(NE + 1), 2 * H * beta / k, 0.02 * 2 * H * beta / k);
+    // A moment alone at the toe: the free end of a semi-infinite beam moves 2 M beta^2 / k.
+    longPileInElasticSoil(0);
+    const double M = 100.0;
+    LOADINPUT(2 * NE + 2) = M;
+    RUNANALYSIS();
+    EXPECT_NEAR(std::abs(r.DISPL(NE + 1)), 2 * M * beta * beta / k, 0.03 * 2 * M * beta * beta / k);
+
+    // One bending segment the whole length at E I = 1e5 kN m2 governs the pile's own E I, here
+    // sixteen times as large.
+    longPileInElasticSoil(0);
+    PILEE *= 16;
+    PILESEGNUM = 1;
+    PILESEGLENGTH(1) = PL;
+    SECTIONYIELDMOMENT(1) = EI;
+    RUNANALYSIS();
+    EXPECT_NEAR(r.DISPL(1), 2 * H * beta / k, 0.02 * 2 * H * beta / k);
     // The run reports nothing of its own.
     const auto debug = harness::debugFileLines();
     EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.starts_with("RUNANALYSIS"); }), 0);
@@ -136,6 +152,15 @@ TEST_F(SinglePileTest, InNonlinearSoilTheHeadCarriesTheHeadForce) {
     EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
     EXPECT_GT(SINGLEPILERESULTS.PUC(5), 0.0);
     EXPECT_GT(SINGLEPILERESULTS.SIGMAVC(5), 0.0);
+
+    // A p-multiplier of 0.5 in every layer halves the peak resistance at every node.
+    for (int k = 1; k <= LAYERNO; ++k) PMARRAY(k) = 1.0;
+    RUNANALYSIS();
+    const auto full = SINGLEPILERESULTS.PUC;
+    for (int k = 1; k <= LAYERNO; ++k) PMARRAY(k) = 0.5;
+    RUNANALYSIS();
+    ASSERT_GT(full(NE + 1), 0.0);
+    for (int i = 1; i <= NE + 1; ++i) EXPECT_NEAR(SINGLEPILERESULTS.PUC(i), 0.5 * full(i), 1e-9 * full(i)) << i;
 }
 
 TEST_F(SinglePileTest, TheRunWritesOnlyThePilesNodesAndRefusesSizesItCannotHold) {
@@ -306,6 +331,7 @@ TEST_F(SinglePileTest, ATitleBlockSaveThatFailsLeavesTheOlderFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, handler);
     EXPECT_EQ(WInfoError(1), 2);
+    EXPECT_EQ(WInfoError(5), 2);  // the code below is the system's errno
     EXPECT_EQ(WInfoError(2), EFBIG);
     EXPECT_EQ(harness::fileBytes(path), "older title block");
     // and no part of the new one beside it
