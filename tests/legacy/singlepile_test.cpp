@@ -147,8 +147,10 @@ TEST_F(SinglePileTest, InNonlinearSoilTheHeadCarriesTheHeadForce) {
     LOADINPUT.fill(0.0);
     LOADINPUT(1) = 300.0;
     RUNANALYSIS();
-    // The end forces add the half spring lumped at the head, a small share.
-    EXPECT_NEAR(SINGLEPILERESULTS.SF(1), 300.0, 0.03 * 300.0);
+    // The end forces add the half spring lumped at the head, none here: the sand at the surface
+    // resists nothing, so the head's shear is the head force to a millionth of it.
+    EXPECT_EQ(SINGLEPILERESULTS.SR(1), 0.0);
+    EXPECT_NEAR(SINGLEPILERESULTS.SF(1), 300.0, 1e-6 * 300.0);
     EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
     EXPECT_GT(SINGLEPILERESULTS.PUC(5), 0.0);
     EXPECT_GT(SINGLEPILERESULTS.SIGMAVC(5), 0.0);
