@@ -335,6 +335,15 @@ TEST(LateralSolver, NodeLoadsAndSoilDisplacement) {
     EXPECT_NEAR(r.disp(mid), 100.0 * beta / (2 * k), 2e-3 * 100.0 * beta / (2 * k));
     EXPECT_NEAR(r.rot(mid), 0.0, 1e-9);
 
+    // A moment there instead turns the pile by M beta^3 / k without moving it sideways.
+    c.load = {0.0, 0.0};
+    c.moment = {0.0, 100.0};
+    r = solve(c);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    const double turn = 100.0 * beta * beta * beta / k;
+    EXPECT_NEAR(std::fabs(r.rot(mid)), turn, 2e-3 * turn);
+    EXPECT_NEAR(r.disp(mid), 0.0, 1e-9);
+
     // Soil moving 20 mm everywhere with the head moved as much: the pile rides along and the
     // soil pushes nowhere.
     PileCase s;
