@@ -335,9 +335,10 @@ TEST(LateralSolver, NodeLoadsAndSoilDisplacement) {
     EXPECT_NEAR(r.disp(mid), 100.0 * beta / (2 * k), 2e-3 * 100.0 * beta / (2 * k));
     EXPECT_NEAR(r.rot(mid), 0.0, 1e-9);
 
-    // A moment there instead turns the pile by M beta^3 / k without moving it sideways.
-    c.load = {0.0, 0.0};
-    c.moment = {0.0, 100.0};
+    // A moment there instead turns the pile by M beta^3 / k without moving it sideways. Loads
+    // listed for the head node are not the head's: the head keeps its own values.
+    c.load = {50.0, 0.0};
+    c.moment = {50.0, 100.0};
     r = solve(c);
     ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
     const double turn = 100.0 * beta * beta * beta / k;
