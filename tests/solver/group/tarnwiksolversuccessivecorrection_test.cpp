@@ -335,9 +335,9 @@ TEST(GroupSolver, DecisionsAtTheIterationLimit) {
     }
 }
 
-// The two limits hold at their values: a determinant of exactly 0.001 is singular, and a largest
+// The limits hold at their values: a determinant of exactly 0.001 is singular, a largest
 // displacement of exactly the allowable one stops the run, a rotation in radians as a
-// translation in metres. A cap of springs of 1 kN/m (or kN.m/rad) gives a tangent and a first
+// translation in metres, and a head settlement of exactly the head curve's end exhausts it. A cap of springs of 1 kN/m (or kN.m/rad) gives a tangent and a first
 // correction without a rounding (the steps around 1e-6 are exact differences), so each case
 // meets its limit exactly or just misses it; a miss converges at the second iteration.
 TEST(GroupSolver, EachLimitHoldsAtItsValue) {
@@ -348,6 +348,7 @@ TEST(GroupSolver, EachLimitHoldsAtItsValue) {
         double F[6];
         double MAXDISP;
         int flag;
+        double headCurveEnd = 1.0;
     } cases[] = {
         {"determinant 0.001", 0.001, {1e-3, 0, 0, 0, 0, 0}, 1.0, FLAGSINGULARTANGENT},
         {"determinant 0.0011", 0.0011, {1e-3, 0, 0, 0, 0, 0}, 1.0, FLAGCONVERGED},
@@ -355,12 +356,17 @@ TEST(GroupSolver, EachLimitHoldsAtItsValue) {
         {"rotation at the allowable", 1.0, {0, 0, 0, 0, 0, allowable}, allowable, FLAGDISPLACEMENTLIMIT},
         {"displacement within the allowable", 1.0, {allowable, 0, 0, 0, 0, 0}, std::nextafter(allowable, 1.0),
          FLAGCONVERGED},
+        // The head settles 0.25 m; the head curve ends there, or just beyond.
+        {"settlement at the head curve's end", 1.0, {0, 0.25, 0, 0, 0, 0}, 1.0, FLAGHEADCURVEEXHAUSTED, 0.25},
+        {"settlement within the head curve", 1.0, {0, 0.25, 0, 0, 0, 0}, 1.0, FLAGCONVERGED,
+         std::nextafter(0.25, 1.0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SpringCap cap;
         const double k[6] = {1.0, 1.0, 1.0, 1.0, 1.0, c.lastSpring};
         diagonal(cap, k);
+        cap.headCurveEnd = c.headCurveEnd;
         auto work = oneRun(c.F);
         GroupWorkArrays& run = *work;
         run.MAXDISP = c.MAXDISP;
@@ -368,6 +374,33 @@ TEST(GroupSolver, EachLimitHoldsAtItsValue) {
         TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
         EXPECT_EQ(run.FLAGGRP, c.flag);
     }
+}
+
+// A force error of exactly the tolerance converges. A cap on unit springs whose reaction in x
+// falls short of K·u by 2^-17 in the second iteration (by 2^-15 after it), under 2^-4 in x with
+// the tolerance 2^-13: every number is a power of two, so the tangent is exact, the first
+// correction lands on u = F and the second iteration's force error is 2^-17 / 2^-4 = 2^-13
+// exactly. Its correction, 2^-17, is the last: u = 2^-4 + 2^-17.
+TEST(GroupSolver, AForceErrorOfExactlyTheToleranceConverges) {
+    struct ShortCap : SpringCap {
+        int iterations = 0;
+        void capReactions(GroupWorkArrays&, int count, const double (*u)[6], double (*R)[6], PileSolveFailures&,
+                          vl::FunctionRef<void(int)>) override {
+            ++iterations;
+            const double shortfall = iterations == 1 ? 0.0 : iterations == 2 ? std::ldexp(1.0, -17) : std::ldexp(1.0, -15);
+            for (int k = 0; k < count; ++k)
+                for (int i = 0; i < 6; ++i) R[k][i] = u[k][i] - (i == 0 ? shortfall : 0.0);
+        }
+    } cap;
+    const double F[6] = {std::ldexp(1.0, -4), 0, 0, 0, 0, 0};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    run.TOL = std::ldexp(1.0, -13);  // 1.22e-4
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    EXPECT_EQ(cap.iterations, 2);
+    EXPECT_EQ(run.CAPDISP[0], std::ldexp(1.0, -4) + std::ldexp(1.0, -17));
 }
 
 TEST(GroupSolver, GroupFactorsRunASecondPass) {
@@ -385,6 +418,26 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
         // The user's factors, 0.8 both ways, are the pile's whatever way it moves.
         if (option == 2) EXPECT_DOUBLE_EQ(run.PYG(1), 0.8);
     }
+}
+
+// The second pass takes its multiplier from the first pass's cap translation in x and z, not
+// from a rotation. With the user's 0.8 in x and 0.6 in z and a cap that moves
+// ux = 1500/2e5 = 7.5 mm and uz = -1000/3e5 = -3.33 mm while it turns about x and y, the pile
+// takes the radius of the ellipse with semi-axes 0.8 and 0.6 at the angle of (ux, uz):
+// 1/sqrt(cos²β/0.8² + sin²β/0.6²) with tan β = |uz|/|ux|.
+TEST(GroupSolver, TheSecondPassTakesTheFactorOfTheCapsHorizontalMotion) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, 0, -1000, 400, 2000, 0};
+    auto work = oneRun(F, 2);
+    GroupWorkArrays& run = *work;
+    run.PMZZ(1) = 0.6;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    const double ux = 1500 / 2e5, uz = 1000 / 3e5;
+    const double c2 = ux * ux / (ux * ux + uz * uz), s2 = 1.0 - c2;
+    EXPECT_NEAR(run.PYG(1), 1.0 / std::sqrt(c2 / 0.64 + s2 / 0.36), 1e-9);  // 0.7532
 }
 
 // Two piles side by side, 1.8 m apart across a load along x, one of a section 0.6 m wide and
