@@ -72,6 +72,25 @@ TEST(PileTopReaction, HeadValuesAndProfilesAgreeWithTheCapReaction) {
     }
 }
 
+// A pile whose head does not move sideways bends nowhere: its profiles are zero down to the toe,
+// whatever the work arrays held from a pile solved before it.
+TEST(PileTopReaction, APileLeftUnbentHasZeroProfilesDownToItsToe) {
+    PileHeadFixture f;
+    f.addSandLayer();
+    f.addPile(0.0, 0.0);
+    GroupWorkArrays& run = *f.run;
+    const PileHeadInputs in = f.inputs();
+    PileHeadWorkSet work;
+    PileSolveFailures failures;
+    CALCULATEPILETOPREACTION(in, capVector(0.002, 0, 0.002, 0, 0, 0), work, run, failures);
+    ASSERT_NE(run.PILEROTUVG(1, run.NE + 1), 0.0);  // the toe turns: the rows were written
+    CALCULATEPILETOPREACTION(in, capVector(0, 0, 0, 0, 0, 0), work, run, failures);
+    for (int j = 1; j <= run.NE + 1; ++j)
+        for (auto* a : {&run.PILEDISPUVG, &run.PILEROTUVG, &run.PILEBMUVG, &run.PILESFUVG, &run.PILESRUVG,
+                        &run.PILEDISPUWG, &run.PILEROTUWG, &run.PILEBMUWG, &run.PILESFUWG, &run.PILESRUWG})
+            ASSERT_EQ((*a)(1, j), 0.0) << j;
+}
+
 // The axial force along a pile carries the sign of its head force and meets the head curve:
 // at a head displacement that is a point of the curve, the force at the head is that point's.
 TEST(PileTopReaction, AxialForceAlongThePile) {
