@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <filesystem>
@@ -338,6 +339,27 @@ TEST_F(Analysis, ConvergedCapIsInEquilibrium) {
     }
     // The last correction was made after the error was measured, so it is below TOL with room.
     EXPECT_LT(std::sqrt(residual / load), 10 * TOL);
+}
+
+// The group run puts no multiplier of its own on the soil: the stored ultimate resistance is the
+// soil's own. Stiff clay without free water (code 23) resists pu = (3 + γz/su + Jz/b)·su·b at
+// depth z, at most 9·su·b.
+TEST_F(Analysis, TheStoredUltimateResistanceIsTheSoilsOwn) {
+    onePileAtOrigin();
+    const double su = 50.0, gamma = 10.0, J = 0.01;
+    const double clay[8] = {gamma, su, 0.01, J, 0, 23, 0, 0};
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = clay[r - 1];
+    PILEDZSECTION(1) = PILEDXSECTION(1);
+    FX(1) = 10.0;
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    const double b = PILEDXSECTION(1);
+    for (int j : {1, NE / 2 + 1, NE + 1}) {
+        const double z = PILELG(1) * (j - 1) / NE;
+        const double pu = std::min(3 + gamma * z / su + J * z / b, 9.0) * su * b;
+        EXPECT_NEAR(PUPXGC(1, j), pu, 1e-7 * pu) << j;  // the equivalent depth is searched to 1e-6 m
+        EXPECT_NEAR(PUPZGC(1, j), pu, 1e-7 * pu) << j;
+    }
 }
 
 // Group factors that are all 1 change nothing.
