@@ -337,8 +337,9 @@ TEST(GroupSolver, DecisionsAtTheIterationLimit) {
 
 // The limits hold at their values: a determinant of exactly 0.001 is singular, a largest
 // displacement of exactly the allowable one stops the run, a rotation in radians as a
-// translation in metres, and a head settlement of exactly the head curve's end exhausts it. A cap of springs of 1 kN/m (or kN.m/rad) gives a tangent and a first
-// correction without a rounding (the steps around 1e-6 are exact differences), so each case
+// translation in metres, and a head settlement of exactly the head curve's end exhausts it. A
+// cap of springs of 1 kN/m (or kN.m/rad) gives a tangent and a first correction without a
+// rounding (the steps around 1e-6 are exact differences), so each case
 // meets its limit exactly or just misses it; a miss converges at the second iteration.
 TEST(GroupSolver, EachLimitHoldsAtItsValue) {
     const double allowable = 0.5;
