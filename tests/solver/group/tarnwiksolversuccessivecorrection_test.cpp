@@ -410,14 +410,16 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
         diagonal(cap, kStiff);
         const double F[6] = {1500, 0, 1000, 0, 0, 0};
         auto work = oneRun(F, option);
-    GroupWorkArrays& run = *work;
-    std::string problem;
+        GroupWorkArrays& run = *work;
+        std::string problem;
         TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
         EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
         EXPECT_EQ(cap.passes, 2);
         EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
         // The user's factors, 0.8 both ways, are the pile's whatever way it moves.
-        if (option == 2) EXPECT_DOUBLE_EQ(run.PYG(1), 0.8);
+        if (option == 2) {
+            EXPECT_DOUBLE_EQ(run.PYG(1), 0.8);
+        }
     }
 }
 
