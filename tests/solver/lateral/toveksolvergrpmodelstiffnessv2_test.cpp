@@ -228,6 +228,36 @@ TEST(LateralSolver, ShortRigidPileOnLinearSprings) {
     for (int i = 1; i <= c.NE + 1; ++i) EXPECT_NEAR(r.disp(i), y0, 1e-4 * y0);
 }
 
+// A stiff pile with a rigid head on massive rock: it translates by y0 and every metre takes
+// p(y0) of the rock's hyperbola, p = y / (1/KIR + y/PU), whose initial modulus grows with the
+// pile's own bending stiffness, KIR = KS (b / 0.305) e^-0.5 (EI / (KS b^4))^0.284. An iterate is
+// in equilibrium to 1e-8 of its load vector, which the moved head columns (12 EI / h^3 y0)
+// dominate: 1e-3 of the head force.
+TEST(LateralSolver, ShortRigidPileOnMassiveRock) {
+    PileCase c;
+    c.NE = 2;
+    c.L = 2.0;
+    c.E = 1.0e8;
+    c.I = 1.0;
+    c.headCode = HEADRIGID;
+    c.model = 43;
+    c.modulus = 100.0;  // kPa
+    c.peak = 200.0;
+    const double EI = c.E * c.I, y0 = c.LH;
+    const double KIR =
+        c.modulus * (c.b / 0.305) * std::exp(-0.5) * std::pow(EI / (c.modulus * std::pow(c.b, 4)), 0.284);
+    const double p = y0 / (1.0 / KIR + y0 / c.peak);  // 66.9 kN/m, a third of the peak
+    const double tol = 1e-3;
+    const PileResult r = solve(c);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    for (int i = 1; i <= c.NE + 1; ++i) {
+        EXPECT_NEAR(r.disp(i), y0, tol * y0) << i;
+        EXPECT_NEAR(r.sr(i), -p, tol * p) << i;
+    }
+    EXPECT_NEAR(r.sf(1), p * c.L, tol * p * c.L);
+    EXPECT_NEAR(r.bm(1), -p * c.L * c.L / 2, tol * p * c.L * c.L / 2);
+}
+
 // The soil reactions balance the head force and moment, also where the soil has yielded.
 TEST(LateralSolver, SoilReactionsBalanceTheHead) {
     struct Case {
@@ -344,6 +374,19 @@ TEST(LateralSolver, NodeLoadsAndSoilDisplacement) {
     const double turn = 100.0 * beta * beta * beta / k;
     EXPECT_NEAR(std::fabs(r.rot(mid)), turn, 2e-3 * turn);
     EXPECT_NEAR(r.disp(mid), 0.0, 1e-9);
+
+    // At the toe, the free end of a semi-infinite beam, a moment M turns the pile by
+    // 4 M beta^3 / k and moves it by 2 M beta^2 / k (to 1 %: the end node's spring stands for
+    // half an element).
+    const int toe = c.NE + 1;
+    c.node = {1, toe};
+    c.load = {0.0, 0.0};
+    c.moment = {0.0, 100.0};
+    r = solve(c);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    const double endTurn = 4.0 * 100.0 * beta * beta * beta / k, endMove = 2.0 * 100.0 * beta * beta / k;
+    EXPECT_NEAR(r.rot(toe), endTurn, 1e-2 * endTurn);
+    EXPECT_NEAR(r.disp(toe), endMove, 1e-2 * endMove);
 
     // Soil moving 20 mm everywhere with the head moved as much: the pile rides along and the
     // soil pushes nowhere.
@@ -481,6 +524,48 @@ TEST(LateralSolver, SoilDisplacementAtTheToeTurnsAStiffPile) {
     }
 }
 
+// Soil moving d = 20 mm past a short pile with a rigid head, held in place or moved y0 = 10 mm:
+// every node meets the soil's movement less the pile's. On the elastic-plastic curve (KIR =
+// 0.65 E = 650 kN/m2, p = KIR y up to PU = 5 kN/m, reached at 7.7 mm) each node then pushes
+// with the peak, with the sign of that difference (the head node's: -y0), whatever little the
+// pile bends; the head holds the lot: the reactions over the nodes' tributary lengths and their
+// moment about the head. The toe is listed twice: the later row's movement is the toe's.
+TEST(LateralSolver, SoilMovingPastAPileYieldsTheCurveAtTheDifference) {
+    const double d = 20.0;  // mm, at every node below the head
+    for (const double y0 : {0.0, 0.01}) {
+        PileCase c = toePushedPile(5.0);
+        c.E = 1.0e4;
+        c.TOL = 1e-8;
+        c.headCode = HEADRIGID;
+        c.model = 51;
+        c.second = 0.0;
+        c.LH = y0;
+        c.node = {1, 2, 3, 4, 5, 5};
+        c.load = c.moment = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        c.soil = {0.0, d, d, d, -15.0, d};
+        const double h = c.L / c.NE;
+        double force = 0.0, moment = 0.0;
+        std::vector<double> reaction(c.NE + 2);
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            const double w = (i == 1 || i == c.NE + 1) ? h / 2 : h;
+            const double relative = (i == 1 ? 0.0 : 0.001 * d) - y0;
+            reaction[i] = relative == 0.0 ? 0.0 : std::copysign(c.peak, relative);
+            force += reaction[i] * w;
+            moment += reaction[i] * w * h * (i - 1);
+        }
+
+        const PileResult r = solve(c);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << y0;
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            EXPECT_NEAR(r.sr(i), reaction[i], 1e-9 * c.peak) << y0 << " node " << i;
+        }
+        // The load phase ends within TOL of the full load vector, whose moved head columns
+        // (12 EI / h^3 y0 = 9600 kN) would leave a tolerance of 1e-6 a percent of the force.
+        EXPECT_NEAR(r.sf(1), -force, 1e-4 * std::fabs(force)) << y0;
+        EXPECT_NEAR(r.bm(1), moment, 1e-4 * std::fabs(moment)) << y0;
+    }
+}
+
 // Work arrays handed from solve to solve carry nothing over: a solve after another gives the
 // bits of the same solve in fresh arrays.
 TEST(LateralSolver, ReusedWorkArraysGiveTheBitsOfFreshOnes) {
@@ -566,6 +651,32 @@ TEST(LateralSolver, SolvesDrivenPastTheirLimits) {
         cases.push_back(k);
     };
     add("displacement limit", PILESOLVE_DISPLIMIT, -1, [](PileCase& c) { c.MAXDISP = 0.005; });
+    // Only the head gets there: the next node down moves about y0 e^(-beta h) cos(beta h) =
+    // 0.62 y0 and the head turns by beta y0 = 0.004 rad, while the head passes 0.007 m in the
+    // third step, at load factor 0.82.
+    add("displacement limit reached by the head alone", PILESOLVE_DISPLIMIT, 3,
+        [](PileCase& c) { c.MAXDISP = 0.007; });
+    // Rotations count as they are, in rad: a cantilever 1 m long without soil, its head held,
+    // pushed by 100 kN at the toe, turns there by P L^2 / (2 EI) = 5e-4 rad, more than it
+    // moves anywhere (P L^3 / (3 EI)) and than it turns one node up (4.7e-4 rad); at the third
+    // step's load factor 0.82 only the toe's turn is past 4e-4.
+    add("displacement limit reached by the toe's rotation alone", PILESOLVE_DISPLIMIT, 3, [](PileCase& c) {
+        c.NE = 4;
+        c.L = 1.0;
+        c.model = 11;
+        c.headCode = HEADRIGID;
+        c.LH = 0.0;
+        c.node = {1, 5};
+        c.load = {0.0, 100.0};
+        c.moment = c.soil = {0.0, 0.0};
+        c.MAXDISP = 4.0e-4;
+    });
+    // Reaching the limit is enough: a first arc of nothing keeps the pile at rest, where a limit
+    // of nothing already is.
+    add("displacement limit 0 at rest", PILESOLVE_DISPLIMIT, 1, [](PileCase& c) {
+        c.first = 0.0;
+        c.MAXDISP = 0.0;
+    });
     add("step limit 1", PILESOLVE_STEPLIMIT, 1, [](PileCase& c) { c.stepLimit = 1; });
     add("one iteration per step in yielding soil", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
         c.model = 51;
