@@ -74,22 +74,26 @@ TEST(AxialBarSprings, ClayPastItsPeakSoftens) {
 }
 
 // The rock hyperbola's initial slope is a modulus per unit area: over the node's shaft area
-// A the node spring at rest is A / (YC / f + 2.5 D / Erock) with f = tmax / A.
+// A the node spring at rest is A / (YC / f + 2.5 D / Erock) with f = tmax / A. A node displaced
+// by exactly YC keeps that value; the curve bends there, so a difference would differ.
 TEST(AxialBarSprings, RockSpringKeepsConsistentUnits) {
     const double D = 0.8, UCS = 4.0, tmax = 600.0;
     const AxialPileModel p = barPile(4, 2, D, tmax, UCS, 0.0);
-    EquationArray U;
-    NodeArray KST, KSS;
-    double KTEB, KSEB;
-    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
     double Erock = 0.0;
     KIMODULUSROCK(UCS, Erock);
     const double YC = 0.001 * D;
-    for (int i : {1, 3}) {
-        const double A = 3.0 * (i == 1 ? 1.0 : 2.0);  // perimeter times half or whole element
-        const double expected = A / (YC * A / tmax + 2.5 * D / Erock);
-        EXPECT_NEAR(KSS(i), expected, 1e-9 * expected) << i;
-        EXPECT_EQ(KST(i), KSS(i));
+    for (double y : {0.0, YC, -YC}) {
+        EquationArray U;
+        for (int i = 1; i <= 5; ++i) U(i) = y;
+        NodeArray KST, KSS;
+        double KTEB, KSEB;
+        ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
+        for (int i : {1, 3}) {
+            const double A = 3.0 * (i == 1 ? 1.0 : 2.0);  // perimeter times half or whole element
+            const double expected = A / (YC * A / tmax + 2.5 * D / Erock);
+            EXPECT_NEAR(KSS(i), expected, 1e-9 * expected) << i << " at " << y;
+            EXPECT_EQ(KST(i), KSS(i)) << i << " at " << y;
+        }
     }
 }
 
@@ -146,6 +150,18 @@ TEST(AxialBarSprings, ARefusedCurveIsToldAndLeavesNoSpring) {
     }
     EXPECT_EQ(KTEB, 0.0);
     EXPECT_EQ(KSEB, 0.0);
+
+    // The shaft curves pass and the toe's q-z curve refuses a negative area: the shaft springs
+    // already formed go too, the toe node's included.
+    AxialPileModel badToe = barPile(4, 2, 0.8, 600.0, 4.0, 100.0);
+    badToe.grossArea = -1.0;
+    KST.fill(7.0);
+    KSS.fill(7.0);
+    EXPECT_EQ(CALCULATEKSTKSSPILEAXL(badToe, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::BadArea);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(KST(i), 0.0) << i;
+        EXPECT_EQ(KSS(i), 0.0) << i;
+    }
 }
 
 TEST(AxialBarSprings, DisplacementSignDoesNotMatter) {

@@ -83,12 +83,34 @@ TEST(LoadSettlementCurve, RefusesWhatTheAxialSolverRefuses) {
 }
 
 // A step limit below 1 makes no step: the status stays 0 and the count of steps is not written.
+// A limit of 1 makes one.
 TEST(LoadSettlementCurve, NoStepAskedForMakesNone) {
     const ClayPile p;
     const Curve c = curve(p, -1.0, 2, 0);
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.steps, -1);
     EXPECT_EQ(c.load[0], 0.0);
+
+    const Curve one = curve(p, -1.0, 2, 1);
+    EXPECT_EQ(one.status, AXIALSOLVE_STEPLIMIT);
+    EXPECT_EQ(one.steps, 1);
+    EXPECT_GT(one.load[0], 0.0);
+    EXPECT_GT(one.disp[0], 0.0);
+}
+
+// A pushed pile rests on shaft and toe together: a short wide pile whose toe bears more than its
+// shaft (here 2 m of 1 m diameter: shaft 0.55 su pi D L = 172.8 kN; toe Nc su pi D^2 / 4 with
+// Nc = 6 (1 + 0.2 L / D) = 8.4, 329.9 kN) still has its curve, up to 85 % of the sum.
+TEST(LoadSettlementCurve, AToeThatBearsMoreThanTheShaftCounts) {
+    ClayPile p;
+    p.L = 2.0;
+    p.NE = 20;
+    const double toe = 8.4 * p.su * PI * p.D * p.D / 4.0;
+    ASSERT_GT(toe, p.shaftCapacity());
+    const Curve c = curve(p, -1.0);
+    ASSERT_EQ(c.status, AXIALSOLVE_LOADREACHED);
+    const double C = p.shaftCapacity() + toe;
+    EXPECT_NEAR(c.load[c.steps - 1], 0.85 * C, 1e-3 * 0.85 * C);
 }
 
 }  // namespace

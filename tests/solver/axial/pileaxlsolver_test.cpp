@@ -39,6 +39,7 @@ TEST(PileAxlSolver, PulledPileInItsLinearRangeIsTheBarOnSprings) {
     const AxialRun r = solve(p, P);
     ASSERT_EQ(r.status, AXIALSOLVE_LOADREACHED);
 
+    const double h = p.L / p.NE;
     const double lambda = std::sqrt(p.springPerMetre() / p.EA());
     const double head = P * std::cosh(lambda * p.L) / (p.EA() * lambda * std::sinh(lambda * p.L));
     ASSERT_LT(head, 0.001 * p.D);  // inside the straight part
@@ -46,7 +47,6 @@ TEST(PileAxlSolver, PulledPileInItsLinearRangeIsTheBarOnSprings) {
     EXPECT_EQ(r.VDISPHEAD[r.steps - 1], r.PILEVDISP(1));
     EXPECT_NEAR(r.LOADFACTOR[r.steps - 1], 1.0, 1e-6);
 
-    const double h = p.L / p.NE;
     for (int i = 1; i <= p.NE; ++i) {
         const double z = (i - 0.5) * h;  // middle of the element below node i
         EXPECT_NEAR(r.PILEAXLF(i), P * std::sinh(lambda * (p.L - z)) / std::sinh(lambda * p.L), 1e-3 * P) << i;
@@ -55,6 +55,14 @@ TEST(PileAxlSolver, PulledPileInItsLinearRangeIsTheBarOnSprings) {
     EXPECT_EQ(r.PILETOEB, 0.0);
     EXPECT_EQ(r.KSEB, 0.0);
     EXPECT_NEAR(r.MAXENDBEARING, p.endBearing(), 1e-9 * p.endBearing());  // reported in tension too
+    // Every node's values come back, the toe's included: the node resistances add up to the
+    // shaft's, and each straight-part spring is the spring per metre over the node's length.
+    double shaft = 0.0;
+    for (int i = 1; i <= p.NE + 1; ++i) shaft += r.MAXSHAFTFRICTION(i);
+    EXPECT_NEAR(shaft, p.shaftCapacity(), 1e-9 * p.shaftCapacity());
+    EXPECT_NEAR(r.NODEEA(p.NE + 1), p.EA(), 1e-9 * p.EA());
+    EXPECT_NEAR(r.KSS(2), p.springPerMetre() * h, 1e-5 * p.springPerMetre() * h);
+    EXPECT_NEAR(r.KSS(p.NE + 1), p.springPerMetre() * h / 2, 1e-5 * p.springPerMetre() * h);
 
     // Linear steps converge at once: each accepted step below 0.85 grows the arc by sqrt(2).
     EXPECT_NEAR(r.LOADFACTOR[0], 0.1, 1e-12);
@@ -73,6 +81,16 @@ TEST(PileAxlSolver, PushedPileBearsOnItsToeAndIsInEquilibrium) {
     EXPECT_LT(r.PILETOEB, 0.0);
     // What the shaft leaves at the toe is what the toe spring carries.
     EXPECT_NEAR(r.PILEAXLF(p.NE + 1), r.PILETOEB, 1e-4 * std::fabs(P));
+
+    // A short wide pile whose toe bears more than its shaft (2 m of 1 m: shaft 172.8 kN, toe
+    // 6 (1 + 0.2 L / D) su pi D^2 / 4 = 329.9 kN) carries 400 kN on both together.
+    ClayPile shortPile;
+    shortPile.L = 2.0;
+    shortPile.NE = 20;
+    const AxialRun s = solve(shortPile, -400.0, 0.1, 1e-5);
+    ASSERT_EQ(s.status, AXIALSOLVE_LOADREACHED);
+    EXPECT_NEAR(s.PILEAXLF(shortPile.NE + 1), s.PILETOEB, 1e-4 * 400.0);
+    EXPECT_LT(s.PILETOEB, -200.0);
 }
 
 // A first step beyond the full load is rejected and the path starts at the unloaded point.
@@ -107,6 +125,40 @@ TEST(PileAxlSolver, LimitsEndTheRunWithoutNodeResults) {
         EXPECT_EQ(r->PILETOEB, 0.0);
         for (int i = 1; i <= p.NE + 1; ++i) EXPECT_EQ(r->PILEAXLF(i), 0.0);
         EXPECT_GT(r->KSS(1), 0.0);
+    }
+}
+
+// The limits at their boundaries. One permitted step is a run of one step, which ends on the
+// step limit before the displacement limit is looked at. The largest displacement equal to the
+// limit ends the run: the pulled pile's head moves most, so the head displacement of one step
+// taken as the limit ends a longer run at that step.
+TEST(PileAxlSolver, LimitsHoldAtTheirBoundaries) {
+    const ClayPile p;
+    const AxialRun one = solve(p, 500.0, 0.1, 1e-6, 1, 1e-9);
+    EXPECT_EQ(one.status, AXIALSOLVE_STEPLIMIT);
+    EXPECT_EQ(one.steps, 1);
+    EXPECT_NEAR(one.LOADFACTOR[0], 0.1, 1e-12);
+    ASSERT_GT(one.VDISPHEAD[0], 0.0);
+
+    const AxialRun reached = solve(p, 500.0, 0.1, 1e-6, 100, one.VDISPHEAD[0]);
+    EXPECT_EQ(reached.status, AXIALSOLVE_DISPLIMIT);
+    EXPECT_EQ(reached.steps, 1);
+}
+
+// Linear steps converge in one iteration against the two wanted, so each accepted step below a
+// load factor of 0.85 grows the arc by sqrt(2), up to ten times the first arc. In the straight
+// part of the curve the load factor grows in proportion: with a first step of 0.001 by 0.001,
+// 0.001 sqrt(2), 0.002, ..., 0.008, and from the eighth step on by 0.01, since
+// 0.001 sqrt(2)^7 = 0.0113 is beyond the cap.
+TEST(PileAxlSolver, TheArcGrowsToTenTimesTheFirst) {
+    const ClayPile p;
+    const AxialRun r = solve(p, 500.0, 0.001, 1e-6, 200);
+    ASSERT_EQ(r.status, AXIALSOLVE_LOADREACHED);
+    ASSERT_GT(r.steps, 20);
+    EXPECT_NEAR(r.LOADFACTOR[0], 0.001, 1e-12);
+    for (int j = 1; r.LOADFACTOR[j] <= 0.85; ++j) {
+        const double expected = std::fmin(0.001 * std::pow(std::sqrt(2.0), j), 0.01);
+        EXPECT_NEAR(r.LOADFACTOR[j] - r.LOADFACTOR[j - 1], expected, 1e-6 * expected) << j;
     }
 }
 
