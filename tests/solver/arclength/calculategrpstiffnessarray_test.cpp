@@ -176,10 +176,20 @@ TEST(GrpStiffnessArray, EmptyGroupAndBadPointCount) {
     EXPECT_EQ(none.tables->MODE1SHEAR(1, 1), 0.0);
     EXPECT_EQ(none.tables->MODE4TORQUE(3, 7), 0.0);
 
+    EXPECT_EQ(none.tabulate(1).pile, 0);  // a bad count in a group of no pile names none
+
     Group g(1);
     const HeadCurveOutcome out = g.tabulate(1);
     EXPECT_FALSE(out.ok());
     EXPECT_EQ(out.pile, 1);
+
+    // Two points are enough, and the last of them is written.
+    Group two(1);
+    ASSERT_TRUE(two.tabulate(2).ok());
+    EXPECT_GT(two.tables->MODE1DISP(1, 1), 0.0);
+    EXPECT_GT(two.tables->MODE1DISP(1, 2), two.tables->MODE1DISP(1, 1));
+    EXPECT_GT(two.tables->MODE1SHEAR(1, 2), two.tables->MODE1SHEAR(1, 1));
+    EXPECT_GT(std::fabs(two.tables->MODE2BM(1, 2)), std::fabs(two.tables->MODE2BM(1, 1)));
 
     // Fewer layer p-multipliers than soil layers: none is read from past the list.
     Group fewMultipliers(1);

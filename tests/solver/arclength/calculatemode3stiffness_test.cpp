@@ -55,6 +55,10 @@ TEST(ProbeStiffness, AxialProbePointsAndCurves) {
     EXPECT_EQ(t0, 0.0);
     EXPECT_GT(s0, 0.0);
 
+    // Two points make one interval, enough for the lookup.
+    ASSERT_EQ(p.axial(0.001, s0, t0, 2), AxialStatus::Ok);
+    EXPECT_GT(s0, 0.0);
+    EXPECT_EQ(p.axial(0.001, s0, t0, 1), AxialStatus::BadPointCount);
     EXPECT_EQ(p.axial(0.001, s0, t0, 51), AxialStatus::BadPointCount);
     EXPECT_EQ(s0, 0.0);
     // A displacement that is not a number has no stiffness, not that of the floor.
