@@ -22,6 +22,10 @@ TEST(GaussSolver, PivotsAndLeavesInputs) {
     EXPECT_FALSE(GAUSS_SOLVER(singular, b, y, 2));
     EXPECT_EQ(y[0], 7);
     EXPECT_FALSE(GAUSS_SOLVER(A, b, y, 0));
+    // A system of one equation: 4 x = 2.
+    const double four[1] = {4}, two[1] = {2};
+    ASSERT_TRUE(GAUSS_SOLVER(four, two, y, 1));
+    EXPECT_EQ(y[0], 0.5);
 }
 
 // Rows 1 to 3 all carry 1 in magnitude in the first column; the last of them is the pivot. On

@@ -15,6 +15,7 @@ TEST(QuadEqSolver, RootsAndRootCount) {
     const Case cases[] = {
         {1, -3, 2, 0, 2, 1, 7},
         {1, 2, 1, 1, -1, 7, -1},
+        {4, -4, 1, 1, 0.5, 7, 0.5},  // (2x - 1)^2: the double root -b / (2a) with a other than 1
         {1, 0, 1, 2, 7, 7, 7},
         {0, 2, -4, 1, 2, 7, 2},
         {0, 0, 5, 2, 7, 7, 7},
