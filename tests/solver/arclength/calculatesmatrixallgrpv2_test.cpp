@@ -119,6 +119,11 @@ TEST(CalculateSMatrixAllGrpV2, RefusesWhatItCannotRead) {
     PileArray DISPH, DISPV, ROTIN, TWIST;
     auto S = std::make_unique<PileMatrixTable>(), ST = std::make_unique<PileMatrixTable>();
     EXPECT_FALSE(CALCULATESMATRIXALLGRPV2(MAXPILES + 1, L.m, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+    {
+        const LinearTables full(MAXPILES);  // the largest group is read whole
+        ASSERT_TRUE(CALCULATESMATRIXALLGRPV2(MAXPILES, full.m, *full.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+        EXPECT_NEAR((*S)(MAXPILES, 1), full.k5c, 1e-9 * full.k5c);
+    }
     EXPECT_FALSE(CALCULATESMATRIXALLGRPV2(2, HEADCURVEPOINTS + 1, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
     ROTIN(2) = std::nan("");
     S->fill(5.0);
