@@ -124,6 +124,9 @@ TEST(CalculateSMatrixAllGrpV2, RefusesWhatItCannotRead) {
         ASSERT_TRUE(CALCULATESMATRIXALLGRPV2(MAXPILES, full.m, *full.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
         EXPECT_NEAR((*S)(MAXPILES, 1), full.k5c, 1e-9 * full.k5c);
     }
+    // Three points are enough for the three-point lookup.
+    ASSERT_TRUE(CALCULATESMATRIXALLGRPV2(2, 3, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+    EXPECT_NEAR((*S)(1, 2 * 6 + 3), L.k1, 1e-9 * L.k1);
     EXPECT_FALSE(CALCULATESMATRIXALLGRPV2(2, HEADCURVEPOINTS + 1, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
     ROTIN(2) = std::nan("");
     S->fill(5.0);

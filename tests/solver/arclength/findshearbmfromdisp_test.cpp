@@ -59,6 +59,11 @@ TEST(FindShearBmFromDisp, EachIntervalReadsItsOwnThreePoints) {
         EXPECT_NEAR(shear, c.shear, 1e-12) << c.X;
         EXPECT_NEAR(moment, c.moment, 1e-12) << c.X;
     }
+    // Three points are a table too.
+    double shear = 0.0, moment = 0.0;
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(3, 1.5, x, s, m, shear, moment));
+    EXPECT_NEAR(shear, 3.125, 1e-12);
+    EXPECT_NEAR(moment, -2.25, 1e-12);
 }
 
 // A load step that did not converge repeats its point; the parabola over the repeated abscissa
@@ -66,9 +71,11 @@ TEST(FindShearBmFromDisp, EachIntervalReadsItsOwnThreePoints) {
 TEST(FindShearBmFromDisp, RepeatedPointGivesTheStraightLineNotNaN) {
     const double x[5] = {0.001, 0.002, 0.003, 0.003, 0.006};
     const double s[5] = {10.0, 18.0, 24.0, 24.0, 30.0};
+    const double m[5] = {-1.0, -3.0, -7.0, -7.0, -9.0};
     double shear = 0.0, moment = 0.0;
-    ASSERT_TRUE(FINDSHEARBMFROMDISP(5, 0.0025, x, s, s, shear, moment));
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(5, 0.0025, x, s, m, shear, moment));
     EXPECT_DOUBLE_EQ(shear, 21.0);
+    EXPECT_DOUBLE_EQ(moment, -5.0);  // halfway from -3 to -7
     ASSERT_TRUE(FINDSHEARBMFROMDISP(5, 0.0045, x, s, s, shear, moment));
     EXPECT_TRUE(std::isfinite(shear));
 }
@@ -79,6 +86,11 @@ TEST(FindShearBmFromDisp, RefusesWhatItCannotRead) {
     double shear = 7.0, moment = 8.0;
     EXPECT_FALSE(FINDSHEARBMFROMDISP(2, 0.0015, x, x, x, shear, moment));
     EXPECT_FALSE(FINDSHEARBMFROMDISP(3, -0.001, fromOrigin, x, x, shear, moment));
+    // The origin itself is the table's first point.
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(3, 0.0, fromOrigin, x, x, shear, moment));
+    EXPECT_DOUBLE_EQ(shear, 0.001);
+    shear = 7.0;
+    moment = 8.0;
     EXPECT_FALSE(FINDSHEARBMFROMDISP(3, NAN, x, x, x, shear, moment));
     EXPECT_EQ(shear, 7.0);
     EXPECT_EQ(moment, 8.0);

@@ -114,20 +114,26 @@ TEST(OldLateralSolver, LayerMultipliersActThroughTheUltimateResistance) {
 }
 
 TEST(OldLateralSolver, ShortStepTablesAreRefused) {
-    OldSolve s;
-    s.run();
-    std::vector<double> shortTable(2, 5.0);
-    const int LT[1] = {2}, LW[1] = {0};
-    const double THK[1] = {40.0}, PY[8] = {18, 50, 0.01, 1e4, 0, 52, 0, 0}, PM[1] = {1.0};
-    const std::vector<double> segL{s.L}, segEI{s.E * s.I}, zero{0.0};
-    const std::vector<int> node{1};
-    TOVEKSOLVERGRPMODELSTIFFNESS(s.NE, s.NSTEP, 4, 1e-6, 1.0, 0.1, s.L, s.b, s.I, s.E, 0.0, 0.0, 0, segL, segEI,
-                                 HEADRIGID, 0.0, 1, LT, LW, THK, PY, 1, 1, 0.01, 0.0, node, zero, zero, zero, PM,
-                                 s.PUPEAK, s.PURES, s.YREF, s.EDEPTH, s.SIGMAV, s.disp, s.rot, s.bm, s.sf, s.sr, s.kss,
-                                 s.ei, shortTable, s.DH, s.RH, s.MAXBM, s.SH, s.BH, s.steps, s.status);
-    EXPECT_EQ(s.status, PILESOLVE_REFUSED);
-    EXPECT_EQ(s.sf(1), 0.0);
-    EXPECT_EQ(s.DH[0], 0.0);
+    // Each of the six tables short in turn, the others long enough.
+    for (int shortOne = 0; shortOne < 6; ++shortOne) {
+        SCOPED_TRACE(shortOne);
+        OldSolve s;
+        s.run();
+        std::vector<double> shortTable(2, 5.0);
+        std::vector<double>* tables[6] = {&s.LF, &s.DH, &s.RH, &s.MAXBM, &s.SH, &s.BH};
+        *tables[shortOne] = shortTable;
+        const int LT[1] = {2}, LW[1] = {0};
+        const double THK[1] = {40.0}, PY[8] = {18, 50, 0.01, 1e4, 0, 52, 0, 0}, PM[1] = {1.0};
+        const std::vector<double> segL{s.L}, segEI{s.E * s.I}, zero{0.0};
+        const std::vector<int> node{1};
+        TOVEKSOLVERGRPMODELSTIFFNESS(s.NE, s.NSTEP, 4, 1e-6, 1.0, 0.1, s.L, s.b, s.I, s.E, 0.0, 0.0, 0, segL, segEI,
+                                     HEADRIGID, 0.0, 1, LT, LW, THK, PY, 1, 1, 0.01, 0.0, node, zero, zero, zero, PM,
+                                     s.PUPEAK, s.PURES, s.YREF, s.EDEPTH, s.SIGMAV, s.disp, s.rot, s.bm, s.sf, s.sr,
+                                     s.kss, s.ei, s.LF, s.DH, s.RH, s.MAXBM, s.SH, s.BH, s.steps, s.status);
+        EXPECT_EQ(s.status, PILESOLVE_REFUSED);
+        EXPECT_EQ(s.sf(1), 0.0);
+        EXPECT_EQ(s.LF[0], 0.0);
+    }
 }
 
 // More soil layers than a model holds (50) are refused with status 108 before any is read: the
