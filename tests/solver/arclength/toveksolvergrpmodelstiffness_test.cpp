@@ -61,6 +61,8 @@ TEST(OldLateralSolver, RecordsTheHeadResponseOfEveryStep) {
         if (j > 0 && s.LF[j] == s.LF[j - 1]) {  // a rejected step repeats the one before
             ++rejected;
             EXPECT_EQ(s.SH[j], s.SH[j - 1]);
+            EXPECT_EQ(s.BH[j], s.BH[j - 1]);
+            EXPECT_EQ(s.DH[j], s.DH[j - 1]);
             EXPECT_EQ(s.MAXBM[j], s.MAXBM[j - 1]);
         }
     }
