@@ -182,6 +182,7 @@ TEST(GrpStiffnessArray, EmptyGroupAndBadPointCount) {
     const HeadCurveOutcome out = g.tabulate(1);
     EXPECT_FALSE(out.ok());
     EXPECT_EQ(out.pile, 1);
+    EXPECT_EQ(g.tabulate(HEADCURVEPOINTS + 1).pile, 1);
 
     // Two points are enough, and the last of them is written.
     Group two(1);

@@ -143,6 +143,10 @@ TEST(PileAxlSolver, LimitsHoldAtTheirBoundaries) {
     const AxialRun reached = solve(p, 500.0, 0.1, 1e-6, 100, one.VDISPHEAD[0]);
     EXPECT_EQ(reached.status, AXIALSOLVE_DISPLIMIT);
     EXPECT_EQ(reached.steps, 1);
+    // The limit is on the magnitude: a pushed pile, moving the other way, meets it too.
+    const AxialRun pushed = solve(p, -500.0, 0.1, 1e-6, 100, 1e-6);
+    EXPECT_EQ(pushed.status, AXIALSOLVE_DISPLIMIT);
+    EXPECT_EQ(pushed.steps, 1);
 }
 
 // Linear steps converge in one iteration against the two wanted, so each accepted step below a
