@@ -64,6 +64,14 @@ TEST(FindShearBmFromDisp, EachIntervalReadsItsOwnThreePoints) {
     ASSERT_TRUE(FINDSHEARBMFROMDISP(3, 1.5, x, s, m, shear, moment));
     EXPECT_NEAR(shear, 3.125, 1e-12);
     EXPECT_NEAR(moment, -2.25, 1e-12);
+    // Beyond the end the largest magnitude also where it is negative, first or later.
+    const double firstLargest[3] = {-9, -5, -2}, laterLargest[3] = {3, -9, 2};
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(3, 3.0, x, firstLargest, firstLargest, shear, moment));
+    EXPECT_EQ(shear, 9.0);
+    EXPECT_EQ(moment, 9.0);
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(3, 3.0, x, laterLargest, laterLargest, shear, moment));
+    EXPECT_EQ(shear, 9.0);
+    EXPECT_EQ(moment, 9.0);
 }
 
 // A load step that did not converge repeats its point; the parabola over the repeated abscissa
