@@ -121,6 +121,24 @@ TEST_F(PileLayout, APileBeyondItsFieldsRangesIsShownAndStoredAsItIs) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
+// Both pile dialogs give their fields the ranges of the pile values: head position -999 to 999 m,
+// length 0.5 to 200 m, batters -1 to 1, pile top level -9999 to 9999 m.
+TEST_F(PileLayout, BothPileDialogsGiveTheirFieldsThePileValuesRanges) {
+    edit(1);
+    LOADPILELENGTHINFO();
+    const struct {
+        int field;
+        double low, high;
+    } ranges[] = {{1265, -999.0, 999.0}, {1204, -999.0, 999.0}, {1048, 0.5, 200.0},
+                  {1075, -1.0, 1.0},     {1269, -1.0, 1.0},     {1049, -9999.0, 9999.0}};
+    for (int dialog : {Position, Layout})
+        for (const auto& r : ranges) {
+            SCOPED_TRACE(std::to_string(dialog) + "/" + std::to_string(r.field));
+            EXPECT_EQ(fieldOf(dialog, r.field).record.minimum, r.low);
+            EXPECT_EQ(fieldOf(dialog, r.field).record.maximum, r.high);
+        }
+}
+
 // A field left blank holds no number: the store keeps what the pile had rather than the
 // toolkit's undefined value, in dialog 184 by Apply and in dialog 133 by its close.
 TEST_F(PileLayout, ABlankFieldStoresNothing) {

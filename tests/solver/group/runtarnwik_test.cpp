@@ -684,6 +684,12 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; },
          "Pile 2: Group Factors for Axial and Lateral Loading, PM-Z: -0.5. Enter a number from 0.001 to 1.5."},
         {"huge user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMXC(3) = 1e300; }, "Pile 3: Group Factors for Axial and Lateral Loading, PM-X: 1E+300."},
+        {"user PM-X just below its range", [] { PMOPTION = USERPMULTIPLIERS; PMXC(1) = 0.00099; },
+         "Pile 1: Group Factors for Axial and Lateral Loading, PM-X: 0.00099. Enter a number from 0.001 to 1.5."},
+        {"user PM-X just above", [] { PMOPTION = USERPMULTIPLIERS; PMXC(2) = 1.501; }, "Pile 2: Group Factors for Axial and Lateral Loading, PM-X: 1.501."},
+        {"user PM-Z just below", [] { PMOPTION = USERPMULTIPLIERS; PMZC(3) = 0.00099; }, "Pile 3: Group Factors for Axial and Lateral Loading, PM-Z: 0.00099."},
+        {"user PM-Z just above", [] { PMOPTION = USERPMULTIPLIERS; PMZC(4) = 1.501; },
+         "Pile 4: Group Factors for Axial and Lateral Loading, PM-Z: 1.501. Enter a number from 0.001 to 1.5."},
         {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
         {"layer of no thickness", [] { LAYERTHK(2) = 0.0; },
          "Soil Layer, layer 2 (New Second Layer - Clay), Layer Thickness (m): 0. Enter a number from 0.1 to 300."},
@@ -789,6 +795,8 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
         // a pile without a partial restraint does not use.
         {"computed properties beyond the fields", [] { PTSECTION(1) = 1; STSECTION(1) = 3; PILEIZZSECTION(1) = 2000.0; }},
         {"an unused spring", [] { BOUNDARYOPTIONARRAY(1) = 1; PILEHEADSPRINGARRAY(1) = 0.0; }},
+        {"user multipliers at the ends of their range",
+         [] { PMOPTION = USERPMULTIPLIERS; PMXC(1) = 0.001; PMZC(1) = 1.5; PMXC(2) = 1.5; PMZC(2) = 0.001; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
         {"soil values at the ends of their fields",
          [] { LAYERTHK(1) = 0.1; LAYERTHK(2) = 300.0; PYPARA(1, 1) = 10.0; PYPARA(1, 2) = 25.0; PYPARA(2, 1) = 60.0;
