@@ -80,6 +80,20 @@ TEST_F(GroupFactors, GeneratedFactorsFollowTheLayoutAndAreStoredAsShown) {
     SAVEVELLISONTOPTION();
     EXPECT_NEAR(PMXC(1), 0.48 * std::pow(3.0, 0.38), 1e-12);
 
+    // Heads a hair apart: a multiplier just below the cells' range, 0.48 * (1e-8)^0.38 = 0.00044,
+    // leaves its cell empty and the pile's multiplier as it was; one just within it,
+    // 0.48 * (1e-7)^0.38 = 0.00105, is shown and stored.
+    PILEXG(2) = 1e-8;
+    CLICKGROUPFACTOROPTIONS(3);
+    EXPECT_EQ(lateral(4, 1), "");
+    SAVEVELLISONTOPTION();
+    EXPECT_NEAR(PMXC(1), 0.48 * std::pow(3.0, 0.38), 1e-12);
+    PILEXG(2) = 1e-7;
+    CLICKGROUPFACTOROPTIONS(3);
+    EXPECT_EQ(lateral(4, 1), "0.00");
+    SAVEVELLISONTOPTION();
+    EXPECT_NEAR(PMXC(1), 0.48 * std::pow(1e-7, 0.38), 1e-15);
+
     // The new project's square of four: only the trailing row loses resistance, 0.48 * 6^0.38.
     DEFAULTNEWINPUTFILE();
     CLICKGROUPFACTOROPTIONS(3);
