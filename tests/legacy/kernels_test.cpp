@@ -264,6 +264,20 @@ TEST(VectorKernels, TheProductReadsTheMatrixColumnByColumn) {
     EXPECT_EQ(y, (Vec{17, 39}));
 }
 
+// One node, n = 1: its displacement and rotation are the two entries of each vector. The change
+// (3, 4) against (4, 5) is 5 / sqrt 41.
+TEST(VectorKernels, OneNodeIsTwoEntries) {
+    const Vec x = {1, 1}, y = {4, 5};
+    Vec z(2, 9.0);
+    UPDISPT(x, y, z, 1);
+    EXPECT_EQ(z, (Vec{5, 6}));
+    Vec d(2, 9.0);
+    double r = -1;
+    CONVER(x, y, 1, d, r);
+    EXPECT_EQ(d, (Vec{3, 4}));
+    EXPECT_DOUBLE_EQ(r, 5 / std::sqrt(41.0));
+}
+
 // The relative change of vectors whose squares underflow or overflow is their ratio all the
 // same: a change of half the newer values is 0.5, and a newer vector of tiny values is no
 // vector of zeros.
@@ -298,6 +312,15 @@ TEST(VectorKernels, OutputsShorterThanTheirExtentsAreLeftAlone) {
     CONVER(x, y, n, oneShort(6), r);
     EXPECT_EQ(buffer, Vec(37, -7.0));
     EXPECT_EQ(r, -1);
+}
+
+// A matrix one entry short of 6 x 6: the product would read its last column past it, so it
+// writes nothing.
+TEST(VectorKernels, AMatrixShorterThanItsExtentIsNotRead) {
+    const Vec M(36, 1.0), x(6, 1.0);
+    Vec y(6, -7.0);
+    INFOR(std::span<const double>(M.data(), 35), x, y, 3);
+    EXPECT_EQ(y, Vec(6, -7.0));
 }
 
 }  // namespace
