@@ -226,11 +226,12 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
          }},
         {"a soft clay row and the rows that are not listed",
          [] {
-             LAYERNO = 4;
+             LAYERNO = 5;
              PYPARA(6, 1) = 21.9; PYPARA(2, 1) = 25; PYPARA(7, 1) = 1.5; PYPARA(3, 1) = 0.02; PYPARA(4, 1) = 0.5;
              PYPARA(6, 2) = 10.99;
              PYPARA(6, 3) = 51; LAYERTYPE(3) = 1;
              PYPARA(6, 4) = 51; LAYERTYPE(4) = 3; PYPARA(2, 4) = 33;
+             PYPARA(6, 5) = 0;
              WATERTABLE(1) = 2;
              LAYERNAME(1) = "   Soft grey clay with shells and sand lenses";
          },
@@ -244,6 +245,8 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              for (int dash : {64, 72, 113, 124, 135}) EXPECT_EQ(columns(clay, dash, dash + 4), "-    ") << dash;
              EXPECT_EQ(lineOf(t, "Elastic-Plastic (Cohesive Soils)"), -1);
              EXPECT_EQ(columns(line(t, "Elastic-Plastic (Granular Soils)"), 62, 66), " 33.0");
+             // Codes 10, 51 of class 1 and 0 have no row: the table holds layers 1 and 4 alone.
+             EXPECT_EQ(lineOf(t, std::string(138, '-')) - lineOf(t, "------  -------"), 3);
              const std::string& basic = t[static_cast<std::size_t>(lineOf(t, "------   ----------")) + 1];
              EXPECT_EQ(columns(basic, 11, 48), "Soft grey clay with shells and sand l ");
              EXPECT_EQ(columns(basic, 67, 71), "Yes  ");
