@@ -266,9 +266,11 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
         {"cyclic loads and a distributed row",
          [] {
              DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 20;
-             DEFAULTDISTRIBUTEDLOAD = 2; DISTRILOADNUM = 2;
+             DEFAULTDISTRIBUTEDLOAD = 2; DISTRILOADNUM = 4;
              DISTRILOADNODEARRAY(1) = 11; DISTRIHORLOADARRAY(11) = 12.5;
              DISTRILOADNODEARRAY(2) = 400;
+             DISTRILOADNODEARRAY(3) = 1; DISTRIHORLOADARRAY(1) = 4;
+             DISTRILOADNODEARRAY(4) = 301; DISTRIBMARRAY(301) = -3.5; DISTRIDISPARRAY(301) = 7.5;
              PL = 25; NE = 50;
          },
          [](const Lines& t) {
@@ -281,7 +283,27 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              EXPECT_EQ(row.size(), 104u);
              // A node past the arrays: its numbers, no values.
              EXPECT_EQ(t[static_cast<std::size_t>(header) + 2], std::string(11, ' ') + "2" + std::string(16, ' ') + "400");
-             EXPECT_EQ(t[static_cast<std::size_t>(header) + 3], std::string(6, ' ') + std::string(100, '-') + " ");
+             // The head's node at depth 0 and the last node of the arrays, 300 elements of 0.5 m down.
+             const std::string& head = t[static_cast<std::size_t>(header) + 3];
+             EXPECT_EQ(columns(head, 47, 51), "  0.0");
+             EXPECT_EQ(columns(head, 63, 70), "     4.0");
+             const std::string& last = t[static_cast<std::size_t>(header) + 4];
+             EXPECT_EQ(columns(last, 29, 31), "301");
+             EXPECT_EQ(columns(last, 47, 51), "150.0");
+             EXPECT_EQ(columns(last, 78, 85), "    -3.5");
+             EXPECT_EQ(columns(last, 97, 104), "     7.5");
+             EXPECT_EQ(t[static_cast<std::size_t>(header) + 5], std::string(6, ' ') + std::string(100, '-') + " ");
+         }},
+        {"a pile of one element: its toe's node at the pile's length",
+         [] {
+             DEFAULTDISTRIBUTEDLOAD = 2; DISTRILOADNUM = 1;
+             DISTRILOADNODEARRAY(1) = 2; DISTRIHORLOADARRAY(2) = 3;
+             PL = 25; NE = 1;
+         },
+         [](const Lines& t) {
+             const std::string& row = t[static_cast<std::size_t>(lineOf(t, "-----------     -----------------")) + 1];
+             EXPECT_EQ(columns(row, 47, 51), " 25.0");
+             EXPECT_EQ(columns(row, 63, 70), "     3.0");
          }},
         {"counts past the arrays list what the arrays hold",
          [] {
