@@ -173,6 +173,19 @@ TEST_F(InputViewerTest, ADescriptionAsTheTitleDialogStoresItKeepsTheRuleRightBel
     }
 }
 
+// A description that begins and ends with a line break: each is one line end, so the item line
+// ends at its TAB, the paragraph follows, then one empty line and the rule.
+TEST_F(InputViewerTest, ADescriptionBetweenLineBreaksKeepsOneLineForEach) {
+    PROJECTDESCRIPTION = "\r\nFirst\r\n";
+    const Lines text = viewerLines();
+    const int d = lineOf(text, "Description:");
+    ASSERT_GT(d, 0);
+    EXPECT_EQ(text[static_cast<std::size_t>(d)].substr(75), "\t");
+    EXPECT_EQ(text[static_cast<std::size_t>(d) + 1], "First");
+    EXPECT_EQ(text[static_cast<std::size_t>(d) + 2], "");
+    EXPECT_EQ(text[static_cast<std::size_t>(d) + 3], std::string(75, '-'));
+}
+
 struct Case {
     const char* what;
     std::function<void()> change;
