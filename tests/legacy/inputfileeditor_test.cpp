@@ -218,6 +218,7 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
          [] { NONLINEARPILE = 0; PILESEGNUM = 10; },
          {{"Bending Stiffness for Pile Segment No 10(kPa):", "0.00      "},
           {"Length for Pile Segment No 10 (m):", "0.0   "}}},
+        {"free head", [] { BOUNDARYOPTION = 0; }, {{"Pile Head Boundary Condition:", "Free Pile Head"}}},
         {"partially restrained head",
          [] { BOUNDARYOPTION = 2; PILEHEADSPRING = 5000; },
          {{"Pile Head Boundary Condition:", "Partially Restrained"}, {"Rotational Spring (kN.m/rad):", "5000.00   "}}},
