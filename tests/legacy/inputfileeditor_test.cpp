@@ -93,6 +93,10 @@ TEST_F(InputViewerTest, HeadingsAreBoldBlueAndValuesHighlightedWithTheirLineEnd)
         EXPECT_EQ(at(ne, c).bold, 0) << c;
         EXPECT_NE(at(ne, c).colour, Blue) << c;
     }
+    // The total of soil layers is highlighted like every other value.
+    const int total = lineOf(text, "The total number of soil layers:");
+    EXPECT_EQ(at(total, 76).background, Grey);
+    EXPECT_NE(at(total, 75).background, Grey);
     // The date stands after two TABs and its highlight starts one later.
     const int date = lineOf(text, "Date:");
     EXPECT_EQ(text[static_cast<std::size_t>(date)].substr(75), "\t\t1 Jan 2026");
