@@ -237,8 +237,10 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
              PYPARA(5, 4) = 1.0e9;
              LAYERNAME(2) = "   Loose";
              WATERTABLE(3) = 2;
+             LAYERTYPE(1) = 1;
          },
-         {{"Soil Model Type:", "API Soft Clay"},
+         {{"Soil Layer Type:", "Null Material"},
+          {"Soil Model Type:", "API Soft Clay"},
           {"Increase rate of undrained shear strength with depth (kPa/m):", "-1.50  "},
           {"Subgrade K (kN/m^3):", "**********"}}},
         {"cyclic with a distributed row",
@@ -273,6 +275,23 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
          {{"Distributed Load No:", "1  "},
           {"Distributed Load Depth (m):", "149.50 "},
           {"Distributed Horizontal Load (kN/m):", "4.00      "}}},
+        {"a row at the head's node",
+         [] {
+             DEFAULTDISTRIBUTEDLOAD = 2;
+             DISTRILOADNUM = 1;
+             DISTRILOADNODEARRAY(1) = 1;
+             DISTRIHORLOADARRAY(1) = 4;
+         },
+         {{"Distributed Load Depth (m):", "0.00   "}, {"Distributed Horizontal Load (kN/m):", "4.00      "}}},
+        {"a pile of one element: node 2 at its toe",
+         [] {
+             DEFAULTDISTRIBUTEDLOAD = 2;
+             DISTRILOADNUM = 1;
+             DISTRILOADNODEARRAY(1) = 2;
+             PL = 25;
+             NE = 1;
+         },
+         {{"Distributed Load Depth (m):", "25.00  "}}},
         {"a row on a node past the arrays",
          [] {
              DEFAULTDISTRIBUTEDLOAD = 2;
