@@ -212,6 +212,8 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
          [](const Lines& t) {
              const int h = lineOf(t, "Plastic Moment (kN.m)");
              ASSERT_GT(h, 0);
+             // Both lines of header A end at column 102.
+             for (int i : {h - 1, h}) EXPECT_EQ(t[static_cast<std::size_t>(i)].size(), 102u) << i;
              const std::string& row = t[static_cast<std::size_t>(h) + 3];
              EXPECT_EQ(columns(row, 36, 37), " 2");
              EXPECT_EQ(columns(row, 57, 62), "   7.5");
