@@ -359,13 +359,22 @@ TEST_F(InputSummaryTest, EveryModelListsItsParametersInTheirColumns) {
         std::vector<Field> fields;
     };
     const Model models[] = {
+        {11, 0, "Null Material - Air", {}},
+        {12, 0, "Null Material - Water", {}},
+        {21, 0, "API Soft Clay", {su, rate, eps, j}},
+        {22, 0, "Soft Clay - Matlock", {su, rate, eps, j}},
+        {23, 0, "Stiff Clay without Water - Reese", {su, rate, eps, j}},
         {24, 0, "Stiff Clay with Initial Modulus", {su, rate, eps, j, k5}},
         {25, 0, "Stiff Clay with Water - Reese", {su, rate, eps, k5}},
+        {31, 0, "API Sand", {phi, rate, k5}},
+        {32, 0, "Sand - Reese", {phi, rate, k5}},
+        {33, 0, "Sand - Liquefied", {}},
         {41, 0, "Weak Rock - Reese", {ucs, rate, eps, rqd, k4}},
         {42, 0, "Strong Rock", {ucs, rate}},
         {43, 0, "Massive Rock", {ucs, rate, mi, gsi, k4, kRate}},
         {44, 0, "Weak Rock - Fragio et al", {ucs, k4, kRate}},
         {51, 2, "Elastic-Plastic (Cohesive Soils)", {su, rate, k4, kRate, mu}},
+        {51, 3, "Elastic-Plastic (Granular Soils)", {phi, k4, kRate, mu}},
         {51, 4, "Elastic-Plastic (Rocks)", {ucs, rate, k4, kRate, mu}},
         {52, 0, "Elastic Soils or Rocks", {k4, kRate}},
     };
