@@ -278,6 +278,17 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
          [](const Lines& t) {
              EXPECT_EQ(columns(line(t, "Number of Cyclic Loads ="), 72, 73), "20");
              const int header = lineOf(t, "-----------     -----------------");
+             // The four header lines, each text at its column and the line ending at column 111.
+             const auto at = [](int column, const std::string& text) {
+                 const std::string l = std::string(static_cast<std::size_t>(column - 1), ' ') + text;
+                 return l + std::string(111 - l.size(), ' ');
+             };
+             const Lines heads = {
+                 at(7, "Distributed     Node Number           Node Depth        Distributed     Distributed       Distributed"),
+                 at(7, "Load Number     with Distributed      below Pile        Horizontal      Bending           Displacement"),
+                 at(23, "Loads                 Head (m)          Load (kN)       Moment (kN.m)     Load (mm)"),
+                 at(7, "-----------     -----------------     ----------        -----------     -------------     -----------")};
+             EXPECT_EQ(Lines(t.begin() + header - 3, t.begin() + header + 1), heads);
              const std::string& row = t[static_cast<std::size_t>(header) + 1];
              EXPECT_EQ(columns(row, 29, 31), " 11");
              EXPECT_EQ(columns(row, 47, 51), "  5.0");
@@ -328,6 +339,7 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              EXPECT_EQ(t[static_cast<std::size_t>(yes)].find('='), 64u);
              EXPECT_EQ(static_cast<int>(t.size()), yes + 5);
              EXPECT_EQ(t[static_cast<std::size_t>(yes) + 2], std::string(47, ' ') + "Layer         P-Multiplier" + std::string(5, ' '));
+             EXPECT_EQ(t[static_cast<std::size_t>(yes) + 3], std::string(47, ' ') + "Number" + std::string(25, ' '));
              EXPECT_EQ(t.back(), std::string(47, ' ') + "------        ------------" + std::string(5, ' '));
          }},
     };
