@@ -87,7 +87,10 @@ TEST_F(InputViewerTest, HeadingsAreBoldBlueAndValuesHighlightedWithTheirLineEnd)
     // ground; the label and the TAB are plain.
     const int ne = lineOf(text, "Number of Pile Elements:");
     EXPECT_EQ(text[static_cast<std::size_t>(ne)].substr(76), "50     ");
-    for (int c : {76, 80, 82}) EXPECT_EQ(at(ne, c).background, Grey) << c;
+    for (int c : {76, 80, 82}) {
+        EXPECT_EQ(at(ne, c).background, Grey) << c;
+        EXPECT_EQ(at(ne, c).bold, 0) << c;
+    }
     for (int c : {0, 75}) {
         EXPECT_NE(at(ne, c).background, Grey) << c;
         EXPECT_EQ(at(ne, c).bold, 0) << c;
@@ -102,10 +105,13 @@ TEST_F(InputViewerTest, HeadingsAreBoldBlueAndValuesHighlightedWithTheirLineEnd)
     EXPECT_EQ(text[static_cast<std::size_t>(date)].substr(75), "\t\t1 Jan 2026");
     EXPECT_NE(at(date, 76).background, Grey);
     EXPECT_EQ(at(date, 77).background, Grey);
-    // A segment row highlights its number inside the label too.
     const int segment = lineOf(text, "Length for Pile Segment No");
+    // A segment row highlights its number inside the label too: the number's two characters and
+    // the one after them.
     EXPECT_EQ(at(segment, 27).background, Grey);
+    EXPECT_EQ(at(segment, 29).background, Grey);
     EXPECT_NE(at(segment, 26).background, Grey);
+    EXPECT_NE(at(segment, 30).background, Grey);
     // The load sub-heading is underlined over its 21 characters and nothing else is: plain,
     // in the text's own colour, unlike the headings.
     const int load = lineOf(text, "Load at the pile head");
