@@ -249,6 +249,14 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
           {"Soil Model Type:", "API Soft Clay"},
           {"Increase rate of undrained shear strength with depth (kPa/m):", "-1.50  "},
           {"Subgrade K (kN/m^3):", "**********"}}},
+        {"head loads: the head node's force and moment, not the next node's",
+         [] {
+             LOADINPUT(1) = 120; LOADINPUT(2) = -35.5; LOADINPUT(3) = 7;
+             VERTICALLOADINPUT(1) = 900; VERTICALLOADINPUT(2) = 11;
+         },
+         {{"Horizontal force at pile head (kN):", "120.00    "},
+          {"Bending moment at pile head (kN.m):", "-35.50    "},
+          {"Vertical force at pile head (kN):", "900.00    "}}},
         {"cyclic with a distributed row",
          [] {
              DEFAULTCYCLELOADING = 2;
