@@ -340,6 +340,8 @@ TEST_F(InputViewerTest, AMissingChoiceLeavesNoGap) {
     WATERTABLE(1) = 2;
     PYPARA(6, 1) = 44;
     LAYERNAME(1) = "   Loose";
+    WATERTABLE(2) = 0;
+    PYPARA(6, 2) = 0;
     const Lines text = viewerLines();
     // The blank line of the section follows the pile type line.
     const int type = lineOf(text, "Pile Type");
@@ -356,6 +358,12 @@ TEST_F(InputViewerTest, AMissingChoiceLeavesNoGap) {
     EXPECT_EQ(text[static_cast<std::size_t>(name) + 2].rfind("Soil Layer Thickness (m):", 0), 0u);
     EXPECT_EQ(text[static_cast<std::size_t>(name) + 3], "");
     EXPECT_EQ(text[static_cast<std::size_t>(name) + 4].rfind("Soil Layer No:", 0), 0u);
+    // Layer 2, above the water table and of model code 0: its "No" line, and no model lines
+    // before the rule.
+    EXPECT_EQ(text[static_cast<std::size_t>(name) + 6].substr(0, 30), "Soil Layer under water table: ");
+    EXPECT_EQ(text[static_cast<std::size_t>(name) + 6].substr(76), "No");
+    const int thickness = lineOf(text, "Soil Layer Thickness (m):", name + 4);
+    EXPECT_EQ(text[static_cast<std::size_t>(thickness) + 1], std::string(85, '-'));
 }
 
 // Every model block: its name and its item lines in their order, each row in its own format

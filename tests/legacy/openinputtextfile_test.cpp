@@ -322,6 +322,7 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
          [] {
              PILESEGNUM = 12; LAYERNO = 60; DEFAULTGROUPEFFECTS = 2;
              DEFAULTDISTRIBUTEDLOAD = 2; DISTRILOADNUM = 400;
+             PMARRAY(50) = 0.75;
          },
          [](const Lines& t) {
              const auto rowsBetween = [&](const std::string& from, const std::string& to) {
@@ -331,6 +332,8 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              EXPECT_EQ(rowsBetween("------   ----------", "Additional Soil Properties") - 2, 50);
              EXPECT_EQ(rowsBetween("-----------     -----------------", std::string(100, '-')), 301);
              EXPECT_EQ(static_cast<int>(t.size()) - 1 - lineOf(t, "------        ------------"), 50);
+             // The last p-multiplier row: layer 50 at column 48, its multiplier at column 63.
+             EXPECT_EQ(t.back(), std::string(47, ' ') + "50" + std::string(13, ' ') + "  0.75");
          }},
         {"group effect with no layers ends on the header",
          [] { DEFAULTGROUPEFFECTS = 2; LAYERNO = 0; },
