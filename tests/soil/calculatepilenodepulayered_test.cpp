@@ -36,7 +36,8 @@ PileSoil layered(const TestLayers& s, int NE, double b, double PL, int loadType 
     return r;
 }
 
-// Stiff clay without free water (code 23, no J): pu = (3 + gamma z / su) su b = 3 su b + gamma b z,
+// Stiff clay without free water (code 23) with J = 0, so the J z / b term drops out:
+// pu = (3 + gamma z / su) su b = 3 su b + gamma b z,
 // linear in depth below 9 su b, so the cumulative resistance is 3 su b d + gamma b d^2 / 2 and
 // the trapezoids of the integration are exact.
 std::array<double, 8> clay23(double su) { return {10, su, 0.01, 0, 0, 23, 0, 0}; }
