@@ -203,7 +203,8 @@ void FileDialog::list() {
          it.increment(ec)) {
         const std::string bytes = it->path().filename().string();
         if (bytes.starts_with('.')) continue;
-        const bool folder = isFolder(it->path().string());
+        std::error_code unreadable;  // an entry whose type cannot be read is listed as a file
+        const bool folder = it->is_directory(unreadable);
         if (!folder && type >= 0 && !matchesAny(request_.filters[static_cast<std::size_t>(type)].second, bytes)) continue;
         entries.push_back({qtText(bytes), bytes, folder});
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The file dialog of the system dialogs. It lists its folders itself: a file name is bytes, and Qt's
 // own listing leaves out every name that is not well-formed UTF-8. Each name is shown by the
-// program's one rule for letters (platform/windows/windows1252: well-formed UTF-8 is UTF-8, any
+// program's one rule for letters (platform/letters/windows1252: well-formed UTF-8 is UTF-8, any
 // other name holds one-byte letters), and the path handed back is the file's own bytes.
 #include <QDialog>
 #include <QStringList>

@@ -245,13 +245,8 @@ void gridEditorReplaceSelection(GridRecord& g, std::string_view with) {
     // What the cell would not keep is not shown either; a text longer already stays as it is.
     if (e->record.textLimit > 0) {
         const int room = std::max(e->record.textLimit, size) - size + (end - start);
-        if (static_cast<int>(put.size()) > room) {
-            // Cut at a whole letter: a UTF-8 letter's continuation bytes go with it.
-            std::size_t keep = static_cast<std::size_t>(std::max(0, room));
-            if (!holdsOneByteLetters(put))
-                while (keep > 0 && (static_cast<unsigned char>(put[keep]) & 0xC0) == 0x80) --keep;
-            put.resize(keep);
-        }
+        // Cut at a whole letter: a UTF-8 letter's continuation bytes go with it.
+        if (static_cast<int>(put.size()) > room) put.resize(wholeLetters(put, static_cast<std::size_t>(std::max(0, room))).size());
     }
     e->text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), put);
     e->selectionStart = e->selectionEnd = start + static_cast<int>(put.size());
